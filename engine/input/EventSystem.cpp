@@ -1,0 +1,7 @@
+#include "engine/input/EventSystem.h"
+
+namespace Engine {
+
+void EventSystem::Process(const std::vector<PointerEvent>& /*events*/) {}
+
+} // namespace Engine

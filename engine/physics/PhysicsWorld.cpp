@@ -1,0 +1,7 @@
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+void PhysicsWorld::Step(float /*dt*/) {}
+
+} // namespace Engine

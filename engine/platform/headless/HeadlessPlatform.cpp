@@ -1,0 +1,25 @@
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+namespace Engine {
+
+HeadlessPlatform::HeadlessPlatform(float frameTime, glm::ivec2 screenSize)
+    : frameTime(frameTime), screen(screenSize) {}
+
+void HeadlessPlatform::PollPointerEvents(std::vector<PointerEvent>& out) {
+    out.insert(out.end(), queued.begin(), queued.end());
+    queued.clear();
+}
+
+void HeadlessPlatform::PointerDown(glm::vec2 position, int id, bool touch) {
+    queued.push_back({PointerEvent::Type::Down, position, id, touch});
+}
+
+void HeadlessPlatform::PointerMove(glm::vec2 position, int id, bool touch) {
+    queued.push_back({PointerEvent::Type::Move, position, id, touch});
+}
+
+void HeadlessPlatform::PointerUp(glm::vec2 position, int id, bool touch) {
+    queued.push_back({PointerEvent::Type::Up, position, id, touch});
+}
+
+} // namespace Engine

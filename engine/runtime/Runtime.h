@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Pointer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class Platform;
+class SceneObject;
+
+/// The frame loop and the owner of every live scene object. One runtime lives at a time; static services
+/// register a reset with AddShutdownHook so that a fresh runtime starts clean.
+class Runtime {
+public:
+    explicit Runtime(Platform& platform);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// The live runtime, or null.
+    static Runtime* Current();
+    /// The live runtime; asserts that there is one.
+    static Runtime& Get();
+
+    /// One rendered frame covering realSeconds of real time: time, physics steps, input, Update and
+    /// routines, LateUpdate, deferred destruction.
+    void Tick(float realSeconds);
+    /// Ticks count frames of the given length.
+    void Run(int frames, float frameSeconds);
+
+    Platform& GetPlatform() { return *platform; }
+    SceneManager& Scenes() { return scenes; }
+    RoutineScheduler& Routines() { return routines; }
+    PhysicsWorld& Physics() { return physics; }
+    Pointer& GetPointer() { return pointer; }
+    EventSystem& UIEvents() { return eventSystem; }
+
+    /// Destroys the object (and its children) at the end of the frame.
+    void Destroy(SceneObject& object);
+    /// Destroys the component at the end of the frame.
+    void Destroy(Component& component);
+    /// Tells every live component whether the application has focus.
+    void SetApplicationFocus(bool hasFocus);
+
+    /// Runs when the live runtime shuts down, after every object is gone; for resetting static services.
+    static void AddShutdownHook(std::function<void()> hook);
+
+    /// Number of live scene objects.
+    size_t ObjectCount() const { return objects.size(); }
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    friend class SceneObject;
+
+    SceneObject& AddObject(std::string name, Scene& scene);
+    void RegisterComponent(Component& component);
+    std::vector<SceneObject*> RootObjectsOf(const Scene& scene) const;
+    SceneObject* FindIn(const Scene& scene, std::string_view name) const;
+    void DestroySceneNow(const Scene& scene);
+    void DestroyNow(SceneObject& object);
+    void DestroyNow(Component& component);
+    void CallOnDestroy(SceneObject& object);
+    void FreeTree(SceneObject& object);
+    void Unregister(Component& component);
+    void FlushDestroyed();
+    void StartPending();
+    template <class F> void ForEachLive(F&& hook);
+
+    Platform* platform;
+    SceneManager scenes;
+    RoutineScheduler routines;
+    PhysicsWorld physics;
+    Pointer pointer;
+    EventSystem eventSystem;
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<Component*> components;
+    std::vector<Ref<SceneObject>> objectsToDestroy;
+    std::vector<Ref<Component>> componentsToDestroy;
+    std::vector<PointerEvent> frameEvents;
+    double fixedTime = 0.0;
+    double fixedAccumulator = 0.0;
+    bool componentsDirty = false;
+};
+
+/// Deferred destruction through the live runtime.
+void Destroy(SceneObject& object);
+void Destroy(Component& component);
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/runtime/Routine.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+
+/// Base of every behaviour attached to a scene object. The engine calls the hooks; they run only while
+/// the component is enabled and its object is active in the scene. Overrides never call the base hook.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    SceneObject& GetSceneObject() const { return *owner; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return enabled; }
+    /// Runs OnEnable or OnDisable at once when this changes whether the component is live.
+    void SetEnabled(bool value);
+    /// Enabled and on an object that is active in the scene.
+    bool IsActiveAndEnabled() const;
+
+    template <class T> T* GetComponent() const;
+
+    /// Starts a routine hosted by this component; its first step runs before this returns. The routine
+    /// stops when the object is deactivated or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+protected:
+    Component() = default;
+
+    virtual void OnCreated() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+
+    SceneObject* owner = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool live = false;
+    bool started = false;
+    bool destroyQueued = false;
+};
+
+} // namespace Engine
+
+#include "engine/scene/SceneObject.h"
+
+template <class T> T* Engine::Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}

@@ -1,0 +1,106 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/runtime/Assert.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Lifecycle.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+SceneObject::SceneObject(std::string objectName, Scene& owningScene)
+    : name(std::move(objectName)), scene(&owningScene), transform(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetLayer(int value) {
+    TW_ASSERT(value >= 0 && value < 32, "layers are 0 to 31");
+    layer = value;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform; t != nullptr; t = t->Parent())
+        if (!t->GetSceneObject().activeSelf)
+            return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool value) {
+    if (activeSelf == value)
+        return;
+    const bool wasActive = ActiveInHierarchy();
+    activeSelf = value;
+    OnHierarchyActivationMaybeChanged(wasActive);
+}
+
+void SceneObject::OnHierarchyActivationMaybeChanged(bool wasActive) {
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive != nowActive)
+        PropagateActivation(nowActive);
+}
+
+void SceneObject::PropagateActivation(bool active) {
+    if (!awake)
+        return;
+    // Hooks may add components or re-parent children, so walk snapshots.
+    const size_t count = components.size();
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (active) {
+            Lifecycle::Created(c);
+            if (c.Enabled() && ActiveInHierarchy())
+                Lifecycle::Enable(c);
+        } else {
+            if (Lifecycle::IsLive(c))
+                Lifecycle::Disable(c);
+            if (Runtime* r = Runtime::Current())
+                r->Routines().StopAll(c);
+        }
+    }
+    const std::vector<Transform*> kids = transform.Children();
+    for (Transform* child : kids) {
+        SceneObject& o = child->GetSceneObject();
+        if (o.activeSelf && child->Parent() == &transform && o.ActiveInHierarchy() == active)
+            o.PropagateActivation(active);
+    }
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner = this;
+    components.push_back(std::move(component));
+    Runtime::Get().RegisterComponent(c);
+    if (awake && ActiveInHierarchy()) {
+        Lifecycle::Created(c);
+        if (c.Enabled() && ActiveInHierarchy())
+            Lifecycle::Enable(c);
+    }
+}
+
+void SceneObject::RemoveComponent(Component& component) {
+    auto it = std::find_if(components.begin(), components.end(),
+                           [&](const std::unique_ptr<Component>& p) { return p.get() == &component; });
+    if (it != components.end())
+        components.erase(it);
+}
+
+void SceneObject::AdoptScene(Scene& newScene) {
+    scene = &newScene;
+    for (Transform* child : transform.Children())
+        child->GetSceneObject().AdoptScene(newScene);
+}
+
+void SceneObject::Awaken() {
+    awake = true;
+    for (Transform* child : transform.Children())
+        child->GetSceneObject().Awaken();
+}
+
+void SceneObject::MarkDestroyQueued() {
+    destroyQueued = true;
+    for (Transform* child : transform.Children())
+        child->GetSceneObject().MarkDestroyQueued();
+}
+
+} // namespace Engine
