@@ -61,7 +61,7 @@ void SceneObject::PropagateActivation(bool active) {
     const std::vector<Transform*> kids = transform.Children();
     for (Transform* child : kids) {
         SceneObject& o = child->GetSceneObject();
-        if (o.activeSelf && child->Parent() == &transform && o.ActiveInHierarchy() == active)
+        if (o.activeSelf && child->Parent() == &transform)
             o.PropagateActivation(active);
     }
 }

@@ -1,0 +1,55 @@
+#include "engine/runtime/Event.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(EventTest, RaiseCallsHandlersInOrderWithArguments) {
+    Engine::Event<int> e;
+    std::vector<int> seen;
+    e.Add([&](int v) { seen.push_back(v); });
+    const auto second = e.Add([&](int v) { seen.push_back(v * 10); });
+    e.Raise(3);
+    EXPECT_EQ(seen, (std::vector<int>{3, 30}));
+    EXPECT_TRUE(e.Remove(second));
+    EXPECT_FALSE(e.Remove(second));
+    e.Raise(4);
+    EXPECT_EQ(seen, (std::vector<int>{3, 30, 4}));
+}
+
+TEST(EventTest, ChangesDuringARaiseApplyFromTheNextRaise) {
+    Engine::Event<> e;
+    std::vector<std::string> seen;
+    Engine::HandlerId self = 0;
+    self = e.Add([&] {
+        seen.push_back("self-removing");
+        e.Remove(self);
+        e.Add([&] { seen.push_back("added during raise"); });
+    });
+    e.Add([&] { seen.push_back("second"); });
+    e.Raise();
+    EXPECT_EQ(seen, (std::vector<std::string>{"self-removing", "second"}));
+    seen.clear();
+    e.Raise();
+    EXPECT_EQ(seen, (std::vector<std::string>{"second", "added during raise"}));
+}
+
+TEST(EventTest, ConcurrentAddsAreNotLost) {
+    Engine::Event<> e;
+    std::atomic<int> calls{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 250; ++i)
+                e.Add([&] { calls++; });
+        });
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(e.Count(), 1000u);
+    e.Raise();
+    EXPECT_EQ(calls.load(), 1000);
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+if [ -x build/release/apps/desktop/tidewatch ]; then
+  exec build/release/apps/desktop/tidewatch "$@"
+fi
+exec build/release/apps/cli/tidewatch-cli demo
