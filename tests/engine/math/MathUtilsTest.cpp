@@ -17,7 +17,7 @@ TEST(MathUtilsTest, EulerRotatesForwardAsTheWorldAxesSay) {
         glm::vec3 forward;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 1}},  {{0, 90, 0}, {1, 0, 0}},  {{0, -90, 0}, {-1, 0, 0}},
+        {{0, 0, 0}, {0, 0, 1}},   {{0, 90, 0}, {1, 0, 0}},   {{0, -90, 0}, {-1, 0, 0}},
         {{90, 0, 0}, {0, -1, 0}}, {{0, 180, 0}, {0, 0, -1}}, {{0, 0, 90}, {0, 0, 1}},
     };
     for (const Case& c : cases) {
@@ -47,7 +47,8 @@ TEST(MathUtilsTest, LookRotationAndNormalize) {
 }
 
 TEST(MathUtilsTest, RoundToIntGoesToTheEvenNeighbourOnHalves) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
+    const std::pair<float, int> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},
+                                           {-0.5f, 0}, {-1.5f, -2}, {2.6f, 3}};
     for (auto [v, expected] : cases)
         EXPECT_EQ(Engine::Math::RoundToInt(v), expected) << v;
 }

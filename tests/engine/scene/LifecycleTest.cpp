@@ -51,7 +51,10 @@ TEST_F(LifecycleTest, ActivationCascadesThroughChildren) {
         Journal onReactivate;
     };
     const Case cases[] = {
-        {"active child", true, {"OnDisable:Parent", "OnDisable:Child"}, {"OnEnable:Parent", "OnEnable:Child"}},
+        {"active child",
+         true,
+         {"OnDisable:Parent", "OnDisable:Child"},
+         {"OnEnable:Parent", "OnEnable:Child"}},
         {"inactive child", false, {"OnDisable:Parent"}, {"OnEnable:Parent"}},
     };
     for (const Case& c : cases) {
@@ -105,7 +108,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
     EXPECT_TRUE(parentRef.IsDestroyed());
-    EXPECT_EQ(journal, (Journal{"OnDisable:Parent", "OnDisable:Child", "OnDestroy:Parent", "OnDestroy:Child"}));
+    EXPECT_EQ(journal,
+              (Journal{"OnDisable:Parent", "OnDisable:Child", "OnDestroy:Parent", "OnDestroy:Child"}));
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
@@ -143,8 +147,11 @@ TEST_F(LifecycleTest, UpdateRunsInCreationOrderAndNotForComponentsAddedDuringThe
         void Update() override {
             if (!spawned) {
                 spawned = true;
-                GetSceneObject().GetScene().CreateObject("Late").AddComponent<HookRecorder>(*journal).recordFrames =
-                    true;
+                GetSceneObject()
+                    .GetScene()
+                    .CreateObject("Late")
+                    .AddComponent<HookRecorder>(*journal)
+                    .recordFrames = true;
             }
         }
         bool spawned = false;
@@ -156,8 +163,8 @@ TEST_F(LifecycleTest, UpdateRunsInCreationOrderAndNotForComponentsAddedDuringThe
     second.recordFrames = true;
     journal.clear();
     t.Frames(1, 0.005f);
-    EXPECT_EQ(journal, (Journal{"Start:First", "Start:Second", "Update:First", "OnCreated:Late", "OnEnable:Late",
-                                "Update:Second"}));
+    EXPECT_EQ(journal, (Journal{"Start:First", "Start:Second", "Update:First", "OnCreated:Late",
+                                "OnEnable:Late", "Update:Second"}));
     journal.clear();
     t.Frames(1, 0.005f);
     EXPECT_EQ(journal, (Journal{"Start:Late", "Update:First", "Update:Second", "Update:Late"}));

@@ -11,7 +11,8 @@ namespace {
 class SceneManagerTest : public ::testing::Test {
 protected:
     SceneManagerTest() : runtime(platform) {
-        runtime.Scenes().AddToBuild({"Loading", [](Engine::Scene& s) { s.CreateObject("Initialiser"); }, 0.0f});
+        runtime.Scenes().AddToBuild(
+            {"Loading", [](Engine::Scene& s) { s.CreateObject("Initialiser"); }, 0.0f});
         runtime.Scenes().AddToBuild({"Game", [](Engine::Scene& s) { s.CreateObject("Controller"); }, 0.3f});
         runtime.Scenes().OpenFirstScene();
     }
