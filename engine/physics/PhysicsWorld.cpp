@@ -58,16 +58,25 @@ void PhysicsWorld::FindContacts() {
 
     nextContacts.clear();
     began.clear();
+    // A contact needs a body, so only pairs with a body on the first side are tried; a pair of two
+    // bodies is tried once, from the earlier one.
     for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& a = entries[i];
-        for (size_t j = i + 1; j < entries.size(); ++j) {
-            const Entry& b = entries[j];
-            // A contact needs a trigger and a body, and a body's colliders never meet each other.
-            if ((!a.trigger && !b.trigger) || a.body == b.body || !a.sweptBounds.Intersects(b.sweptBounds))
+        const Entry& mover = entries[i];
+        if (mover.body < 0)
+            continue;
+        for (size_t j = 0; j < entries.size(); ++j) {
+            const Entry& other = entries[j];
+            if (other.body >= 0 && j <= i)
                 continue;
-            // Relative to b, a moved by the difference of the two moves.
-            if (!ShapesOverlap(a.shape, a.travel - b.travel, b.shape))
+            // A contact needs a trigger, and a body's colliders never meet each other.
+            if ((!mover.trigger && !other.trigger) || mover.body == other.body ||
+                !mover.sweptBounds.Intersects(other.sweptBounds))
                 continue;
+            // Relative to the other, the mover moved by the difference of the two moves.
+            if (!ShapesOverlap(mover.shape, mover.travel - other.travel, other.shape))
+                continue;
+            const Entry& a = i < j ? mover : other;
+            const Entry& b = i < j ? other : mover;
             const ColliderKey ka = KeyOf(*a.collider);
             const ColliderKey kb = KeyOf(*b.collider);
             const PairKey key{std::min(ka, kb), std::max(ka, kb)};
