@@ -132,7 +132,6 @@ bool ColliderShape::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                             float& distance, glm::vec3& normal) const {
     if (glm::dot(direction, direction) <= 0.0f || !(maxDistance >= 0.0f) || ContainsStrictly(origin))
         return false;
-    float t = 0.0f;
     if (kind == Kind::Box) {
         const glm::mat3 toLocal = glm::transpose(axes);
         const glm::vec3 o = toLocal * (origin - center);
@@ -168,6 +167,7 @@ bool ColliderShape::Raycast(const glm::vec3& origin, const glm::vec3& direction,
     const glm::vec3 b = center + halfAxis;
     bool found = false;
     float best = maxDistance;
+    float t = 0.0f;
     const auto consider = [&](bool hit) {
         if (hit && t <= best) {
             best = t;

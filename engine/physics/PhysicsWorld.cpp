@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapeDistance.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -12,12 +13,14 @@ namespace Engine {
 
 namespace {
 
-// OnTriggerEnter on every live component of the object. A hook may add components or deactivate the
-// object, so the walk covers only the components there at the start and checks each one as it goes.
+// OnTriggerEnter on every live component of the object. A hook may add components, deactivate objects or
+// even destroy them, so the walk covers only the components there at the start and checks as it goes.
 void NotifyObject(SceneObject& object, Collider& other) {
+    const Ref<SceneObject> alive(object);
+    const Ref<Collider> otherAlive(other);
     const auto& components = object.Components();
     const size_t count = components.size();
-    for (size_t i = 0; i < count && i < components.size(); ++i) {
+    for (size_t i = 0; i < count && alive && otherAlive && i < components.size(); ++i) {
         Component& c = *components[i];
         if (Lifecycle::IsLive(c))
             Lifecycle::TriggerEnter(c, other);
@@ -91,21 +94,30 @@ void PhysicsWorld::FindContacts() {
 
 void PhysicsWorld::ReportBegun() {
     // Reports may deactivate colliders (which drops their contacts) or activate new ones (which wait for
-    // the next step); each contact is checked as its turn comes.
+    // the next step); each contact is checked as its turn comes. Once begun, a contact reaches both sides
+    // as long as both colliders still exist.
     for (size_t i = 0; i < began.size(); ++i) {
         const Began contact = began[i];
         if (!HasContact(contact.key))
             continue;
-        Collider* sides[2][2] = {{contact.a, contact.b}, {contact.b, contact.a}};
-        for (auto& side : sides) {
-            Collider& self = *side[0];
-            NotifyObject(self.GetSceneObject(), *side[1]);
-            RigidBody* body = AttachedBodyOf(self);
-            if (body != nullptr && &body->GetSceneObject() != &self.GetSceneObject())
-                NotifyObject(body->GetSceneObject(), *side[1]);
-        }
+        const Ref<Collider> a(contact.a);
+        const Ref<Collider> b(contact.b);
+        Notify(*contact.a, *contact.b);
+        if (a && b)
+            Notify(*contact.b, *contact.a);
     }
     began.clear();
+}
+
+void PhysicsWorld::Notify(Collider& self, Collider& other) {
+    const Ref<Collider> alive(self);
+    const Ref<Collider> otherAlive(other);
+    NotifyObject(self.GetSceneObject(), other);
+    if (!alive || !otherAlive)
+        return;
+    RigidBody* body = AttachedBodyOf(self);
+    if (body != nullptr && &body->GetSceneObject() != &self.GetSceneObject())
+        NotifyObject(body->GetSceneObject(), other);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask,

@@ -83,6 +83,8 @@ private:
     void MoveBodies(float dt);
     void FindContacts();
     void ReportBegun();
+    // OnTriggerEnter(other) on self's object and, when it is elsewhere, on self's body's object.
+    void Notify(Collider& self, Collider& other);
     int BodyIndexOf(const Collider& collider) const;
     bool HasContact(const PairKey& key) const;
     static ColliderKey KeyOf(const Collider& collider);

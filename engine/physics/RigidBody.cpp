@@ -90,6 +90,11 @@ void RigidBody::OnEnable() {
 }
 
 void RigidBody::OnDisable() {
+    // A body taken out of play forgets what it was told to do, so that it does not jump when it returns.
+    hasTargetPosition = false;
+    hasTargetRotation = false;
+    pendingAcceleration = glm::vec3(0.0f);
+    pendingVelocityChange = glm::vec3(0.0f);
     if (Runtime* runtime = Runtime::Current())
         runtime->Physics().Unregister(*this);
 }

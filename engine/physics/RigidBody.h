@@ -30,7 +30,8 @@ public:
     /// Where the body stands now (its object's world position).
     glm::vec3 Position() const;
     glm::quat Rotation() const;
-    /// Moves the body to position at the next physics step, sweeping its colliders along the way.
+    /// Moves the body to position at the next physics step, sweeping its colliders along the way. Moves
+    /// and forces not yet applied are dropped when the body is disabled or deactivated.
     void MovePosition(const glm::vec3& position);
     /// Turns the body to rotation at the next physics step.
     void MoveRotation(const glm::quat& rotation);

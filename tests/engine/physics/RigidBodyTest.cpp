@@ -142,6 +142,18 @@ TEST_F(PhysicsScene, DragSlowsADynamicBody) {
     EXPECT_EQ(body.Velocity().x, 0.0f);
 }
 
+TEST_F(PhysicsScene, DeactivatedBodyForgetsItsPendingMoves) {
+    Engine::SceneObject& o = Create("Body");
+    auto& body = AddBody(o, false);
+    body.MovePosition({5, 0, 0});
+    body.AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    o.SetActive(false);
+    o.SetActive(true);
+    Step();
+    EXPECT_EQ(o.GetTransform().Position(), glm::vec3(0.0f));
+    EXPECT_EQ(body.Velocity(), glm::vec3(0.0f));
+}
+
 TEST_F(PhysicsScene, InactiveBodyDoesNotMove) {
     Engine::SceneObject& o = Create("Body");
     auto& body = AddBody(o, false);

@@ -245,6 +245,28 @@ TEST_F(PhysicsScene, ContactsOfAColliderDeactivatedDuringReportsAreDropped) {
     EXPECT_TRUE(secondLog.others.empty());
 }
 
+// Reopens the scene from inside a report, which destroys every object at once.
+class ReopenScene : public Engine::Component {
+protected:
+    void OnTriggerEnter(Engine::Collider&) override { Engine::Runtime::Get().Scenes().OpenFirstScene(); }
+};
+
+TEST_F(PhysicsScene, ObjectsDestroyedAtOnceDuringReportsHearNoMore) {
+    Engine::SceneObject& boat = Create("Boat", {0, 0, 0});
+    boat.AddComponent<ReopenScene>();
+    boat.AddComponent<TriggerLog>();
+    AddBody(boat, true);
+    AddSphere(boat, 1.0f, true);
+    for (const float x : {0.5f, -0.5f}) {
+        Engine::SceneObject& coin = Create("Coin", {x, 0, 0});
+        coin.AddComponent<TriggerLog>();
+        AddSphere(coin, 0.2f);
+    }
+    Step();
+    EXPECT_EQ(Physics().ColliderCount(), 0u);
+    EXPECT_EQ(Physics().ContactCount(), 0u);
+}
+
 TEST_F(PhysicsScene, ComponentsOfAnObjectThatAreNotLiveHearNothing) {
     Engine::SceneObject& mover = Create("Mover", {0, 0, 0});
     auto& body = AddBody(mover, true);
