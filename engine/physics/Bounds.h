@@ -6,7 +6,9 @@ namespace Engine {
 
 /// An axis-aligned box in world space, as a centre and half its size.
 struct Bounds {
+    /// Middle of the box.
     glm::vec3 center{0.0f};
+    /// Half the size along each axis.
     glm::vec3 extents{0.0f};
 
     /// The box spanning min to max.

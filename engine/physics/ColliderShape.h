@@ -10,6 +10,7 @@ namespace Engine {
 /// The world-space geometry of a collider: a convex core (a point, a segment or a box) grown by a radius.
 /// A sphere is a point core, a capsule a segment core, a box a box core with no radius.
 struct ColliderShape {
+    /// Which core the shape has.
     enum class Kind { Sphere, Capsule, Box };
 
     Kind kind = Kind::Sphere;
@@ -21,10 +22,14 @@ struct ColliderShape {
     glm::mat3 axes{1.0f};
     /// Half the size of a box along its axes.
     glm::vec3 halfExtents{0.0f};
+    /// How far the surface lies beyond the core (zero for a box).
     float radius = 0.0f;
 
+    /// A ball around a point.
     static ColliderShape Sphere(const glm::vec3& center, float radius);
+    /// A capsule around the segment from endA to endB.
     static ColliderShape Capsule(const glm::vec3& endA, const glm::vec3& endB, float radius);
+    /// A box turned by the given axes.
     static ColliderShape Box(const glm::vec3& center, const glm::mat3& axes, const glm::vec3& halfExtents);
 
     /// The point of the core farthest along direction (the radius not included).

@@ -12,6 +12,7 @@ namespace Engine {
 /// SetLayerName. Names given while a runtime is live are forgotten when it shuts down.
 class LayerMask {
 public:
+    /// The empty mask.
     constexpr LayerMask() = default;
     /// A mask from its bits; implicit so that plain masks such as ~0u read as layer masks.
     constexpr LayerMask(uint32_t bits) : value(bits) {}

@@ -6,7 +6,9 @@ namespace Engine {
 
 /// A half-line in world space: an origin and a unit direction.
 struct Ray {
+    /// Where the ray starts.
     glm::vec3 origin{0.0f};
+    /// Unit direction it runs in.
     glm::vec3 direction{Axis::Forward};
 
     Ray() = default;
