@@ -5,8 +5,10 @@ namespace Engine {
 void Pointer::BeginFrame(const std::vector<PointerEvent>& events) {
     wentDown = false;
     released = false;
-    for (const PointerEvent& e : events) {
-        const bool isPrimary = hasPrimary && e.id == primaryId && e.touch == primaryTouch;
+    waiting.insert(waiting.end(), events.begin(), events.end());
+    size_t used = 0;
+    while (used < waiting.size() && !released) {
+        const PointerEvent& e = waiting[used++];
         switch (e.type) {
         case PointerEvent::Type::Down:
             if (hasPrimary)
@@ -15,23 +17,24 @@ void Pointer::BeginFrame(const std::vector<PointerEvent>& events) {
             primaryId = e.id;
             primaryTouch = e.touch;
             wentDown = true;
-            held = true;
             position = e.position;
             break;
         case PointerEvent::Type::Move:
-            if (isPrimary || (!hasPrimary && !e.touch))
+            // A hovering mouse still tells where it is; a touch that is not primary tells nothing.
+            if (IsPrimary(e) || (!hasPrimary && !e.touch))
                 position = e.position;
             break;
         case PointerEvent::Type::Up:
-            if (!isPrimary)
+            if (!IsPrimary(e))
                 break;
             hasPrimary = false;
-            held = false;
             released = true;
             position = e.position;
             break;
         }
     }
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(used));
+    held = hasPrimary || wentDown;
 }
 
 } // namespace Engine
