@@ -44,9 +44,10 @@ struct ResampleCase {
     float stepPerFrame;
 };
 
-class Resampling : public AudioTests::AudioFixture, public ::testing::WithParamInterface<ResampleCase> {};
+class MixerResampling : public AudioTests::AudioFixture,
+                        public ::testing::WithParamInterface<ResampleCase> {};
 
-TEST_P(Resampling, InterpolatesLinearlyBetweenSamples) {
+TEST_P(MixerResampling, InterpolatesLinearlyBetweenSamples) {
     const ResampleCase& c = GetParam();
     Source(Samples(Ramp(64, 0.01f), c.clipRate), 1.0f, c.pitch).Play();
     const std::vector<float> out = Mix(6, 1, c.outRate);
@@ -55,7 +56,7 @@ TEST_P(Resampling, InterpolatesLinearlyBetweenSamples) {
             << "frame " << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Resampling,
+INSTANTIATE_TEST_SUITE_P(Cases, MixerResampling,
                          ::testing::Values(ResampleCase{"Same", RATE, 1.0f, RATE, 1.0f},
                                            ResampleCase{"PitchTwo", RATE, 2.0f, RATE, 2.0f},
                                            ResampleCase{"PitchQuarter", RATE, 0.25f, RATE, 0.25f},
@@ -123,9 +124,9 @@ struct LimiterCase {
     float sample;
 };
 
-class Limiter : public AudioTests::AudioFixture, public ::testing::WithParamInterface<LimiterCase> {};
+class MixerLimiter : public AudioTests::AudioFixture, public ::testing::WithParamInterface<LimiterCase> {};
 
-TEST_P(Limiter, PassesQuietSoundAndBendsLoudSoundBelowFullScale) {
+TEST_P(MixerLimiter, PassesQuietSoundAndBendsLoudSoundBelowFullScale) {
     const LimiterCase& c = GetParam();
     for (int i = 0; i < c.sources; ++i)
         Source(Constant(c.sample, 0.1)).Play();
@@ -140,7 +141,7 @@ TEST_P(Limiter, PassesQuietSoundAndBendsLoudSoundBelowFullScale) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Limiter,
+INSTANTIATE_TEST_SUITE_P(Cases, MixerLimiter,
                          ::testing::Values(LimiterCase{"Quiet", 1, 0.5f}, LimiterCase{"AtThreshold", 2, 0.4f},
                                            LimiterCase{"JustOver", 2, 0.45f}, LimiterCase{"FarOver", 8, 0.9f},
                                            LimiterCase{"Negative", 4, -0.5f}),

@@ -20,19 +20,19 @@ struct HashCase {
     int32_t expected;
 };
 
-class StringToHash : public ::testing::TestWithParam<HashCase> {};
+class AnimatorStringToHash : public ::testing::TestWithParam<HashCase> {};
 
-TEST_P(StringToHash, IsTheCrcOfTheUtf8Bytes) {
+TEST_P(AnimatorStringToHash, IsTheCrcOfTheUtf8Bytes) {
     EXPECT_EQ(Animator::StringToHash(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StringToHash,
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorStringToHash,
                          ::testing::Values(HashCase{"", 0},
                                            // CRC-32 check value 0xCBF43926
                                            HashCase{"123456789", static_cast<int32_t>(0xCBF43926u)},
                                            HashCase{"a", static_cast<int32_t>(0xE8B7BE43u)}));
 
-TEST(StringToHashNames, GameNamesAreDistinct) {
+TEST(AnimatorHashNames, GameNamesAreDistinct) {
     EXPECT_NE(IDLE, PICK_UP);
     EXPECT_NE(Animator::StringToHash("Idle"), Animator::StringToHash("idle"));
 }
@@ -78,16 +78,16 @@ struct PlayCase {
     float expectedY;
 };
 
-class PlayAtTime : public AnimatorFixture, public ::testing::WithParamInterface<PlayCase> {};
+class AnimatorPlayAtTime : public AnimatorFixture, public ::testing::WithParamInterface<PlayCase> {};
 
-TEST_P(PlayAtTime, PosesAtOnceAndLoopsWrap) {
+TEST_P(AnimatorPlayAtTime, PosesAtOnceAndLoopsWrap) {
     animator->Play(IDLE, 0, GetParam().normalizedTime);
     EXPECT_TRUE(Info().IsName(IDLE));
     EXPECT_FLOAT_EQ(Info().normalizedTime, GetParam().normalizedTime);
     EXPECT_NEAR(Y(), GetParam().expectedY, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlayAtTime,
+INSTANTIATE_TEST_SUITE_P(Cases, AnimatorPlayAtTime,
                          ::testing::Values(PlayCase{"Start", 0.0f, 0.0f}, PlayCase{"Middle", 0.3f, 0.3f},
                                            PlayCase{"SecondLap", 1.3f, 0.3f}, PlayCase{"End", 1.0f, 0.0f}),
                          [](const auto& info) { return info.param.name; });

@@ -22,7 +22,7 @@ ParticleSettings Burst(int count, float lifetime) {
     return s;
 }
 
-class Particles : public RenderTests::RenderFixture {
+class ParticleSystems : public RenderTests::RenderFixture {
 protected:
     ParticleSystem& Make(const ParticleSettings& s, Engine::Transform* parent = nullptr) {
         auto& object = runtime.Scenes().ActiveScene().CreateObject("Effect", parent);
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(Particles, PlayOnAwakeStartsWhenEnabled) {
+TEST_F(ParticleSystems, PlayOnAwakeStartsWhenEnabled) {
     ParticleSettings s = Burst(3, 1.0f);
     s.playOnAwake = true;
     auto& system = Make(s);
@@ -51,7 +51,7 @@ struct ControlCase {
     size_t particles;
 };
 
-class ParticleControl : public Particles, public ::testing::WithParamInterface<ControlCase> {};
+class ParticleControl : public ParticleSystems, public ::testing::WithParamInterface<ControlCase> {};
 
 TEST_P(ParticleControl, LeavesTheExpectedState) {
     const ControlCase& c = GetParam();
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true, true, true, 4}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Particles, RateEmissionCarriesFractionsOver) {
+TEST_F(ParticleSystems, RateEmissionCarriesFractionsOver) {
     ParticleSettings s = Burst(0, 10.0f);
     s.emissionRate = 10.0f;
     s.duration = 5.0f;
@@ -99,7 +99,7 @@ TEST_F(Particles, RateEmissionCarriesFractionsOver) {
     EXPECT_EQ(system.ParticleCount(), 4u);
 }
 
-TEST_F(Particles, LoopingFiresTheBurstEveryCycle) {
+TEST_F(ParticleSystems, LoopingFiresTheBurstEveryCycle) {
     ParticleSettings s = Burst(2, 100.0f);
     s.looping = true;
     s.duration = 0.5f;
@@ -114,7 +114,7 @@ TEST_F(Particles, LoopingFiresTheBurstEveryCycle) {
     EXPECT_TRUE(system.IsEmitting());
 }
 
-TEST_F(Particles, OneShotEndsAndDisablesItsObject) {
+TEST_F(ParticleSystems, OneShotEndsAndDisablesItsObject) {
     ParticleSettings s = Burst(5, 0.5f);
     s.stopAction = Engine::ParticleStopAction::Disable;
     auto& system = Make(s);
@@ -128,7 +128,7 @@ TEST_F(Particles, OneShotEndsAndDisablesItsObject) {
     EXPECT_FALSE(system.GetSceneObject().ActiveSelf());
 }
 
-TEST_F(Particles, EmitWorksWhileStoppedAndRespectsTheLimit) {
+TEST_F(ParticleSystems, EmitWorksWhileStoppedAndRespectsTheLimit) {
     ParticleSettings s = Burst(0, 1.0f);
     s.maxParticles = 10;
     auto& system = Make(s);
@@ -140,7 +140,7 @@ TEST_F(Particles, EmitWorksWhileStoppedAndRespectsTheLimit) {
     EXPECT_EQ(system.ParticleCount(), 10u);
 }
 
-TEST_F(Particles, ChildrenFollowWhenAsked) {
+TEST_F(ParticleSystems, ChildrenFollowWhenAsked) {
     auto& parent = Make(Burst(1, 1.0f));
     auto& child = Make(Burst(2, 1.0f), &parent.GetTransform());
     parent.Play();
@@ -155,7 +155,7 @@ TEST_F(Particles, ChildrenFollowWhenAsked) {
     EXPECT_FALSE(child.IsPlaying());
 }
 
-TEST_F(Particles, ParticlesFlyInTheWorldAndAge) {
+TEST_F(ParticleSystems, ParticlesFlyInTheWorldAndAge) {
     ParticleSettings s = Burst(1, 2.0f);
     s.simulationSpace = Engine::SimulationSpace::World;
     s.shapeAngle = 0.0f;
@@ -180,7 +180,7 @@ TEST_F(Particles, ParticlesFlyInTheWorldAndAge) {
     EXPECT_EQ(system.ParticleCount(), 0u);
 }
 
-TEST_F(Particles, DeactivationClearsAndReactivationReplays) {
+TEST_F(ParticleSystems, DeactivationClearsAndReactivationReplays) {
     ParticleSettings s = Burst(3, 5.0f);
     s.playOnAwake = true;
     auto& system = Make(s);
