@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <string>
 
 namespace Engine {
@@ -213,7 +214,7 @@ void Animator::ResetLayers() {
 
 void Animator::Enter(Layer& layer, int stateIndex, float normalizedTime) {
     layer.current = stateIndex;
-    layer.normalizedTime = normalizedTime;
+    layer.normalizedTime = std::isfinite(normalizedTime) ? normalizedTime : 0.0f;
     layer.justEntered = false;
 }
 

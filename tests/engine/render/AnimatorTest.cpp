@@ -3,6 +3,7 @@
 #include "engine/runtime/Log.h"
 #include "tests/engine/render/RenderFixture.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,13 @@ TEST_P(AnimatorPlayAtTime, PosesAtOnceAndLoopsWrap) {
     EXPECT_TRUE(Info().IsName(IDLE));
     EXPECT_FLOAT_EQ(Info().normalizedTime, GetParam().normalizedTime);
     EXPECT_NEAR(Y(), GetParam().expectedY, 1e-5f);
+}
+
+TEST_F(AnimatorFixture, PlayAtANonFiniteTimeStartsAtZero) {
+    animator->Play(PICK_UP, 0, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(Info().normalizedTime, 0.0f);
+    Tick(15);
+    EXPECT_NEAR(Info().normalizedTime, 0.5f, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnimatorPlayAtTime,
