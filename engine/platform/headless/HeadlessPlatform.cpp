@@ -23,3 +23,22 @@ void HeadlessPlatform::PointerUp(glm::vec2 position, int id, bool touch) {
 }
 
 } // namespace Engine
+
+namespace Engine {
+
+ScreenOrientation HeadlessPlatform::Orientation() const {
+    return orientation.value_or(Platform::Orientation());
+}
+
+PixelRect HeadlessPlatform::SafeArea() const {
+    return safeArea.value_or(Platform::SafeArea());
+}
+
+bool HeadlessPlatform::LaunchBrowser(const std::string& address) {
+    if (!browserAvailable)
+        return false;
+    openedAddresses.push_back(address);
+    return true;
+}
+
+} // namespace Engine

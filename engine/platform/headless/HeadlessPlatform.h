@@ -2,10 +2,16 @@
 
 #include "engine/platform/Platform.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Engine {
 
 /// The platform without window, GPU or sound device: a fixed frame time, a settable screen, and pointer
-/// events injected by tests and tools. Its clock advances with the frames it is told about.
+/// events injected by tests and tools. Its clock advances with the frames it is told about. The device
+/// services are settable (refresh rate, orientation, safe area, phone or not) and the requests made of
+/// it (vibrations, web addresses) are recorded.
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(float frameTime = 1.0f / 60.0f, glm::ivec2 screenSize = {1080, 1920});
@@ -24,11 +30,41 @@ public:
     void PointerMove(glm::vec2 position, int id = 0, bool touch = false);
     void PointerUp(glm::vec2 position, int id = 0, bool touch = false);
 
+    /// 60/1 unless set.
+    RefreshRate GetRefreshRate() const override { return refreshRate; }
+    void SetRefreshRate(RefreshRate value) { refreshRate = value; }
+    /// Follows the screen's shape unless set.
+    ScreenOrientation Orientation() const override;
+    void SetOrientation(std::optional<ScreenOrientation> value) { orientation = value; }
+    /// The whole screen unless set.
+    PixelRect SafeArea() const override;
+    void SetSafeArea(std::optional<PixelRect> value) { safeArea = value; }
+    bool IsPhonePlatform() const override { return phone; }
+    void SetIsPhonePlatform(bool value) { phone = value; }
+    /// While false, opening a web address fails as it does on a machine without a browser.
+    void SetBrowserAvailable(bool value) { browserAvailable = value; }
+
+    /// Every vibration asked for, in milliseconds, in order.
+    const std::vector<int64_t>& Vibrations() const { return vibrations; }
+    /// Every web address handed to the browser, in order.
+    const std::vector<std::string>& OpenedAddresses() const { return openedAddresses; }
+
+protected:
+    void StartVibration(int64_t milliseconds) override { vibrations.push_back(milliseconds); }
+    bool LaunchBrowser(const std::string& address) override;
+
 private:
     float frameTime;
     glm::ivec2 screen;
     double clock = 0.0;
     std::vector<PointerEvent> queued;
+    RefreshRate refreshRate{60, 1};
+    std::optional<ScreenOrientation> orientation;
+    std::optional<PixelRect> safeArea;
+    bool phone = false;
+    bool browserAvailable = true;
+    std::vector<int64_t> vibrations;
+    std::vector<std::string> openedAddresses;
 };
 
 } // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// Base of every component a back-end draws: the shared material it draws with and its place in the
+/// draw order. A back-end finds renderers with GetComponentsInChildren<Renderer>() and draws the
+/// visible ones, lowest sorting order first among the transparent ones.
+class Renderer : public Component {
+public:
+    const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { sharedMaterial = std::move(material); }
+
+    /// Draw order among transparent renderers (higher draws later, on top).
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+
+    /// Enabled and on an object that is active in the scene.
+    bool IsVisible() const { return IsActiveAndEnabled(); }
+
+protected:
+    Renderer() = default;
+
+private:
+    std::shared_ptr<Material> sharedMaterial;
+    int sortingOrder = 0;
+};
+
+} // namespace Engine
