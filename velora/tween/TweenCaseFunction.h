@@ -14,7 +14,13 @@ namespace Velora {
 /// read startValue from the target in their own constructor.
 template <class TBaseObject, class TValue> class TweenCaseFunction : public TweenCase {
 public:
-    bool Validate() override { return tweenObject.Get() != nullptr && !IsParentObjectDestroyed(); }
+    bool Validate() override {
+        // A scene object is its own parent: one lookup answers both.
+        if constexpr (std::is_base_of_v<Engine::SceneObject, TBaseObject>)
+            return tweenObject.Get() != nullptr;
+        else
+            return tweenObject.Get() != nullptr && !IsParentObjectDestroyed();
+    }
 
 protected:
     TweenCaseFunction(TBaseObject& target, TValue result)
