@@ -8,12 +8,11 @@ namespace Velora {
 /// An easing over a keyframed curve, stretched so that the curve's last key falls on progress 1.
 class AnimationCurveEasingFunction : public Ease::IEasingFunction {
 public:
+    /// An easing along the curve.
     explicit AnimationCurveEasingFunction(EasingCurve easingCurve);
 
+    /// The curve at p times the curve's length.
     float Interpolate(float p) const override;
-    const EasingCurve& Curve() const { return easingCurve; }
-    /// The time of the curve's last key.
-    float TotalEasingTime() const { return totalEasingTime; }
 
 private:
     EasingCurve easingCurve;

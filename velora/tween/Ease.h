@@ -75,8 +75,11 @@ public:
     /// The run-time key of a curve name.
     static int32_t NameHash(std::string_view name);
 
+    /// The bounce curves, for modules that call them directly.
     static float BounceEaseIn(float p);
+    /// The bounce-out curve in its closed polynomial form.
     static float BounceEaseOut(float p);
+    /// Bounce in on the first half, out on the second.
     static float BounceEaseInOut(float p);
 };
 

@@ -16,6 +16,7 @@ public:
         float outTangent = 0.0f;
     };
 
+    /// A curve without keys.
     EasingCurve() = default;
     /// Keys in any order; they are kept sorted by time.
     explicit EasingCurve(std::vector<Key> keys);
@@ -26,7 +27,6 @@ public:
     float Evaluate(float time) const;
     /// The time of the last key; 0 for a curve without keys.
     float LastKeyTime() const;
-    const std::vector<Key>& Keys() const { return keys; }
 
 private:
     std::vector<Key> keys;

@@ -8,6 +8,7 @@ namespace Velora {
 
 /// The authored named easing curves.
 struct EasingSettings {
+    /// The curves in authored order; the first of a name wins.
     std::vector<CustomEasingFunction> customEasingFunctions;
 };
 

@@ -13,9 +13,12 @@ namespace Velora {
 template <class TBaseObject, class TValue>
 class PropertyTweenCase final : public TweenCaseFunction<TBaseObject, TValue> {
 public:
+    /// Reads the property from the target.
     using Getter = TValue (*)(const TBaseObject&);
+    /// Writes the property to the target.
     using Setter = void (*)(TBaseObject&, const TValue&);
 
+    /// A case starting from the target's current value of the property.
     PropertyTweenCase(TBaseObject& target, TValue result, Getter getter, Setter setter)
         : TweenCaseFunction<TBaseObject, TValue>(target, std::move(result)), setter(setter) {
         this->startValue = getter(target);
@@ -29,11 +32,13 @@ public:
             ->StartWithSettings(time, delay, unscaledTime, tweenType);
     }
 
+    /// Writes the eased value between start and result.
     void Invoke(float /*deltaTime*/) override {
         if (TBaseObject* target = this->tweenObject.Get())
             setter(*target, TweenLerp(this->startValue, this->resultValue, this->Interpolate(this->State())));
     }
 
+    /// Writes the result itself.
     void DefaultComplete() override {
         if (TBaseObject* target = this->tweenObject.Get())
             setter(*target, this->resultValue);

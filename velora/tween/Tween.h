@@ -31,12 +31,17 @@ public:
     /// Empties a registered case's slot; the table is compacted before its next use.
     static void RemoveActiveTween(TweenCase& tween);
 
+    /// Pauses every registered case of a phase.
     static void Pause(UpdateMethod tweenType);
+    /// Resumes every registered case of a phase.
     static void Resume(UpdateMethod tweenType);
+    /// Pauses the cases of all three phases.
     static void PauseAll();
+    /// Resumes the cases of all three phases.
     static void ResumeAll();
     /// Kills every registered case of a phase.
     static void Remove(UpdateMethod tweenType);
+    /// Kills the cases of all three phases.
     static void RemoveAll();
 
     /// Calls back after delay seconds; with no delay, at once and without a case.
@@ -65,22 +70,28 @@ public:
 
     /// Runs a routine hosted by the runner's object; 0 when there is no runner or it finished at once.
     static Engine::RoutineId InvokeCoroutine(Engine::Routine routine);
+    /// Stops a routine started with InvokeCoroutine; unknown handles are ignored.
     static void StopCustomCoroutine(Engine::RoutineId handle);
 
     /// Starts a collection that every case registered until EndTweenCaseCollection joins.
     static std::shared_ptr<TweenCaseCollection> BeginTweenCaseCollection();
+    /// Ends the active collection; later cases join none.
     static void EndTweenCaseCollection();
 
     /// Stops the runner's routines and empties all three tables without completing or killing the cases.
     static void DestroyObject();
 
-    /// Passes of each phase since start.
+    /// Per-frame passes since start.
     static int32_t UpdateFramesCount();
+    /// Physics-step passes since start.
     static int32_t FixedUpdateFramesCount();
+    /// Late passes since start.
     static int32_t LateUpdateFramesCount();
-    /// The slot tables; their sizes are the capacities.
+    /// The per-frame slot table; its size is its capacity.
     static const std::vector<std::shared_ptr<TweenCase>>& UpdateTweens();
+    /// The physics-step table.
     static const std::vector<std::shared_ptr<TweenCase>>& FixedTweens();
+    /// The late table.
     static const std::vector<std::shared_ptr<TweenCase>>& LateTweens();
     /// Number of cases registered in a phase's table.
     static int32_t TweensCount(UpdateMethod tweenType);

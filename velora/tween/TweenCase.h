@@ -28,15 +28,23 @@ public:
     int32_t ActiveID() const { return activeID; }
     /// True from registration until the case is killed.
     bool IsActive() const { return isActive; }
+    /// Delay time already waited.
     float CurrentDelay() const { return currentDelay; }
+    /// Delay before the case starts to move.
     float Delay() const { return delay; }
     /// Normalised progress; the case completes at 1 or more.
     float State() const { return state; }
+    /// The phase that advances the case.
     Velora::UpdateMethod GetUpdateMethod() const { return updateMethod; }
+    /// Seconds from start to result.
     float Duration() const { return duration; }
+    /// True while the case is held.
     bool IsPaused() const { return isPaused; }
+    /// True when the case runs on unscaled time.
     bool IsUnscaled() const { return isUnscaled; }
+    /// True once the case has reached its end or was told to complete.
     bool IsCompleted() const { return isCompleted; }
+    /// True once the case has been killed.
     bool IsKilling() const { return isKilling; }
     /// The scene object that owns the animated target, or null once it is gone.
     Engine::SceneObject* ParentObject() const { return parentObject.Get(); }
@@ -52,10 +60,13 @@ public:
 
     /// Sets the delay before the case moves and restarts its wait.
     std::shared_ptr<TweenCase> SetDelay(float value);
+    /// Seconds from start to result.
     std::shared_ptr<TweenCase> SetDuration(float value);
+    /// Runs the case on unscaled time (it goes on while the game is paused).
     std::shared_ptr<TweenCase> SetUnscaledMode(bool value);
     /// Chooses the phase; ignored once the case has been started.
     std::shared_ptr<TweenCase> SetUpdateMethod(Velora::UpdateMethod value);
+    /// Eases with a built-in curve.
     std::shared_ptr<TweenCase> SetEasing(Ease::Type type);
     /// Eases along a keyframed curve stretched over the case's progress.
     std::shared_ptr<TweenCase> SetCurveEasing(const EasingCurve& curve);
@@ -63,7 +74,9 @@ public:
     std::shared_ptr<TweenCase> SetCustomEasing(std::shared_ptr<const Ease::IEasingFunction> function);
     /// Adds a handler called once when the case completes (never when it is killed).
     std::shared_ptr<TweenCase> OnComplete(SimpleCallback callback);
+    /// Holds the case where it is.
     std::shared_ptr<TweenCase> Pause();
+    /// Lets a paused case go on.
     std::shared_ptr<TweenCase> Resume();
     /// Puts the progress back to 0.
     std::shared_ptr<TweenCase> Reset();
@@ -76,9 +89,11 @@ public:
     /// Finishes the case in its phase's next pass: final value, completion handlers, removal.
     void Complete();
 
-    /// The single steps of the runner's pass.
+    /// Advances the progress by one step of the runner's pass.
     void UpdateState(float deltaTime);
+    /// Advances the delay wait by one step of the runner's pass.
     void UpdateDelay(float deltaTime);
+    /// Calls the completion handlers once and lets them go.
     void InvokeCompleteEvent();
 
     /// Sets delay, duration, phase and time mode the way every creator does, then starts the case.

@@ -23,11 +23,14 @@ public:
 
     /// True when empty or when every case has completed.
     bool IsComplete() const;
+    /// Completes every case.
     void Complete();
+    /// Kills every case.
     void Kill();
     /// Adds a handler called when every added case has completed.
     std::shared_ptr<TweenCaseCollection> OnComplete(SimpleCallback callback);
 
+    /// The cases added so far.
     const std::vector<std::shared_ptr<TweenCase>>& TweenCases() const { return tweenCases; }
 
 private:

@@ -14,6 +14,7 @@ namespace Velora {
 /// read startValue from the target in their own constructor.
 template <class TBaseObject, class TValue> class TweenCaseFunction : public TweenCase {
 public:
+    /// False once the target or its scene object is gone.
     bool Validate() override {
         // A scene object is its own parent: one lookup answers both.
         if constexpr (std::is_base_of_v<Engine::SceneObject, TBaseObject>)
@@ -31,8 +32,11 @@ protected:
             SetParentObject(target.GetSceneObject());
     }
 
+    /// The animated target.
     Engine::Ref<TBaseObject> tweenObject;
+    /// What the target showed when the case was made.
     TValue startValue;
+    /// What the target shows when the case completes.
     TValue resultValue;
 };
 
