@@ -58,6 +58,13 @@ public:
             stack.push_back({&root, {}});
             return true;
         }
+        // Nested readers own each other, so an unbounded depth would also mean unbounded recursion when
+        // they are destroyed.
+        if (stack.size() >= JsonReader::MAX_DEPTH) {
+            error =
+                "the JSON text nests objects more than " + std::to_string(JsonReader::MAX_DEPTH) + " deep";
+            return false;
+        }
         auto nested = std::make_shared<JsonReader>();
         JsonReader* raw = nested.get();
         JsonReader::Member* m = Add(JsonReader::Kind::Object);

@@ -16,6 +16,9 @@ namespace Engine {
 /// Numbers keep their text, so a float reads back exactly as it was written.
 class JsonReader {
 public:
+    /// The deepest nesting of objects Parse accepts (arrays, which are skipped, may nest deeper).
+    static constexpr std::size_t MAX_DEPTH = 64;
+
     /// Parses text that must be one JSON object; anything else fails with the parser's message.
     static Result<JsonReader> Parse(std::string_view text);
 

@@ -14,25 +14,46 @@ const char* NonFiniteText(double value) {
     return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
 }
 
-// "%g" drops the fraction of whole numbers; a C#-style writer keeps it ("1.0"), and so the text still
-// reads as a float.
-void MarkAsFloat(std::string& text) {
-    if (text.find_first_of(".e") == std::string::npos)
-        text += ".0";
-}
-
-// Printed with the "C" locale's decimal point, which the game never changes.
-template <class T, class Parse> std::string ShortestText(T value, int maxPrecision, Parse parse) {
+// Shortest digits first: the fewest significant digits that read back as the same value. Then the
+// notation, as "%g" at full precision would choose it: plain from 1e-4 up to the type's digit count,
+// an exponent outside. Plain numbers keep a fraction ("1.0"), as a C#-style writer prints a float.
+// Printed and parsed with the "C" locale's decimal point, which the game never changes.
+template <class T, class Parse> std::string ShortestText(T value, int maxDigits, Parse parse) {
     if (!std::isfinite(value))
         return NonFiniteText(static_cast<double>(value));
-    char buffer[40];
-    for (int precision = 1; precision <= maxPrecision; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
-        if (parse(buffer) == value || precision == maxPrecision)
+    char buffer[48];
+    for (int digits = 1; digits <= maxDigits; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
+        if (parse(buffer) == value)
             break;
     }
-    std::string text(buffer);
-    MarkAsFloat(text);
+    // buffer holds "[-]d[.ddd]e[+-]xx".
+    const std::string scientific(buffer);
+    const size_t e = scientific.find('e');
+    const bool negative = scientific[0] == '-';
+    std::string digits;
+    for (size_t i = negative ? 1 : 0; i < e; ++i)
+        if (scientific[i] != '.')
+            digits += scientific[i];
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+
+    std::string text = negative ? "-" : "";
+    if (exponent < -4 || exponent >= maxDigits) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        text += scientific.substr(e);
+    } else if (exponent < 0) {
+        text += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const auto integerDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits)
+            text += digits + std::string(integerDigits - digits.size(), '0') + ".0";
+        else
+            text += digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    }
     return text;
 }
 } // namespace
