@@ -164,6 +164,8 @@ private:
             if (!memberCount)
                 return false;
             std::vector<ArchiveObject::Member> members;
+            // A small head start only: the count itself is not trusted with an allocation.
+            members.reserve(std::min<std::uint32_t>(*memberCount, 8));
             for (std::uint32_t m = 0; m < *memberCount; ++m) {
                 std::optional<ArchiveObject::Name> name = Name();
                 if (!name)

@@ -31,10 +31,12 @@ void PutFixedAt(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_
 } // namespace
 
 std::uint32_t ArchiveWriter::NameIndex(std::string_view name) {
-    auto [it, added] = nameIndices.try_emplace(std::string(name), static_cast<std::uint32_t>(names.size()));
-    if (added)
-        names.emplace_back(name);
-    return it->second;
+    if (const auto it = nameIndices.find(name); it != nameIndices.end())
+        return it->second;
+    const auto index = static_cast<std::uint32_t>(names.size());
+    names.emplace_back(name);
+    nameIndices.emplace(names.back(), index);
+    return index;
 }
 
 ArchiveWriter::Record& ArchiveWriter::Open() {
@@ -45,6 +47,8 @@ ArchiveWriter::Record& ArchiveWriter::Open() {
 ArchiveId ArchiveWriter::BeginObject(std::string_view typeName) {
     Record record;
     record.typeName = NameIndex(typeName);
+    // Most records are a few small members; this spares their first reallocations.
+    record.body.reserve(128);
     records.push_back(std::move(record));
     const auto id = static_cast<ArchiveId>(records.size());
     open.push_back(id);

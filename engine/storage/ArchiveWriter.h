@@ -60,8 +60,13 @@ private:
     void BeginMember(std::string_view name, ArchiveValue::Kind kind);
     void NoteRef(ArchiveId id);
 
+    // Looked up by string_view without making a string per member written.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::vector<std::string> names;
-    std::unordered_map<std::string, std::uint32_t> nameIndices;
+    std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> nameIndices;
     std::vector<Record> records;
     std::vector<ArchiveId> open;
     ArchiveId highestRef = 0;

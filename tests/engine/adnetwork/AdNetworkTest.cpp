@@ -21,11 +21,10 @@ using Outcome = AdNetworkSimulation::ShowOutcome;
 class Recorder {
 public:
     void Add(std::string event) {
-        {
-            std::lock_guard lock(mutex);
-            events.push_back(std::move(event));
-            threads.push_back(std::this_thread::get_id());
-        }
+        // Notified under the lock: the waiter may destroy the recorder as soon as it sees the event.
+        std::lock_guard lock(mutex);
+        events.push_back(std::move(event));
+        threads.push_back(std::this_thread::get_id());
         changed.notify_all();
     }
     // Waits (at most five seconds, so a fault fails instead of hanging) until count reports arrived.

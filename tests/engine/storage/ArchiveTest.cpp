@@ -274,6 +274,28 @@ TEST(ArchiveHeaderTest, ForeignAndFutureFilesAreNamedAsSuch) {
     EXPECT_NE(ArchiveReader::Read(damaged).Error().find("checksum"), std::string::npos);
 }
 
+// The checksum one bit at a time, to hold the table-driven one against.
+std::uint32_t BitwiseCrc32(std::span<const std::uint8_t> bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::uint8_t b : bytes) {
+        crc ^= b;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1u) != 0 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+TEST(Crc32Test, AgreesWithTheBitwiseDefinitionAtEveryLengthAndOffset) {
+    Bytes data(64);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    for (size_t offset = 0; offset < 8; ++offset)
+        for (size_t length = 0; offset + length <= data.size(); ++length) {
+            const auto slice = std::span<const std::uint8_t>(data).subspan(offset, length);
+            ASSERT_EQ(Crc32::Compute(slice), BitwiseCrc32(slice)) << offset << " " << length;
+        }
+}
+
 TEST(Crc32Test, MatchesTheStandardCheckValue) {
     const std::string check = "123456789";
     EXPECT_EQ(Crc32::Compute(std::span(reinterpret_cast<const std::uint8_t*>(check.data()), check.size())),
