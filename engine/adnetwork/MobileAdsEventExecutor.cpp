@@ -1,0 +1,61 @@
+#include "engine/adnetwork/MobileAdsEventExecutor.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+struct Executor {
+    std::mutex mutex;
+    std::vector<std::function<void()>> actions;
+    // Main thread only.
+    Ref<MobileAdsEventExecutor> instance;
+};
+
+Executor& TheExecutor() {
+    static Executor executor;
+    return executor;
+}
+} // namespace
+
+void MobileAdsEventExecutor::ExecuteInUpdate(std::function<void()> action) {
+    if (!action)
+        return;
+    Executor& e = TheExecutor();
+    std::lock_guard lock(e.mutex);
+    e.actions.push_back(std::move(action));
+}
+
+void MobileAdsEventExecutor::Instantiate() {
+    Runtime* runtime = Runtime::Current();
+    Executor& e = TheExecutor();
+    if (runtime == nullptr || e.instance)
+        return;
+    SceneObject& object = runtime->Scenes().PersistentScene().CreateObject("MobileAdsMainThreadExecutor");
+    e.instance = object.AddComponent<MobileAdsEventExecutor>();
+    Runtime::AddShutdownHook([] {
+        Executor& executor = TheExecutor();
+        std::lock_guard lock(executor.mutex);
+        executor.actions.clear();
+        executor.instance.Reset();
+    });
+}
+
+void MobileAdsEventExecutor::Update() {
+    Executor& e = TheExecutor();
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard lock(e.mutex);
+        due.swap(e.actions);
+    }
+    // Actions queued while these run wait for the next frame.
+    for (auto& action : due)
+        action();
+}
+
+} // namespace Engine

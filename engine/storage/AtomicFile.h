@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/storage/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Whole-file reads and crash-safe whole-file replacement. A replacement writes a temporary file beside
+/// the target, flushes it to disk, renames it over the target and flushes the directory, so the target
+/// always holds either its old or its new contents, never a mix.
+class AtomicFile {
+public:
+    /// The steps of a replacement, in order. Tests make a step fail through InjectFault.
+    enum class Step { None, CreateTemporary, Write, Sync, Close, Rename, SyncDirectory };
+
+    /// Replaces target's contents with bytes. On failure before the rename the target is untouched and
+    /// the temporary file is removed; a failure of the final directory flush leaves the new contents in
+    /// place but reports that they may not survive a power loss.
+    static Result<void> WriteFile(const std::filesystem::path& target, std::string_view bytes);
+    static Result<void> WriteFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+
+    /// The whole contents of a file.
+    static Result<std::string> ReadFile(const std::filesystem::path& path);
+
+    /// Fault-injection seam for tests: the next replacement fails at this step as if its system call had
+    /// failed (a failed Write stops after writing half of the bytes). Step::None clears it.
+    static void InjectFault(Step step);
+};
+
+} // namespace Engine

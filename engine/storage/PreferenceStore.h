@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/storage/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The typed key-value preference store: int, float and string entries kept in one file in the data
+/// directory. The file is read when the store opens (on first use at the latest), written atomically by
+/// Save(), and written once more when the runtime shuts down if something changed since. Safe from any
+/// thread.
+class PreferenceStore {
+public:
+    /// The kind of value an entry holds; None for a missing key.
+    enum class Type { None, Int, Float, String };
+
+    /// The store's file name inside the data directory.
+    static constexpr const char* FILE_NAME = "prefs.json";
+    /// Added to the name of a damaged store file when it is moved aside.
+    static constexpr const char* DAMAGED_SUFFIX = ".damaged";
+    /// The log prefix of the store's messages.
+    static constexpr const char* LOG_PREFIX = "[Preferences]: ";
+
+    /// Opens the store kept in the data directory.
+    static void Open();
+    /// Opens the store kept in file, closing the open one first. A missing file gives an empty store; a
+    /// damaged or unreadable one gives an empty store, a warning, and the file moved aside (its name
+    /// plus DAMAGED_SUFFIX) so it is never lost.
+    static void Open(const std::filesystem::path& file);
+    /// Writes pending changes and forgets the store; the next use opens it again.
+    static void Close();
+    /// True while a store is open.
+    static bool IsOpen();
+    /// The file of the open store (opening the default one when none is).
+    static std::filesystem::path FilePath();
+
+    /// The entry's value, or defaultValue when the key is missing or holds another type.
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+    /// Sets the entry, replacing any value of another type under the same key.
+    static void SetInt(std::string_view key, std::int32_t value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    /// The type of the entry, so callers can tell a wrong-type read from a missing key.
+    static Type TypeOf(std::string_view key);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    /// Removes every entry (the file changes at the next save).
+    static void DeleteAll();
+
+    /// Writes every entry to the file now, replacing it atomically; failures are logged as well.
+    static Result<void> Save();
+};
+
+} // namespace Engine

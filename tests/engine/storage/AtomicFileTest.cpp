@@ -1,0 +1,101 @@
+#include "engine/storage/AtomicFile.h"
+#include "tests/engine/storage/TempDirectory.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+using Testing::TempDirectory;
+using Step = AtomicFile::Step;
+
+void WriteRaw(const std::filesystem::path& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string ReadRaw(const std::filesystem::path& path) {
+    Result<std::string> read = AtomicFile::ReadFile(path);
+    EXPECT_TRUE(read.Ok()) << read.Error();
+    return read.Ok() ? read.Value() : std::string();
+}
+
+TEST(AtomicFileTest, WritesNewFileAndReplacesOldOneLeavingNoTemporaryFile) {
+    TempDirectory dir;
+    const auto target = dir / "save";
+    ASSERT_TRUE(AtomicFile::WriteFile(target, std::string_view("first")).Ok());
+    EXPECT_EQ(ReadRaw(target), "first");
+    const std::string binary("a\0b\xff", 4);
+    ASSERT_TRUE(AtomicFile::WriteFile(target, std::string_view(binary)).Ok());
+    EXPECT_EQ(ReadRaw(target), binary);
+    EXPECT_EQ(dir.Listing(), std::vector<std::string>{"save"});
+}
+
+struct FaultCase {
+    Step step;
+    bool newContentsInPlace;
+};
+
+class AtomicFileFaultTest : public ::testing::TestWithParam<FaultCase> {
+protected:
+    void TearDown() override { AtomicFile::InjectFault(Step::None); }
+};
+
+TEST_P(AtomicFileFaultTest, FailedStepIsReportedAndLeavesNoTemporaryFile) {
+    TempDirectory dir;
+    const auto target = dir / "prefs.json";
+    WriteRaw(target, "old contents");
+    const std::string fresh(10000, 'n');
+
+    AtomicFile::InjectFault(GetParam().step);
+    const Result<void> result = AtomicFile::WriteFile(target, std::string_view(fresh));
+
+    EXPECT_FALSE(result.Ok());
+    EXPECT_FALSE(result.Error().empty());
+    EXPECT_EQ(ReadRaw(target), GetParam().newContentsInPlace ? fresh : "old contents");
+    EXPECT_EQ(dir.Listing(), std::vector<std::string>{"prefs.json"});
+
+    // A fault fails one replacement only.
+    ASSERT_TRUE(AtomicFile::WriteFile(target, std::string_view("later")).Ok());
+    EXPECT_EQ(ReadRaw(target), "later");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, AtomicFileFaultTest,
+                         ::testing::Values(FaultCase{Step::CreateTemporary, false},
+                                           FaultCase{Step::Write, false}, FaultCase{Step::Sync, false},
+                                           FaultCase{Step::Close, false}, FaultCase{Step::Rename, false},
+                                           FaultCase{Step::SyncDirectory, true}));
+
+TEST(AtomicFileTest, FaultBeforeTheFirstWriteLeavesNoFileAtAll) {
+    TempDirectory dir;
+    AtomicFile::InjectFault(Step::Rename);
+    EXPECT_FALSE(AtomicFile::WriteFile(dir / "save", std::string_view("x")).Ok());
+    EXPECT_TRUE(dir.Listing().empty());
+}
+
+TEST(AtomicFileTest, WriteIntoMissingDirectoryFails) {
+    TempDirectory dir;
+    const Result<void> result = AtomicFile::WriteFile(dir / "missing" / "save", std::string_view("x"));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.Error().find("missing"), std::string::npos) << result.Error();
+}
+
+TEST(AtomicFileTest, ReadFailsCleanlyOnMissingFileAndDirectory) {
+    TempDirectory dir;
+    for (const auto& path : {dir / "absent", dir.Path()}) {
+        const Result<std::string> read = AtomicFile::ReadFile(path);
+        EXPECT_FALSE(read.Ok()) << path;
+        EXPECT_NE(read.Error().find(path.string()), std::string::npos) << read.Error();
+    }
+}
+
+TEST(AtomicFileTest, ReadsEmptyAndLargeFiles) {
+    TempDirectory dir;
+    for (const std::string& contents : {std::string(), std::string(100000, 'z')}) {
+        WriteRaw(dir / "f", contents);
+        EXPECT_EQ(ReadRaw(dir / "f"), contents);
+    }
+}
+
+} // namespace
+} // namespace Engine
