@@ -122,12 +122,9 @@ Engine::Rect RectTransform::WorldRect() const {
     return {lo, hi - lo};
 }
 
-const Canvas* RectTransform::DrivingCanvas() const {
-    const Canvas* canvas = GetComponent<Canvas>();
-    if (canvas == nullptr || canvas->RenderMode() != Canvas::Mode::ScreenSpaceOverlay ||
-        !canvas->IsRootCanvas())
-        return nullptr;
-    return canvas;
+bool RectTransform::DrivesFromScreen(const Canvas* ownCanvas) {
+    return ownCanvas != nullptr && ownCanvas->RenderMode() == Canvas::Mode::ScreenSpaceOverlay &&
+           ownCanvas->IsRootCanvas();
 }
 
 Engine::Rect RectTransform::DriveFromScreen(const Canvas& canvas) const {
@@ -160,8 +157,12 @@ Engine::Rect RectTransform::DriveFromScreen(const Canvas& canvas) const {
 }
 
 Engine::Rect RectTransform::Resolve(const Engine::Rect* parentRect) const {
-    if (const Canvas* canvas = DrivingCanvas())
-        return DriveFromScreen(*canvas);
+    return Resolve(parentRect, GetComponent<Canvas>());
+}
+
+Engine::Rect RectTransform::Resolve(const Engine::Rect* parentRect, const Canvas* ownCanvas) const {
+    if (DrivesFromScreen(ownCanvas))
+        return DriveFromScreen(*ownCanvas);
     Transform& t = GetTransform();
     const glm::vec2 local = XY(t.LocalPosition());
     // Without a parent rectangle the anchors have nothing to span: the size is the size delta and the

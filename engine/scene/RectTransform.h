@@ -62,6 +62,8 @@ public:
     /// Lays the element out in its parent's rectangle (null when the parent has none), puts the Transform
     /// in place and returns the element's own rectangle. Layout walks call it from the top down.
     Engine::Rect Resolve(const Engine::Rect* parentRect) const;
+    /// The same, for a walk that has already looked up the canvas on this object (null when none).
+    Engine::Rect Resolve(const Engine::Rect* parentRect, const Canvas* ownCanvas) const;
     /// The parent's rectangle, resolved up the tree, or none when the parent has no RectTransform.
     std::optional<Engine::Rect> ResolveParent() const;
 
@@ -69,7 +71,7 @@ public:
     static RectTransform& Of(SceneObject& object);
 
 private:
-    const Canvas* DrivingCanvas() const;
+    static bool DrivesFromScreen(const Canvas* ownCanvas);
     Engine::Rect DriveFromScreen(const Canvas& canvas) const;
     template <class Change> void Edit(Change&& change);
 

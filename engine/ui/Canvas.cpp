@@ -36,9 +36,17 @@ void HookReset() {
 void LayOut(const SceneObject& object, const Rect* parentRect) {
     if (!object.ActiveSelf())
         return;
+    const RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    for (const auto& c : object.Components()) {
+        if (rect == nullptr)
+            rect = dynamic_cast<const RectTransform*>(c.get());
+        if (canvas == nullptr)
+            canvas = dynamic_cast<const Canvas*>(c.get());
+    }
     std::optional<Rect> own;
-    if (const RectTransform* rect = object.GetComponent<RectTransform>())
-        own = rect->Resolve(parentRect);
+    if (rect != nullptr)
+        own = rect->Resolve(parentRect, canvas);
     for (const Transform* child : object.GetTransform().Children())
         LayOut(child->GetSceneObject(), own ? &*own : nullptr);
 }
@@ -71,7 +79,8 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::UpdateLayout() const {
-    const std::optional<Rect> parent = RectTransform::Of(GetSceneObject()).ResolveParent();
+    const RectTransform* rect = GetComponent<RectTransform>();
+    const std::optional<Rect> parent = rect != nullptr ? rect->ResolveParent() : std::nullopt;
     LayOut(GetSceneObject(), parent ? &*parent : nullptr);
 }
 

@@ -73,13 +73,17 @@ void CanvasDrawList::Visit(SceneObject& object, const glm::mat4& parentWorld, co
         return;
     const RectTransform* rect = nullptr;
     Graphic* graphic = nullptr;
+    const Canvas* ownCanvas = nullptr;
     for (const auto& c : object.Components()) {
         Component* component = c.get();
         if (auto* r = dynamic_cast<const RectTransform*>(component)) {
             rect = rect != nullptr ? rect : r;
         } else if (auto* g = dynamic_cast<Graphic*>(component)) {
             graphic = graphic != nullptr ? graphic : g;
-        } else if (auto* canvas = dynamic_cast<const Canvas*>(component); canvas != nullptr && !isRoot) {
+        } else if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
+            ownCanvas = ownCanvas != nullptr ? ownCanvas : canvas;
+            if (isRoot)
+                continue;
             // A sub-canvas with its own order is drawn on its own turn.
             if (!canvas->Enabled() || canvas->OverrideSorting())
                 return;
@@ -93,7 +97,7 @@ void CanvasDrawList::Visit(SceneObject& object, const glm::mat4& parentWorld, co
     }
     std::optional<Rect> own;
     if (rect != nullptr)
-        own = rect->Resolve(parentRect);
+        own = rect->Resolve(parentRect, ownCanvas);
     const glm::mat4 world = parentWorld * object.GetTransform().LocalMatrix();
     if (graphic != nullptr && graphic->Enabled() && own) {
         Item& item = items.emplace_back();
