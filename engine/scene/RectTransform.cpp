@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
 #include <glm/mat4x4.hpp>
 
 namespace Engine {

@@ -5,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <memory>
+#include <utility>
 
 namespace Engine {
 

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 

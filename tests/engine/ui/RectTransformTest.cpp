@@ -181,6 +181,10 @@ TEST_F(RectTransformTest, DirectTransformMovesBecomeTheAnchoredPosition) {
     object.GetTransform().SetLocalPosition({0, 0, 0});
     EXPECT_NEAR(coin.AnchoredPosition().x, -150, EPS);
     EXPECT_NEAR(coin.WorldRect().Center().x, 100, EPS);
+
+    coin.SetAnchoredPosition3D({5, 6, -2});
+    EXPECT_EQ(object.GetTransform().LocalPosition().z, -2);
+    EXPECT_EQ(coin.AnchoredPosition3D(), glm::vec3(5, 6, -2));
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsWorldPlacementOrAnchoredPosition) {
