@@ -1,0 +1,120 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+struct Registry {
+    std::vector<Ref<Canvas>> live;
+    uint64_t nextSequence = 0;
+    bool resetHooked = false;
+};
+
+Registry& GetRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+// The registry is class-wide state: it is cleared when the runtime that filled it shuts down.
+void HookReset() {
+    Registry& registry = GetRegistry();
+    if (registry.resetHooked || Runtime::Current() == nullptr)
+        return;
+    registry.resetHooked = true;
+    Runtime::AddShutdownHook([] { GetRegistry() = Registry(); });
+}
+
+void LayOut(const SceneObject& object, const Rect* parentRect) {
+    if (!object.ActiveSelf())
+        return;
+    const RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    for (const auto& c : object.Components()) {
+        if (rect == nullptr)
+            rect = dynamic_cast<const RectTransform*>(c.get());
+        if (canvas == nullptr)
+            canvas = dynamic_cast<const Canvas*>(c.get());
+    }
+    std::optional<Rect> own;
+    if (rect != nullptr)
+        own = rect->Resolve(parentRect, canvas);
+    for (const Transform* child : object.GetTransform().Children())
+        LayOut(child->GetSceneObject(), own ? &*own : nullptr);
+}
+
+} // namespace
+
+Canvas::Canvas() : sequence(GetRegistry().nextSequence++) {}
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent())
+        if (t->GetSceneObject().GetComponent<Canvas>() != nullptr)
+            return false;
+    return true;
+}
+
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent())
+        if (const Canvas* c = t->GetSceneObject().GetComponent<Canvas>())
+            root = c;
+    return *root;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas& root = RootCanvas();
+    const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
+    if (scaler == nullptr || !scaler->Enabled() || root.RenderMode() != Mode::ScreenSpaceOverlay)
+        return 1.0f;
+    return scaler->ScaleFactorFor(ScreenSize());
+}
+
+void Canvas::UpdateLayout() const {
+    const RectTransform* rect = GetComponent<RectTransform>();
+    const std::optional<Rect> parent = rect != nullptr ? rect->ResolveParent() : std::nullopt;
+    LayOut(GetSceneObject(), parent ? &*parent : nullptr);
+}
+
+const std::vector<Ref<Canvas>>& Canvas::LiveCanvases() {
+    return GetRegistry().live;
+}
+
+glm::vec2 Canvas::ScreenSize() {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr)
+        return glm::vec2(0.0f);
+    return glm::vec2(runtime->GetPlatform().ScreenSize());
+}
+
+void Canvas::OnCreated() {
+    RectTransform::Of(GetSceneObject());
+}
+
+void Canvas::OnEnable() {
+    HookReset();
+    GetRegistry().live.emplace_back(*this);
+}
+
+void Canvas::OnDisable() {
+    auto& live = GetRegistry().live;
+    live.erase(std::remove_if(live.begin(), live.end(),
+                              [this](const Ref<Canvas>& c) { return c.Get() == this || !c; }),
+               live.end());
+}
+
+void Canvas::LateUpdate() {
+    // Once a frame, after the frame's changes, so Transforms of elements follow a resized parent.
+    if (IsRootCanvas())
+        UpdateLayout();
+}
+
+} // namespace Engine

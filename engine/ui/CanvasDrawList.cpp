@@ -1,0 +1,148 @@
+#include "engine/ui/CanvasDrawList.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+bool HasLiveRaycaster(const SceneObject& object) {
+    const GraphicRaycaster* raycaster = object.GetComponent<GraphicRaycaster>();
+    return raycaster != nullptr && raycaster->Enabled();
+}
+
+} // namespace
+
+void CanvasDrawList::Build() {
+    items.clear();
+    roots.clear();
+    for (const Ref<Canvas>& ref : Canvas::LiveCanvases())
+        if (const Canvas* canvas = ref.Get();
+            canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsSortingRoot())
+            roots.push_back(canvas);
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->SortingOrder() != b->SortingOrder())
+            return a->SortingOrder() < b->SortingOrder();
+        return a->Sequence() < b->Sequence();
+    });
+    for (const Canvas* root : roots)
+        AddRoot(*root);
+}
+
+void CanvasDrawList::AddRoot(const Canvas& root) {
+    SceneObject& object = root.GetSceneObject();
+    State state{&root,
+                1.0f,
+                true,
+                HasLiveRaycaster(object),
+                root.RootCanvas().RenderMode() == Canvas::Mode::WorldSpace,
+                root.SortingOrder()};
+    // A sub-canvas with its own order still lives inside its parents: a disabled canvas above hides it, and
+    // the groups above fade it or let touches through.
+    const Transform* parent = object.GetTransform().Parent();
+    for (const Transform* t = parent; t != nullptr; t = t->Parent()) {
+        const SceneObject& above = t->GetSceneObject();
+        if (const Canvas* canvas = above.GetComponent<Canvas>(); canvas != nullptr && !canvas->Enabled())
+            return;
+        for (const auto& c : above.Components())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+                group != nullptr && group->Enabled()) {
+                state.alpha *= group->Alpha();
+                state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+            }
+    }
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const std::optional<Rect> parentRect = rect != nullptr ? rect->ResolveParent() : std::nullopt;
+    const glm::mat4 parentWorld = parent != nullptr ? parent->LocalToWorldMatrix() : glm::mat4(1.0f);
+    Visit(object, parentWorld, parentRect ? &*parentRect : nullptr, state, true);
+}
+
+void CanvasDrawList::Visit(SceneObject& object, const glm::mat4& parentWorld, const Rect* parentRect,
+                           State state, bool isRoot) {
+    if (!object.ActiveSelf())
+        return;
+    const RectTransform* rect = nullptr;
+    Graphic* graphic = nullptr;
+    const Canvas* ownCanvas = nullptr;
+    for (const auto& c : object.Components()) {
+        Component* component = c.get();
+        if (auto* r = dynamic_cast<const RectTransform*>(component)) {
+            rect = rect != nullptr ? rect : r;
+        } else if (auto* g = dynamic_cast<Graphic*>(component)) {
+            graphic = graphic != nullptr ? graphic : g;
+        } else if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
+            ownCanvas = ownCanvas != nullptr ? ownCanvas : canvas;
+            if (isRoot)
+                continue;
+            // A sub-canvas with its own order is drawn on its own turn.
+            if (!canvas->Enabled() || canvas->OverrideSorting())
+                return;
+            state.canvas = canvas;
+            state.raycasterLive = HasLiveRaycaster(object);
+        } else if (auto* group = dynamic_cast<const CanvasGroup*>(component);
+                   group != nullptr && group->Enabled()) {
+            state.alpha *= group->Alpha();
+            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+        }
+    }
+    std::optional<Rect> own;
+    if (rect != nullptr)
+        own = rect->Resolve(parentRect, ownCanvas);
+    const glm::mat4 world = parentWorld * object.GetTransform().LocalMatrix();
+    if (graphic != nullptr && graphic->Enabled() && own) {
+        Item& item = items.emplace_back();
+        item.graphic = graphic;
+        item.canvas = state.canvas;
+        item.world = world;
+        item.rect = *own;
+        item.groupAlpha = state.alpha;
+        item.sortingOrder = state.sortingOrder;
+        item.worldSpace = state.worldSpace;
+        item.raycastable =
+            graphic->RaycastTarget() && state.raycasterLive && state.blocksRaycasts && !state.worldSpace;
+    }
+    for (Transform* child : object.GetTransform().Children())
+        Visit(child->GetSceneObject(), world, own ? &*own : nullptr, state, false);
+}
+
+Graphic* CanvasDrawList::RaycastTopMost(glm::vec2 screenPoint) const {
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (it->raycastable && Hits(*it, screenPoint))
+            return it->graphic;
+    return nullptr;
+}
+
+bool CanvasDrawList::Hits(const Item& item, glm::vec2 screenPoint) {
+    // Meet the element's plane along the screen's depth axis, then express the meeting point in the
+    // element's own x and y axes. Working from the plane's axes, not the inverse matrix, keeps an element
+    // flattened in depth hittable and one shrunk to nothing in x or y out of reach.
+    const glm::vec3 ax(item.world[0]);
+    const glm::vec3 ay(item.world[1]);
+    const glm::vec3 origin(item.world[3]);
+    const glm::vec3 normal = glm::cross(ax, ay);
+    const float det = glm::dot(normal, normal);
+    if (!(det > 1e-30f) || !std::isfinite(det) || std::abs(normal.z) <= 1e-6f * std::sqrt(det))
+        return false;
+    const glm::vec3 onLine(screenPoint, 0.0f);
+    const float depth = glm::dot(origin - onLine, normal) / normal.z;
+    const glm::vec3 w = onLine + glm::vec3(0.0f, 0.0f, depth) - origin;
+    const float xx = glm::dot(ax, ax);
+    const float yy = glm::dot(ay, ay);
+    const float xy = glm::dot(ax, ay);
+    const float wx = glm::dot(ax, w);
+    const float wy = glm::dot(ay, w);
+    const glm::vec2 local((yy * wx - xy * wy) / det, (xx * wy - xy * wx) / det);
+    return item.rect.Contains(local);
+}
+
+} // namespace Engine

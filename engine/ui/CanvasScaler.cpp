@@ -1,0 +1,27 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+void CanvasScaler::SetMatchWidthOrHeight(float value) {
+    matchWidthOrHeight = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
+
+float CanvasScaler::ScaleFactorFor(glm::vec2 screenSize) const {
+    if (!(screenSize.x > 0.0f && screenSize.y > 0.0f && referenceResolution.x > 0.0f &&
+          referenceResolution.y > 0.0f))
+        return 1.0f;
+    const float logWidth = std::log2(screenSize.x / referenceResolution.x);
+    const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+}
+
+float CanvasScaler::ScaleFactor() const {
+    return ScaleFactorFor(Canvas::ScreenSize());
+}
+
+} // namespace Engine
