@@ -1,0 +1,22 @@
+#pragma once
+
+#include "velora/init/InitModule.h"
+#include "velora/prefs/PrefsSettings.h"
+
+#include <memory>
+
+namespace Velora {
+
+/// Start-up module that loads the preference settings; it must come before the audio module.
+class PrefsInitModule : public InitModule {
+public:
+    explicit PrefsInitModule(std::shared_ptr<PrefsSettings> prefsSettings)
+        : InitModule("Prefs Settings"), prefsSettings(std::move(prefsSettings)) {}
+
+    void CreateComponent(Initialiser& initialiser) override;
+
+private:
+    std::shared_ptr<PrefsSettings> prefsSettings;
+};
+
+} // namespace Velora
