@@ -133,16 +133,16 @@ Pool::MultiPoolTemplate Pool::MultiPoolTemplateByIndex(int index) const {
 std::optional<size_t> Pool::HandOutSingle(const PooledObjectSettings& settings) {
     Initialize();
     for (size_t i = 0; i < pooledObjects.size(); ++i) {
-        if (Alive(pooledObjects[i]) == nullptr) {
-            Engine::SceneObject* replacement = MakeInstance(singlePoolTemplate, " ");
-            if (replacement == nullptr)
+        Engine::SceneObject* object = Alive(pooledObjects[i]);
+        if (object == nullptr) {
+            object = MakeInstance(singlePoolTemplate, " ");
+            if (object == nullptr)
                 continue;
-            pooledObjects[i] = replacement;
-            OnSingleObjectReplaced(i, *replacement);
+            pooledObjects[i] = object;
+            OnSingleObjectReplaced(i, *object);
         }
-        Engine::SceneObject& object = *pooledObjects[i];
-        if (IsFree(object, settings)) {
-            SetupPooledObject(object, settings);
+        if (IsFree(*object, settings)) {
+            SetupPooledObject(*object, settings);
             return i;
         }
     }
