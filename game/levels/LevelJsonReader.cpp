@@ -21,9 +21,17 @@ struct ParseFrame {
     std::string key;
 };
 
+// Deeper than any level document goes; a message about a deeper point names only its start.
+constexpr size_t MAX_PATH_FRAMES = 16;
+constexpr size_t MAX_DETAIL_LENGTH = 160;
+
 std::string FramePath(const std::vector<ParseFrame>& frames) {
     std::string path;
     for (const ParseFrame& frame : frames) {
+        if (&frame - frames.data() == static_cast<std::ptrdiff_t>(MAX_PATH_FRAMES)) {
+            path += "...";
+            break;
+        }
         if (frame.array) {
             path = LevelJsonReader::Element(path, frame.index);
         } else {
@@ -82,7 +90,11 @@ bool LevelJsonReader::Parse(std::string_view text, Json& out) {
     try {
         out = Json::parse(text.begin(), text.end(), track);
     } catch (const Json::exception& e) {
-        return Fail(FramePath(frames), std::string("malformed JSON: ") + e.what());
+        // The parser quotes the token it stopped at, which can be as long as the document.
+        std::string detail = e.what();
+        if (detail.size() > MAX_DETAIL_LENGTH)
+            detail = detail.substr(0, MAX_DETAIL_LENGTH) + "...";
+        return Fail(FramePath(frames), "malformed JSON: " + detail);
     }
     return IsObject(out, DOCUMENT);
 }

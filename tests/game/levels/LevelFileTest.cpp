@@ -156,7 +156,7 @@ TEST(LevelFileDefaults, AbsentFieldsTakeTheirDefaults) {
 TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
     struct Case {
         const char* what;
-        const char* document;
+        std::string document;
         const char* field;
     };
     const Case cases[] = {
@@ -231,6 +231,9 @@ TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
         {"flag that is no flag",
          R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"type": "Circle", "loopedMovement": 1}]})",
          "movingObstaclesList[0].loopedMovement: must be true or false"},
+        {"deep nesting", "{\"startPoint\": " + std::string(100000, '[') + "}", "startPoint[0][0]"},
+        {"unterminated long text", "{\"startPoint\": \"" + std::string(100000, 'x'),
+         "startPoint: malformed JSON"},
         {"misspelt field", R"({"startPoint": [0, 0, 0], "maxWaitingDurration": 8})",
          "maxWaitingDurration: is not a known field"},
     };
@@ -239,6 +242,7 @@ TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
         ASSERT_FALSE(level.Ok()) << c.what;
         EXPECT_EQ(level.Error().rfind("[Levels]: bad.json: ", 0), 0u) << c.what << ": " << level.Error();
         EXPECT_NE(level.Error().find(c.field), std::string::npos) << c.what << ": " << level.Error();
+        EXPECT_LT(level.Error().size(), 300u) << c.what;
     }
 }
 
