@@ -1,0 +1,74 @@
+#include "game/levels/LevelJsonWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+namespace Velora::Tidewatch {
+
+namespace {
+void DumpValue(const nlohmann::ordered_json& value, int indent, std::string& out) {
+    const std::string inner(static_cast<size_t>(indent + 2), ' ');
+    if (value.is_object() && !value.empty()) {
+        out += "{\n";
+        bool first = true;
+        for (const auto& member : value.items()) {
+            if (!first)
+                out += ",\n";
+            first = false;
+            out += inner + nlohmann::ordered_json(member.key()).dump() + ": ";
+            DumpValue(member.value(), indent + 2, out);
+        }
+        out += "\n" + std::string(static_cast<size_t>(indent), ' ') + "}";
+        return;
+    }
+    if (value.is_array() && !value.empty()) {
+        const bool flat = std::none_of(value.begin(), value.end(),
+                                       [](const nlohmann::ordered_json& v) { return v.is_structured(); });
+        out += flat ? "[" : "[\n";
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first)
+                out += flat ? ", " : ",\n";
+            first = false;
+            if (!flat)
+                out += inner;
+            DumpValue(element, indent + 2, out);
+        }
+        if (!flat)
+            out += "\n" + std::string(static_cast<size_t>(indent), ' ');
+        out += "]";
+        return;
+    }
+    out += value.dump();
+}
+} // namespace
+
+std::string LevelJsonWriter::ShortestText(float value) {
+    char text[32] = {};
+    // The reader goes through a double, so that is the path each candidate is checked on.
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (static_cast<float>(std::strtod(text, nullptr)) == value)
+            break;
+    }
+    return text;
+}
+
+LevelJsonWriter::OrderedJson LevelJsonWriter::Number(float value) {
+    return std::strtod(ShortestText(value).c_str(), nullptr);
+}
+
+LevelJsonWriter::OrderedJson LevelJsonWriter::Vector(const glm::vec3& value) {
+    return OrderedJson::array({Number(value.x), Number(value.y), Number(value.z)});
+}
+
+std::string LevelJsonWriter::Dump(const OrderedJson& document) {
+    std::string out;
+    DumpValue(document, 0, out);
+    out += '\n';
+    return out;
+}
+
+} // namespace Velora::Tidewatch

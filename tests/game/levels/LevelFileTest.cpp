@@ -1,0 +1,277 @@
+#include "game/levels/LevelFile.h"
+#include "engine/runtime/Log.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+namespace Velora::Tidewatch {
+namespace {
+
+const std::filesystem::path LEVELS_DIR = std::filesystem::path(TIDEWATCH_CONTENT_DIR) / "levels";
+const char* const SAMPLES[] = {"level01.json", "level02.json", "level03.json", "level04.json",
+                               "level05.json"};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("tidewatch-levels-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(path);
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+TEST(LevelFileRoundTrip, EverySampleReadsBackIdenticalThroughTheWriter) {
+    TemporaryFolder folder;
+    for (const char* name : SAMPLES) {
+        const FileResult<Level> sample = LevelFile::Read(LEVELS_DIR / name);
+        ASSERT_TRUE(sample.Ok()) << sample.Error();
+        const FileResult<Level> fromText = LevelFile::Parse(LevelFile::ToText(sample.Value()), name);
+        ASSERT_TRUE(fromText.Ok()) << fromText.Error();
+        EXPECT_EQ(fromText.Value(), sample.Value()) << name;
+
+        const FileResult<size_t> written = LevelFile::Write(sample.Value(), folder.path / name);
+        ASSERT_TRUE(written.Ok()) << written.Error();
+        const FileResult<Level> fromFile = LevelFile::Read(folder.path / name);
+        ASSERT_TRUE(fromFile.Ok()) << fromFile.Error();
+        EXPECT_EQ(fromFile.Value(), sample.Value()) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder.path / (std::string(name) + ".tmp")));
+    }
+}
+
+TEST(LevelFileRoundTrip, SamplesHoldWhatTheirLevelsAreAbout) {
+    struct Case {
+        const char* name;
+        size_t swimmers;
+        size_t coins;
+        size_t rocks;
+        size_t straight;
+        size_t circles;
+    };
+    const Case cases[] = {{"level01.json", 2, 2, 0, 0, 0},
+                          {"level02.json", 2, 2, 2, 0, 0},
+                          {"level03.json", 3, 3, 0, 1, 0},
+                          {"level04.json", 2, 2, 2, 0, 1},
+                          {"level05.json", 3, 3, 2, 1, 1}};
+    for (const Case& c : cases) {
+        const FileResult<Level> level = LevelFile::Read(LEVELS_DIR / c.name);
+        ASSERT_TRUE(level.Ok()) << level.Error();
+        size_t coins = 0;
+        size_t rocks = 0;
+        for (const ItemSave& item : level.Value().ItemsList())
+            (item.Type() == Item::Coin ? coins : rocks)++;
+        size_t circles = 0;
+        for (const MovingObstacleSave& obstacle : level.Value().MovingObstaclesList())
+            circles += obstacle.type == MovingObstacleType::Circle ? 1 : 0;
+        EXPECT_EQ(level.Value().CharactersList().size(), c.swimmers) << c.name;
+        EXPECT_EQ(coins, c.coins) << c.name;
+        EXPECT_EQ(rocks, c.rocks) << c.name;
+        EXPECT_EQ(level.Value().MovingObstaclesList().size() - circles, c.straight) << c.name;
+        EXPECT_EQ(circles, c.circles) << c.name;
+        EXPECT_EQ(level.Value().StartPoint(), glm::vec3(0.0f, 0.0f, -7.0f)) << c.name;
+    }
+}
+
+TEST(LevelFileRoundTrip, EveryFiniteFloatReadsBackBitForBit) {
+    std::vector<float> values = {0.1f,
+                                 1.0f / 3.0f,
+                                 -0.0f,
+                                 0.0f,
+                                 FLT_MIN,
+                                 FLT_TRUE_MIN,
+                                 FLT_MAX,
+                                 -FLT_MAX,
+                                 1e-38f,
+                                 123456.789f,
+                                 16777216.0f,
+                                 0.3f,
+                                 -7.0f,
+                                 std::nextafter(1.0f, 2.0f),
+                                 std::nextafter(0.5f, 0.0f)};
+    std::mt19937 bits(7u);
+    while (values.size() < 3000) {
+        const auto pattern = static_cast<uint32_t>(bits());
+        float value;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+    for (size_t i = 0; i + 2 < values.size(); i += 3) {
+        const glm::vec3 point(values[i], values[i + 1], values[i + 2]);
+        const Level level({ItemSave(Item::Rock, point, point, point)}, point, {}, {}, glm::vec3(0.0f),
+                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 5.0f);
+        const FileResult<Level> back = LevelFile::Parse(LevelFile::ToText(level), "floats.json");
+        ASSERT_TRUE(back.Ok()) << back.Error();
+        for (int axis = 0; axis < 3; ++axis) {
+            ASSERT_TRUE(SameBits(back.Value().StartPoint()[axis], point[axis])) << point[axis];
+            ASSERT_TRUE(SameBits(back.Value().ItemsList()[0].Scale()[axis], point[axis])) << point[axis];
+        }
+    }
+}
+
+TEST(LevelFileDefaults, AbsentFieldsTakeTheirDefaults) {
+    const FileResult<Level> level = LevelFile::Parse(R"({
+        "startPoint": [1, 2, 3],
+        "charactersList": [{"itemSave": {"position": [4, 0, 5]}, "waitingPercentage": 0.5}],
+        "movingObstaclesList": [{"linearMovementFinishPosition": [0, 0, 10]}],
+        "itemsList": [{"type": "Rock", "position": [0, 0, 1]}]
+    })",
+                                                     "defaults.json");
+    ASSERT_TRUE(level.Ok()) << level.Error();
+    EXPECT_EQ(level.Value().MaxWaitingDuration(), 5.0f);
+    const CharacterSave& swimmer = level.Value().CharactersList().at(0);
+    EXPECT_EQ(swimmer.ItemSave().Type(), Item::Character);
+    EXPECT_EQ(swimmer.ItemSave().Position(), glm::vec3(4.0f, 0.0f, 5.0f));
+    EXPECT_EQ(swimmer.WaitingPercentage(), 0.5f);
+    MovingObstacleSave expected;
+    expected.linearMovementFinishPosition = glm::vec3(0.0f, 0.0f, 10.0f);
+    EXPECT_EQ(level.Value().MovingObstaclesList().at(0), expected);
+    const ItemSave& rock = level.Value().ItemsList().at(0);
+    EXPECT_EQ(rock.Rotation(), glm::vec3(0.0f));
+    EXPECT_EQ(rock.Scale(), glm::vec3(1.0f));
+
+    const FileResult<Level> bare = LevelFile::Parse(R"({"startPoint": [0, 0, 0]})", "bare.json");
+    ASSERT_TRUE(bare.Ok()) << bare.Error();
+    EXPECT_EQ(bare.Value(), Level());
+}
+
+TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
+    struct Case {
+        const char* what;
+        std::string document;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"malformed JSON", R"({"startPoint": [0, 0, -7], "maxWaitingDuration": })",
+         "maxWaitingDuration: malformed JSON"},
+        {"malformed inside a list",
+         R"({"startPoint": [0, 0, 0], "itemsList": [{"type": "Coin"}, {"type" "Rock"}]})",
+         "itemsList[1].type: malformed JSON"},
+        {"not an object", R"([1, 2, 3])", "(document): must be a JSON object"},
+        {"empty document", "", "(document): malformed JSON"},
+        {"unknown item kind",
+         R"({"startPoint": [0, 0, 0], "itemsList": [{"type": "Gem", "position": [0, 0, 0]}]})",
+         "itemsList[0].type: unknown item kind 'Gem'"},
+        {"unknown swimmer kind",
+         R"({"startPoint": [0, 0, 0], "charactersList": [{"itemSave": {"type": "Boat", "position": [0, 0, 0]}, "waitingPercentage": 1}]})",
+         "charactersList[0].itemSave.type: unknown item kind"},
+        {"swimmer share 0",
+         R"({"startPoint": [0, 0, 0], "charactersList": [{"itemSave": {"position": [0, 0, 0]}, "waitingPercentage": 0}]})",
+         "charactersList[0].waitingPercentage: must be above 0 and at most 1"},
+        {"swimmer share above 1",
+         R"({"startPoint": [0, 0, 0], "charactersList": [{"itemSave": {"position": [0, 0, 0]}, "waitingPercentage": 1}, {"itemSave": {"position": [0, 0, 0]}, "waitingPercentage": 1.01}]})",
+         "charactersList[1].waitingPercentage: must be above 0 and at most 1"},
+        {"negative swimmer share",
+         R"({"startPoint": [0, 0, 0], "charactersList": [{"itemSave": {"position": [0, 0, 0]}, "waitingPercentage": -0.5}]})",
+         "charactersList[0].waitingPercentage"},
+        {"swimmer share missing",
+         R"({"startPoint": [0, 0, 0], "charactersList": [{"itemSave": {"position": [0, 0, 0]}}]})",
+         "charactersList[0].waitingPercentage: is missing"},
+        {"swimmer without itemSave",
+         R"({"startPoint": [0, 0, 0], "charactersList": [{"waitingPercentage": 1}]})",
+         "charactersList[0].itemSave: is missing"},
+        {"waiting duration 0", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": 0})",
+         "maxWaitingDuration: must be above 0"},
+        {"negative waiting duration", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": -3})",
+         "maxWaitingDuration: must be above 0"},
+        {"circle radius 0",
+         R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"type": "Circle", "circlarMovementRadius": 0}]})",
+         "movingObstaclesList[0].circlarMovementRadius: must be above 0"},
+        {"negative circle radius",
+         R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"type": "Circle", "circlarMovementRadius": -1}]})",
+         "movingObstaclesList[0].circlarMovementRadius: must be above 0 (got -1)"},
+        {"straight route on one point",
+         R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"linearMovementStartPosition": [1, 0, 2], "linearMovementFinishPosition": [1, 0, 2]}]})",
+         "movingObstaclesList[0].linearMovementFinishPosition: equals linearMovementStartPosition"},
+        {"straight route without ends", R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{}]})",
+         "movingObstaclesList[0].linearMovementFinishPosition"},
+        {"unknown route type", R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"type": "Zigzag"}]})",
+         "movingObstaclesList[0].type: unknown route type 'Zigzag'"},
+        {"number beyond the float range", R"({"startPoint": [0, 0, 1e39]})",
+         "startPoint[2]: is not a finite 32-bit number"},
+        {"number beyond the double range", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": 1e999})",
+         "maxWaitingDuration: malformed JSON"},
+        {"non-finite obstacle speed",
+         R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"type": "Circle", "movementSpeed": -1e40}]})",
+         "movingObstaclesList[0].movementSpeed: is not a finite 32-bit number"},
+        {"swimmer in itemsList",
+         R"({"startPoint": [0, 0, 0], "itemsList": [{"type": "Character", "position": [0, 0, 0]}]})",
+         "itemsList[0].type: 'Character' has no item pool"},
+        {"start marker in itemsList",
+         R"({"startPoint": [0, 0, 0], "itemsList": [{"type": "Coin", "position": [0, 0, 0]}, {"type": "StartPoint", "position": [0, 0, 0]}]})",
+         "itemsList[1].type: 'StartPoint' has no item pool"},
+        {"obstacle in itemsList",
+         R"({"startPoint": [0, 0, 0], "itemsList": [{"type": "MovingObstacle", "position": [0, 0, 0]}]})",
+         "itemsList[0].type: 'MovingObstacle' has no item pool"},
+        {"item kind missing", R"({"startPoint": [0, 0, 0], "itemsList": [{"position": [0, 0, 0]}]})",
+         "itemsList[0].type: is missing"},
+        {"start point missing", R"({"maxWaitingDuration": 5})", "startPoint: is missing"},
+        {"vector of two", R"({"startPoint": [0, 0]})", "startPoint: must be an array of three numbers"},
+        {"vector of text", R"({"startPoint": [0, "0", 0]})", "startPoint[1]: must be a number"},
+        {"list that is no list", R"({"startPoint": [0, 0, 0], "itemsList": {}})",
+         "itemsList: must be an array"},
+        {"flag that is no flag",
+         R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"type": "Circle", "loopedMovement": 1}]})",
+         "movingObstaclesList[0].loopedMovement: must be true or false"},
+        {"deep nesting", "{\"startPoint\": " + std::string(100000, '[') + "}", "startPoint[0][0]"},
+        {"unterminated long text", "{\"startPoint\": \"" + std::string(100000, 'x'),
+         "startPoint: malformed JSON"},
+        {"misspelt field", R"({"startPoint": [0, 0, 0], "maxWaitingDurration": 8})",
+         "maxWaitingDurration: is not a known field"},
+    };
+    for (const Case& c : cases) {
+        const FileResult<Level> level = LevelFile::Parse(c.document, "bad.json");
+        ASSERT_FALSE(level.Ok()) << c.what;
+        EXPECT_EQ(level.Error().rfind("[Levels]: bad.json: ", 0), 0u) << c.what << ": " << level.Error();
+        EXPECT_NE(level.Error().find(c.field), std::string::npos) << c.what << ": " << level.Error();
+        EXPECT_LT(level.Error().size(), 300u) << c.what;
+    }
+}
+
+TEST(LevelFileRejects, MissingFileNamesThePath) {
+    const FileResult<Level> level = LevelFile::Read(LEVELS_DIR / "no-such-level.json");
+    ASSERT_FALSE(level.Ok());
+    EXPECT_NE(level.Error().find("no-such-level.json: (document): cannot open the file"), std::string::npos)
+        << level.Error();
+}
+
+TEST(LevelFileRejects, EveryTruncationOfASampleFailsCleanly) {
+    const std::string text = ReadText(LEVELS_DIR / "level05.json");
+    const size_t lastBrace = text.rfind('}');
+    ASSERT_NE(lastBrace, std::string::npos);
+    for (size_t length = 0; length <= lastBrace; ++length) {
+        const FileResult<Level> level =
+            LevelFile::Parse(std::string_view(text).substr(0, length), "cut.json");
+        ASSERT_FALSE(level.Ok()) << "prefix of " << length << " bytes";
+        ASSERT_EQ(level.Error().rfind("[Levels]: cut.json: ", 0), 0u) << level.Error();
+    }
+    EXPECT_TRUE(LevelFile::Parse(std::string_view(text).substr(0, lastBrace + 1), "cut.json").Ok());
+}
+
+TEST(LevelFileRejects, WriteToAMissingFolderFails) {
+    const FileResult<size_t> written =
+        LevelFile::Write(Level(), LEVELS_DIR / "no-such-folder" / "level.json");
+    ASSERT_FALSE(written.Ok());
+    EXPECT_NE(written.Error().find("level.json"), std::string::npos) << written.Error();
+}
+
+} // namespace
+} // namespace Velora::Tidewatch

@@ -1,0 +1,137 @@
+#include "game/levels/LevelsDatabaseFile.h"
+#include "engine/runtime/Log.h"
+#include "game/levels/LevelFile.h"
+#include "game/levels/TemplateRegistry.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace Velora::Tidewatch {
+namespace {
+
+const std::filesystem::path LEVELS_DIR = std::filesystem::path(TIDEWATCH_CONTENT_DIR) / "levels";
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        path = std::filesystem::temp_directory_path() /
+               ("tidewatch-database-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(path);
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path / name, std::ios::binary) << text;
+    }
+    std::filesystem::path path;
+};
+
+Engine::Template Named(std::string name) {
+    return Engine::Template{std::move(name), [](Engine::SceneObject&) {}};
+}
+
+TEST(LevelsDatabaseFileRead, SampleDatabaseHoldsFiveLevelsInOrderAndOneEntryPerKind) {
+    TemplateRegistry templates;
+    for (const char* name : {"StartPoint", "Character", "Coin", "MovingObstacle", "Rock"})
+        templates.Add(Named(name));
+    Engine::LogCapture log;
+    const FileResult<LevelsDatabase> database =
+        LevelsDatabaseFile::Read(LEVELS_DIR / "levels.json", &templates);
+    ASSERT_TRUE(database.Ok()) << database.Error();
+    EXPECT_TRUE(log.Entries().empty());
+    ASSERT_EQ(database.Value().LevelsAmount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const FileResult<Level> level =
+            LevelFile::Read(LEVELS_DIR / ("level0" + std::to_string(i + 1) + ".json"));
+        ASSERT_TRUE(level.Ok()) << level.Error();
+        EXPECT_EQ(*database.Value().GetLevelByIndex(i), level.Value()) << "level " << i + 1;
+    }
+    ASSERT_EQ(database.Value().Items().size(), ALL_ITEMS.size());
+    for (Item kind : ALL_ITEMS) {
+        const LevelItem* entry = database.Value().GetItem(kind);
+        ASSERT_NE(entry, nullptr) << ItemName(kind);
+        EXPECT_EQ(entry->Template().name, ItemName(kind));
+        EXPECT_TRUE(entry->Template().IsSet()) << ItemName(kind);
+        EXPECT_EQ(entry->GetCategory(), LevelItem::DefaultCategory(kind));
+    }
+}
+
+TEST(LevelsDatabaseFileRead, FailingLevelsAreLoggedAndLeftOut) {
+    TemporaryFolder folder;
+    folder.Write("good.json", R"({"startPoint": [1, 0, 0]})");
+    folder.Write("bad.json", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": 0})");
+    std::ofstream(folder.path.parent_path() / "outside.json") << R"({"startPoint": [2, 0, 0]})";
+    Engine::LogCapture log;
+    const FileResult<LevelsDatabase> database = LevelsDatabaseFile::Parse(
+        R"({"levelsList": ["bad.json", "good.json", "../outside.json", "missing.json", "good.json"]})",
+        "db.json", folder.path);
+    std::filesystem::remove(folder.path.parent_path() / "outside.json");
+    ASSERT_TRUE(database.Ok()) << database.Error();
+    ASSERT_EQ(database.Value().LevelsAmount(), 2);
+    EXPECT_EQ(database.Value().GetLevelByIndex(0)->StartPoint().x, 1.0f);
+    EXPECT_EQ(log.Count("bad.json: maxWaitingDuration: must be above 0", Engine::LogLevel::Error), 1u);
+    EXPECT_EQ(
+        log.Count("db.json: levelsList[2]: '../outside.json' is not a file name", Engine::LogLevel::Error),
+        1u);
+    EXPECT_EQ(log.Count("missing.json: (document): cannot open the file", Engine::LogLevel::Error), 1u);
+    EXPECT_EQ(log.Entries().size(), 3u);
+}
+
+TEST(LevelsDatabaseFileRead, UnknownTemplateNameIsLoggedAndLeavesTheEntryWithoutBuilder) {
+    TemporaryFolder folder;
+    folder.Write("one.json", R"({"startPoint": [0, 0, 0]})");
+    TemplateRegistry templates;
+    templates.Add(Named("Coin"));
+    Engine::LogCapture log;
+    const FileResult<LevelsDatabase> database = LevelsDatabaseFile::Parse(
+        R"({"levelsList": ["one.json"], "items": [{"item": "Coin", "template": "Coin"}, {"item": "Rock", "template": "Boulder"}, {"item": "Character"}]})",
+        "db.json", folder.path, &templates);
+    ASSERT_TRUE(database.Ok()) << database.Error();
+    EXPECT_TRUE(database.Value().GetItem(Item::Coin)->Template().IsSet());
+    EXPECT_FALSE(database.Value().GetItem(Item::Rock)->Template().IsSet());
+    EXPECT_EQ(database.Value().GetItem(Item::Rock)->Template().name, "Boulder");
+    EXPECT_FALSE(database.Value().GetItem(Item::Character)->Template().IsSet());
+    EXPECT_EQ(log.Count("db.json: items[1].template: no template named 'Boulder'", Engine::LogLevel::Error),
+              1u);
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST(LevelsDatabaseFileRejects, BadDatabaseNamesTheFileAndTheField) {
+    TemporaryFolder folder;
+    folder.Write("one.json", R"({"startPoint": [0, 0, 0]})");
+    folder.Write("broken.json", R"({"startPoint": )");
+    struct Case {
+        const char* what;
+        const char* document;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"no level", R"({"levelsList": []})", "levelsList: holds no level"},
+        {"no level that reads", R"({"levelsList": ["broken.json", "absent.json"]})",
+         "levelsList: holds no level"},
+        {"levelsList missing", R"({"items": []})", "levelsList: is missing"},
+        {"level name that is no text", R"({"levelsList": ["one.json", 3]})",
+         "levelsList[1]: must be the file name"},
+        {"unknown item kind", R"({"levelsList": ["one.json"], "items": [{"item": "Gem"}]})",
+         "items[0].item: unknown item kind 'Gem'"},
+        {"item kind missing", R"({"levelsList": ["one.json"], "items": [{"template": "Coin"}]})",
+         "items[0].item: is missing"},
+        {"unknown category",
+         R"({"levelsList": ["one.json"], "items": [{"item": "Coin", "category": "Loot"}]})",
+         "items[0].category: unknown category 'Loot'"},
+        {"malformed JSON", R"({"levelsList": ["one.json")", "levelsList[1]: malformed JSON"},
+        {"misspelt field", R"({"levelsList": ["one.json"], "itemz": []})", "itemz: is not a known field"},
+    };
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        const FileResult<LevelsDatabase> database =
+            LevelsDatabaseFile::Parse(c.document, "db.json", folder.path);
+        ASSERT_FALSE(database.Ok()) << c.what;
+        EXPECT_EQ(database.Error().rfind("[Levels]: db.json: ", 0), 0u) << c.what << ": " << database.Error();
+        EXPECT_NE(database.Error().find(c.field), std::string::npos) << c.what << ": " << database.Error();
+    }
+}
+
+} // namespace
+} // namespace Velora::Tidewatch

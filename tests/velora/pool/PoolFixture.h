@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "velora/pool/PoolManager.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Velora::PoolTesting {
+
+/// Tells instances of different templates apart.
+class Marker : public Engine::Component {
+public:
+    explicit Marker(int id = 0) : id(id) {}
+    int id;
+};
+
+/// A template whose instances carry a Marker with the id.
+inline Engine::Template MarkedTemplate(std::string name, int id = 0) {
+    return Engine::Template{std::move(name),
+                            [id](Engine::SceneObject& root) { root.AddComponent<Marker>(id); }};
+}
+
+/// A headless runtime with one open scene; the pool manager is added by the tests that want one.
+class PoolFixture : public ::testing::Test {
+protected:
+    PoolFixture() {
+        runtime.Scenes().AddToBuild({"Test", {}, 0});
+        runtime.Scenes().OpenFirstScene();
+    }
+
+    Engine::Scene& ActiveScene() { return runtime.Scenes().ActiveScene(); }
+    PoolManager& AddManager(const std::vector<PoolSettings>& authored = {}) {
+        return ActiveScene().CreateObject("Pool Manager").AddComponent<PoolManager>(authored);
+    }
+    /// Ends the frame, so destruction takes effect.
+    void EndFrame() { runtime.Tick(1.0f / 60.0f); }
+
+    Engine::HeadlessPlatform platform;
+    Engine::Runtime runtime{platform};
+};
+
+} // namespace Velora::PoolTesting
