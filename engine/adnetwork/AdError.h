@@ -19,11 +19,15 @@ public:
     static constexpr const char* LOAD_DOMAIN = "Engine.AdNetwork.Load";
     static constexpr const char* SHOW_DOMAIN = "Engine.AdNetwork.Show";
 
+    /// An error with its code, its domain and a readable message.
     AdError(int code, std::string domain, std::string message)
         : code(code), domain(std::move(domain)), message(std::move(message)) {}
 
+    /// The code, read within the domain.
     int GetCode() const { return code; }
+    /// Whether the error came from a load or a show.
     const std::string& GetDomain() const { return domain; }
+    /// What went wrong, in words.
     const std::string& GetMessage() const { return message; }
     /// Code, domain and message in one line, for logs.
     std::string ToString() const {

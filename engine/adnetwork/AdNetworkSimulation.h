@@ -22,6 +22,7 @@ struct AdNetworkSimulation {
     double loadSeconds = 0.25;
     /// Real seconds a video lasts when no presenter is set.
     double showSeconds = 0.5;
+    /// How a video shown without a presenter ends.
     ShowOutcome showOutcome = ShowOutcome::Earned;
     /// What a watched video grants.
     std::string rewardType = "Reward";

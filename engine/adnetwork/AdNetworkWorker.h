@@ -15,7 +15,9 @@ namespace Engine {
 /// equal times, in the order posted. Destroying it drops the tasks still waiting and joins the thread.
 class AdNetworkWorker {
 public:
+    /// Starts the thread.
     AdNetworkWorker();
+    /// Drops the waiting tasks and joins the thread; never called from the worker itself.
     ~AdNetworkWorker();
     AdNetworkWorker(const AdNetworkWorker&) = delete;
     AdNetworkWorker& operator=(const AdNetworkWorker&) = delete;

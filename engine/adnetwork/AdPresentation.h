@@ -21,8 +21,11 @@ struct AdPresentation {
     /// player leaves the video.
     using Presenter = std::function<void(const AdPresentation&, Finish)>;
 
+    /// The ad unit the video was loaded for.
     std::string adUnitId;
+    /// The response the video came with.
     std::string responseId;
+    /// What watching the video grants.
     Reward reward;
     /// How long the video runs.
     double durationSeconds = 0.0;

@@ -16,13 +16,16 @@ public:
             extras[std::move(key)] = std::move(value);
             return *this;
         }
+        /// The request with the extras added so far.
         AdRequest Build() const { return AdRequest(extras); }
 
     private:
         std::map<std::string, std::string> extras;
     };
 
+    /// A request without extras.
     AdRequest() = default;
+    /// The extra parameters by key.
     const std::map<std::string, std::string>& Extras() const { return extras; }
 
 private:

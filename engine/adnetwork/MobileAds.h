@@ -24,20 +24,24 @@ public:
 
     /// The settings applied to every request from now on.
     static void SetRequestConfiguration(RequestConfiguration configuration);
+    /// The settings requests are made with.
     static RequestConfiguration GetRequestConfiguration();
 
     /// Whether the application pauses in the background while a full-screen ad shows (effective on iOS
     /// only; kept so the setting can be made and read).
     static void SetAppPauseOnBackground(bool pause);
+    /// The pause-in-background setting.
     static bool AppPauseOnBackground();
 
     /// Raises ad events and completion callbacks on the main thread (through MobileAdsEventExecutor)
     /// instead of the network's thread. Off by default.
     static void SetRaiseAdEventsOnMainThread(bool onMainThread);
+    /// Whether ad events are raised on the main thread.
     static bool RaiseAdEventsOnMainThread();
 
     /// How the stand-in behaves; setting it restarts the fill decisions from its seed.
     static void SetSimulation(const AdNetworkSimulation& simulation);
+    /// The behaviour in use.
     static AdNetworkSimulation GetSimulation();
     /// Presents shown videos (the desktop's full-screen panel). Without one, a video ends on the network's
     /// thread after the simulation's showSeconds with its showOutcome.
@@ -62,6 +66,7 @@ private:
         AdNetworkSimulation simulation;
     };
     static LoadTicket NextLoad(const std::string& adUnitId, const AdRequest& request);
+    /// The presenter set, or none.
     static AdPresentation::Presenter Presenter();
 };
 

@@ -31,6 +31,7 @@ public:
     /// Asks the network for an ad for this ad unit; callback answers after the simulation's latency.
     static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback callback);
 
+    /// Made by Load only (the key is private).
     RewardedAd(Key, std::string adUnitId, ResponseInfo responseInfo, Reward reward);
     RewardedAd(const RewardedAd&) = delete;
     RewardedAd& operator=(const RewardedAd&) = delete;
@@ -39,6 +40,7 @@ public:
     bool CanShowAd() const;
     /// The response the ad was loaded with.
     const ResponseInfo& GetResponseInfo() const { return responseInfo; }
+    /// The ad unit the ad was loaded for.
     const std::string& GetAdUnitId() const { return adUnitId; }
 
     /// Shows the ad full screen: opened, then (when earned) onUserEarnedReward, then closed. A second show
@@ -47,9 +49,13 @@ public:
     /// Releases the ad; nothing of it is raised any more.
     void Destroy();
 
+    /// Raised when the ad could not be shown.
     Event<const AdError&> OnAdFullScreenContentFailed;
+    /// Raised when the ad has opened full screen.
     Event<> OnAdFullScreenContentOpened;
+    /// Raised when the player has closed the ad.
     Event<> OnAdFullScreenContentClosed;
+    /// Raised when the player has clicked the ad.
     Event<> OnAdClicked;
 
 private:

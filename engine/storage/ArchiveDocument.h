@@ -12,6 +12,7 @@ class ArchiveDocument {
 public:
     /// The root object.
     const ArchiveObject& Root() const { return objects[root - 1]; }
+    /// The root object's id.
     ArchiveId RootId() const { return root; }
     /// The object with this id; null for 0 or an id the archive does not have.
     const ArchiveObject* Resolve(ArchiveId id) const {

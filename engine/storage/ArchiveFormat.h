@@ -16,12 +16,16 @@ namespace Engine {
 /// Float and Double values are fixed-width little-endian; a Bool is one byte, 0 or 1; Ref is an id
 /// (0 for none); RefArray a count and ids. Objects are numbered from 1 in the order they appear.
 struct ArchiveFormat {
+    /// The first four bytes of every archive.
     static constexpr std::array<std::uint8_t, 4> MAGIC{'T', 'W', 'A', 'R'};
+    /// The format version this build writes and reads.
     static constexpr std::uint16_t VERSION = 1;
+    /// The length of the header, then where its fields are.
     static constexpr std::size_t HEADER_SIZE = 16;
     static constexpr std::size_t VERSION_OFFSET = 4;
     static constexpr std::size_t PAYLOAD_SIZE_OFFSET = 8;
     static constexpr std::size_t CHECKSUM_OFFSET = 12;
+    /// The longest varint (32 bits).
     static constexpr std::size_t MAX_VARINT_BYTES = 5;
 };
 

@@ -20,8 +20,11 @@ public:
     /// One named member.
     class Member {
     public:
+        /// A member with its name from the name table.
         Member(Name name, ArchiveValue value) : name(std::move(name)), value(std::move(value)) {}
+        /// The member's name.
         const std::string& GetName() const { return *name; }
+        /// The member's value.
         const ArchiveValue& GetValue() const { return value; }
 
     private:
@@ -32,7 +35,9 @@ public:
     ArchiveObject(Name typeName, std::vector<Member> members)
         : typeName(std::move(typeName)), members(std::move(members)) {}
 
+    /// The type name the record was written with.
     const std::string& TypeName() const { return *typeName; }
+    /// The members in the order written.
     const std::vector<Member>& Members() const { return members; }
 
     /// The first member with this name, or null.

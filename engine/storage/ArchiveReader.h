@@ -14,7 +14,9 @@ namespace Engine {
 /// and every reference must name an object of the archive.
 class ArchiveReader {
 public:
+    /// The document the bytes hold, or why they hold none.
     static Result<ArchiveDocument> Read(std::span<const std::uint8_t> bytes);
+    /// The same for bytes held in a string (a file's contents).
     static Result<ArchiveDocument> Read(std::string_view bytes);
 };
 

@@ -17,7 +17,9 @@ public:
     /// The kinds of value, numbered as they are written.
     enum class Kind : std::uint8_t { Null, Bool, Int32, Int64, Float, Double, String, Bytes, Ref, RefArray };
 
+    /// A Null value.
     ArchiveValue() = default;
+    /// Values of each kind.
     static ArchiveValue Bool(bool value) { return ArchiveValue(Storage(std::in_place_index<1>, value)); }
     static ArchiveValue Int32(std::int32_t value) {
         return ArchiveValue(Storage(std::in_place_index<2>, value));
@@ -38,6 +40,7 @@ public:
         return ArchiveValue(Storage(std::in_place_index<9>, std::move(ids)));
     }
 
+    /// The kind of value held.
     Kind GetKind() const { return static_cast<Kind>(storage.index()); }
 
     /// The value when it is of that kind; nothing (or null) otherwise.

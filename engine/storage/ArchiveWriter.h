@@ -32,7 +32,9 @@ public:
     /// Ends the innermost open record.
     void EndObject();
 
+    /// A member holding nothing (an absent array, say).
     void WriteNull(std::string_view name);
+    /// Members of each kind, in the open record, in the order written.
     void WriteBool(std::string_view name, bool value);
     void WriteInt32(std::string_view name, std::int32_t value);
     void WriteInt64(std::string_view name, std::int64_t value);
@@ -42,6 +44,7 @@ public:
     void WriteBytes(std::string_view name, std::span<const std::uint8_t> value);
     /// A reference to an object of this archive (begun before or after), or 0 for none.
     void WriteRef(std::string_view name, ArchiveId id);
+    /// An array of references, 0 for none.
     void WriteRefArray(std::string_view name, std::span<const ArchiveId> ids);
 
     /// The archive's bytes with root as its root object; call once, when every begun record has ended.

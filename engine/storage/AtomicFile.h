@@ -22,6 +22,7 @@ public:
     /// the temporary file is removed; a failure of the final directory flush leaves the new contents in
     /// place but reports that they may not survive a power loss.
     static Result<void> WriteFile(const std::filesystem::path& target, std::string_view bytes);
+    /// The same for binary contents.
     static Result<void> WriteFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
     /// The whole contents of a file.

@@ -12,6 +12,7 @@ class DataDirectory {
 public:
     /// The folder names under the per-user data directory.
     static constexpr const char* ORGANIZATION = "Velora";
+    /// The application folder inside the organisation folder.
     static constexpr const char* APPLICATION = "Tidewatch";
 
     /// The directory in use: the override when one is set, else DefaultPath(). It may not exist yet.

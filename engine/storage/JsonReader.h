@@ -22,10 +22,12 @@ public:
     /// Parses text that must be one JSON object; anything else fails with the parser's message.
     static Result<JsonReader> Parse(std::string_view text);
 
+    /// True when the object has a member of this name (of any kind).
     bool Has(std::string_view name) const;
     /// Member names in document order.
     std::vector<std::string> MemberNames() const;
 
+    /// A true or false.
     std::optional<bool> GetBool(std::string_view name) const;
     /// A whole number within the 32-bit range.
     std::optional<std::int32_t> GetInt(std::string_view name) const;
@@ -35,6 +37,7 @@ public:
     std::optional<float> GetFloat(std::string_view name) const;
     /// Any number, or one of the strings "NaN", "Infinity", "-Infinity".
     std::optional<double> GetDouble(std::string_view name) const;
+    /// A string.
     std::optional<std::string> GetString(std::string_view name) const;
     /// A nested object; null when the member is missing or not an object.
     const JsonReader* GetObject(std::string_view name) const;

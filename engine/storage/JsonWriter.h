@@ -10,6 +10,7 @@ namespace Engine {
 /// of plain records such as save objects, {"isUnlocked":true,"rewardedVideoWatchedAmount":0}.
 class JsonWriter {
 public:
+    /// A true or false member.
     void AddBool(std::string_view name, bool value);
     /// A 32-bit integer member.
     void AddInt(std::string_view name, std::int32_t value);
@@ -19,6 +20,7 @@ public:
     void AddFloat(std::string_view name, float value);
     /// A 64-bit float member, printed as DoubleText does.
     void AddDouble(std::string_view name, double value);
+    /// A string member, escaped as StringText does.
     void AddString(std::string_view name, std::string_view value);
     /// A nested object member holding what inner has been given.
     void AddObject(std::string_view name, const JsonWriter& inner);

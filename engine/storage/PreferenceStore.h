@@ -40,17 +40,23 @@ public:
 
     /// The entry's value, or defaultValue when the key is missing or holds another type.
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    /// The float entry, or defaultValue.
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    /// The string entry, or defaultValue.
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
     /// Sets the entry, replacing any value of another type under the same key.
     static void SetInt(std::string_view key, std::int32_t value);
+    /// Sets a float entry.
     static void SetFloat(std::string_view key, float value);
+    /// Sets a string entry.
     static void SetString(std::string_view key, std::string_view value);
 
     /// The type of the entry, so callers can tell a wrong-type read from a missing key.
     static Type TypeOf(std::string_view key);
+    /// True when the key has an entry of any type.
     static bool HasKey(std::string_view key);
+    /// Removes the key's entry (the file changes at the next save).
     static void DeleteKey(std::string_view key);
     /// Removes every entry (the file changes at the next save).
     static void DeleteAll();

@@ -27,6 +27,7 @@ public:
 
     /// True when the operation succeeded.
     bool Ok() const { return value.has_value(); }
+    /// Same as Ok().
     explicit operator bool() const { return Ok(); }
 
     /// The value of a successful outcome.
@@ -63,6 +64,7 @@ public:
 
     /// True when the operation succeeded.
     bool Ok() const { return ok; }
+    /// Same as Ok().
     explicit operator bool() const { return ok; }
     /// The message of a failed outcome; empty on success.
     const std::string& Error() const { return error; }
