@@ -15,7 +15,6 @@ public:
     void Add(Engine::Template entry);
     /// The template registered under the name, or null.
     const Engine::Template* Find(std::string_view name) const;
-    size_t Count() const { return templates.size(); }
 
 private:
     std::map<std::string, Engine::Template, std::less<>> templates;

@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/velora/pool/Marker.h"
 #include "velora/pool/PoolManager.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,6 @@
 #include <vector>
 
 namespace Velora::PoolTesting {
-
-/// Tells instances of different templates apart.
-class Marker : public Engine::Component {
-public:
-    explicit Marker(int id = 0) : id(id) {}
-    int id;
-};
-
-/// A template whose instances carry a Marker with the id.
-inline Engine::Template MarkedTemplate(std::string name, int id = 0) {
-    return Engine::Template{std::move(name),
-                            [id](Engine::SceneObject& root) { root.AddComponent<Marker>(id); }};
-}
 
 /// A headless runtime with one open scene; the pool manager is added by the tests that want one.
 class PoolFixture : public ::testing::Test {
