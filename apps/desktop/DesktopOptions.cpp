@@ -50,6 +50,8 @@ bool DesktopOptions::Parse(std::span<const std::string_view> args, DesktopOption
             options.fixedDt = true;
         } else if (arg == "--no-vsync") {
             options.vsync = false;
+        } else if (arg == "--desktop-gl") {
+            options.desktopGl = true;
         } else if (arg == "--size") {
             if (!value(v))
                 return false;
@@ -100,6 +102,7 @@ void DesktopOptions::PrintUsage(std::ostream& out) {
            "  --screenshot FILE   write the last frame to FILE (PNG) at exit\n"
            "  --fixed-dt          every frame covers exactly 1/60 s (repeatable runs)\n"
            "  --no-vsync          do not wait for the display between frames\n"
+           "  --desktop-gl        try a desktop OpenGL context before OpenGL ES\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n";
 }

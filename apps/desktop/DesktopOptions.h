@@ -20,6 +20,8 @@ struct DesktopOptions {
     /// Every frame covers exactly 1/60 s and the clock follows the frames: runs repeat exactly.
     bool fixedDt = false;
     bool vsync = true;
+    /// Try a desktop GL context before OpenGL ES.
+    bool desktopGl = false;
     bool help = false;
     bool version = false;
 

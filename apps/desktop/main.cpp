@@ -34,7 +34,7 @@ int Run(const DesktopOptions& options) {
     Engine::SdlPlatform platform;
     if (!options.dataDir.empty())
         platform.SetPersistentDataPath(options.dataDir);
-    if (!platform.Open({"Tidewatch", options.size, options.fullscreen, options.vsync}))
+    if (!platform.Open({"Tidewatch", options.size, options.fullscreen, options.vsync, options.desktopGl}))
         return 1;
     platform.SetUseFrameClock(options.fixedDt);
     Engine::Log::Info("[Demo]: data folder " + platform.PersistentDataPath() + ", display " +

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -93,7 +95,10 @@ bool SdlPlatform::CreateWindowAndContext(const SdlWindowSettings& settings) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const glm::ivec2 size = glm::max(settings.size, glm::ivec2(1));
     std::string failures;
-    for (const ContextRequest& request : CONTEXT_REQUESTS) {
+    std::vector<ContextRequest> requests(std::begin(CONTEXT_REQUESTS), std::end(CONTEXT_REQUESTS));
+    if (settings.preferDesktopGl)
+        std::rotate(requests.begin(), requests.begin() + 1, requests.end());
+    for (const ContextRequest& request : requests) {
         // The window's surface depends on the context kind, so each attempt gets a fresh window.
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, request.profile);

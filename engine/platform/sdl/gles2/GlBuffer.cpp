@@ -2,9 +2,7 @@
 
 namespace Engine {
 
-GlBuffer::GlBuffer(GLenum bufferTarget, GLenum bufferUsage) : target(bufferTarget), usage(bufferUsage) {
-    Gl().GenBuffers(1, &buffer);
-}
+GlBuffer::GlBuffer(GLenum bufferTarget, GLenum bufferUsage) : target(bufferTarget), usage(bufferUsage) {}
 
 GlBuffer::~GlBuffer() {
     if (buffer != 0)
@@ -13,6 +11,8 @@ GlBuffer::~GlBuffer() {
 
 void GlBuffer::Upload(const void* data, size_t bytes) {
     const GlFunctions& gl = Gl();
+    if (buffer == 0)
+        gl.GenBuffers(1, &buffer);
     gl.BindBuffer(target, buffer);
     if (bytes > capacity) {
         // Grow by half again so a slowly rising load does not reallocate every frame.

@@ -7,7 +7,8 @@
 namespace Engine {
 
 /// A vertex or index buffer whose storage only grows: uploads that fit reuse it with a sub-update, so a
-/// steady frame makes no new allocation on the driver side either.
+/// steady frame makes no new allocation on the driver side either. The GL object is made at the first
+/// upload, so owners can be built before the context exists.
 class GlBuffer {
 public:
     /// target is GL_ARRAY_BUFFER or GL_ELEMENT_ARRAY_BUFFER; usage GL_STATIC_DRAW or GL_DYNAMIC_DRAW.

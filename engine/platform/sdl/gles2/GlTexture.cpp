@@ -4,9 +4,7 @@
 
 namespace Engine {
 
-GlTexture::GlTexture() {
-    Gl().GenTextures(1, &texture);
-}
+GlTexture::GlTexture() = default;
 
 GlTexture::~GlTexture() {
     if (texture != 0)
@@ -30,6 +28,8 @@ void GlTexture::Upload(GLenum format, int bytesPerPixel, std::span<const uint8_t
         return;
     }
     const GlFunctions& gl = Gl();
+    if (texture == 0)
+        gl.GenTextures(1, &texture);
     gl.BindTexture(GL_TEXTURE_2D, texture);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

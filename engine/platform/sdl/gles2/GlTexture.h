@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-/// A 2D texture with linear filtering and clamped edges (no mipmaps, so any size works in ES 2.0).
+/// A 2D texture with linear filtering and clamped edges (no mipmaps, so any size works in ES 2.0). The
+/// GL object is made at the first upload.
 class GlTexture {
 public:
     GlTexture();
