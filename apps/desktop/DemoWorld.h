@@ -16,7 +16,7 @@ struct DemoWorld {
 
     /// Rocks: position and size.
     static constexpr std::array<glm::vec4, 3> ROCKS{
-        {{4.6f, 0.0f, -5.2f, 1.0f}, {-4.4f, 0.0f, 8.0f, 0.7f}, {-1.8f, 0.0f, -8.2f, 1.3f}}};
+        {{4.6f, 0.0f, -5.2f, 1.0f}, {-4.4f, 0.0f, 8.0f, 0.7f}, {-4.0f, 0.0f, -6.6f, 1.3f}}};
     static constexpr glm::vec3 SWIMMER{-1.6f, 0.0f, 6.2f};
     static constexpr glm::vec3 COIN{2.4f, 0.35f, 5.0f};
     static constexpr glm::vec3 PATROL_CENTRE{-0.3f, 0.0f, -1.2f};

@@ -52,6 +52,8 @@ bool DesktopOptions::Parse(std::span<const std::string_view> args, DesktopOption
             options.vsync = false;
         } else if (arg == "--desktop-gl") {
             options.desktopGl = true;
+        } else if (arg == "--finish") {
+            options.finish = true;
         } else if (arg == "--size") {
             if (!value(v))
                 return false;
@@ -103,6 +105,7 @@ void DesktopOptions::PrintUsage(std::ostream& out) {
            "  --fixed-dt          every frame covers exactly 1/60 s (repeatable runs)\n"
            "  --no-vsync          do not wait for the display between frames\n"
            "  --desktop-gl        try a desktop OpenGL context before OpenGL ES\n"
+           "  --finish            wait for the GPU after every frame (frame times then include its work)\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n";
 }

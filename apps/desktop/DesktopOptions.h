@@ -22,6 +22,8 @@ struct DesktopOptions {
     bool vsync = true;
     /// Try a desktop GL context before OpenGL ES.
     bool desktopGl = false;
+    /// Wait for the GPU to finish every frame, so the reported frame times include all of its work.
+    bool finish = false;
     bool help = false;
     bool version = false;
 

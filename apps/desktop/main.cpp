@@ -80,6 +80,8 @@ int Run(const DesktopOptions& options) {
             !Engine::Screenshot::WritePng(options.screenshot, platform.ScreenSize()))
             return 1;
         platform.SwapBuffers();
+        if (options.finish)
+            Engine::Gl().Finish();
         if (frame > 0)
             frameTimes.push_back(measured);
     }
