@@ -8,6 +8,18 @@
 #include <cstdlib>
 #include <new>
 
+// Sanitizers replace the allocator themselves; the count is only taken in plain builds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TW_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TW_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef TW_COUNT_ALLOCATIONS
+#define TW_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 
 std::atomic<bool> counting{false};
@@ -15,6 +27,7 @@ std::atomic<long> allocations{0};
 
 } // namespace
 
+#if TW_COUNT_ALLOCATIONS
 // Counts every allocation through the global operator new while a test asks for it. GCC cannot see
 // that this replacement pairs malloc with free on purpose.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -38,6 +51,7 @@ void operator delete(void* p, std::size_t) noexcept {
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #endif
 
 namespace {
@@ -98,6 +112,8 @@ protected:
 };
 
 TEST_F(FrameAllocation, SteadyFramesAllocateNothingAfterWarmUp) {
+    if (!TW_COUNT_ALLOCATIONS)
+        GTEST_SKIP() << "the sanitizer owns the allocator";
     for (int i = 0; i < 3; ++i)
         Frame(static_cast<float>(i) / 60.0f);
     allocations = 0;
