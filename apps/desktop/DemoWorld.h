@@ -9,6 +9,7 @@
 
 /// What the demo scene holds, for the view that draws it: the moving objects and the fixed layout.
 struct DemoWorld {
+    /// The objects the scene made; the view draws their meshes where their transforms are.
     Engine::Ref<Engine::SceneObject> boat;
     Engine::Ref<Engine::SceneObject> patrol;
     Engine::Ref<Engine::SceneObject> coin;

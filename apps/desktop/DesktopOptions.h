@@ -9,6 +9,7 @@
 
 /// The desktop executable's command line.
 struct DesktopOptions {
+    /// Window size in screen coordinates, and whether to fill the screen instead.
     glm::ivec2 size{540, 960};
     bool fullscreen = false;
     /// Folder for saves and preferences instead of the per-user one (empty: the per-user one).
@@ -19,11 +20,13 @@ struct DesktopOptions {
     std::string screenshot;
     /// Every frame covers exactly 1/60 s and the clock follows the frames: runs repeat exactly.
     bool fixedDt = false;
+    /// Wait for the display between frames.
     bool vsync = true;
     /// Try a desktop GL context before OpenGL ES.
     bool desktopGl = false;
     /// Wait for the GPU to finish every frame, so the reported frame times include all of its work.
     bool finish = false;
+    /// Print the usage or the version and exit.
     bool help = false;
     bool version = false;
 

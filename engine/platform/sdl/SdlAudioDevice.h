@@ -21,6 +21,7 @@ public:
     /// Opens and starts the default device; when none opens, logs a warning and returns false (the game
     /// then runs silently).
     bool Open(MixFunction mix);
+    /// Stops and closes the device (nothing when none is open).
     void Close();
     bool IsOpen() const { return device != 0; }
     /// Replaces the mix function while the device runs (null plays silence).
@@ -28,6 +29,7 @@ public:
 
     int SampleRate() const { return sampleRate; }
     int Channels() const { return channels; }
+    /// The format asked for; SDL converts to the hardware's own.
     static constexpr int REQUESTED_RATE = 48000;
     static constexpr int REQUESTED_CHANNELS = 2;
 

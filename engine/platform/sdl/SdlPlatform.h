@@ -24,6 +24,7 @@ namespace Engine {
 /// controller's rumble standing in for a phone's vibrator.
 class SdlPlatform : public Platform {
 public:
+    /// Starts the clock; nothing opens until Open.
     SdlPlatform();
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -36,8 +37,11 @@ public:
 
     /// The drawable size in pixels (larger than the window's size on high-DPI screens).
     glm::ivec2 ScreenSize() const override { return drawable; }
+    /// Moves the pointer events gathered by PumpEvents into out.
     void PollPointerEvents(std::vector<PointerEvent>& out) override;
+    /// The wall clock since construction, or the frame clock when that is in use.
     double RealtimeSinceStartup() const override;
+    /// Advances the frame clock.
     void BeginFrame(float realSeconds) override;
 
     /// Reads every pending SDL event: pointers and keys are queued, focus changes reported, quit noted.
@@ -50,6 +54,7 @@ public:
     /// Moves the key events that arrived since the last call into out. The queue keeps only the most
     /// recent events, so a caller that never reads keys costs nothing.
     void PollKeyEvents(std::vector<SdlKeyEvent>& out);
+    /// Most key events kept between two reads.
     static constexpr size_t KEY_QUEUE_LIMIT = 64;
     /// Called with true or false when the window gains or loses input focus.
     void SetFocusCallback(std::function<void(bool hasFocus)> callback) { onFocus = std::move(callback); }

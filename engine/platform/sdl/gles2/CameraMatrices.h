@@ -9,6 +9,7 @@ namespace Engine {
 /// The view and projection of one camera in the engine's left-handed world (+x right, +y up, +z forward);
 /// the camera looks along +z of its transform. Projection maps depth to GL's -1..1 clip range.
 struct CameraMatrices {
+    /// World to camera, camera to clip space, and the camera's world position.
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     glm::vec3 position{0.0f};

@@ -19,6 +19,7 @@ public:
 
     /// Binds the buffer and replaces its first bytes with data, growing the storage when too small.
     void Upload(const void* data, size_t bytes);
+    /// Binds the buffer to its target.
     void Bind() const;
     /// Bytes of storage reserved on the GPU.
     size_t Capacity() const { return capacity; }

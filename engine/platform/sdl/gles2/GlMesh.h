@@ -8,6 +8,7 @@ namespace Engine {
 /// A flat-shaded mesh uploaded once to a static vertex buffer.
 class GlMesh {
 public:
+    /// Uploads the mesh; needs the GL context.
     explicit GlMesh(const FlatMeshData& data);
 
     /// Replaces the geometry (the buffer is reused when the new one fits).

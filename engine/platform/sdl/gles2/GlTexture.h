@@ -21,6 +21,7 @@ public:
     void UploadAlpha(std::span<const uint8_t> pixels, glm::ivec2 size);
     /// Uploads four bytes (RGBA) per pixel, rows from the top.
     void UploadRgba(std::span<const uint8_t> pixels, glm::ivec2 size);
+    /// Binds the texture to a texture unit.
     void Bind(int unit) const;
     glm::ivec2 Size() const { return size; }
 

@@ -19,6 +19,7 @@ public:
     void Begin(const CameraMatrices& camera, const DirectionalLight& light);
     /// One mesh with its world matrix and material colour.
     void Draw(const GlMesh& mesh, const glm::mat4& model, Color material);
+    /// Restores the state the other passes expect.
     void End();
 
 private:

@@ -31,6 +31,7 @@ public:
     void DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style);
     /// Multiplies the opacity of everything drawn until the matching PopGroupAlpha.
     void PushGroupAlpha(float alpha);
+    /// Ends the innermost group (an unmatched call is ignored).
     void PopGroupAlpha();
     /// Draws what is queued.
     void End();

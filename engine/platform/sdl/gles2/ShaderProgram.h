@@ -25,6 +25,7 @@ public:
     bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
                std::initializer_list<const char*> attributes, ShaderDialect dialect);
     bool IsValid() const { return program != 0; }
+    /// Makes the program current.
     void Use() const;
     /// Location of a uniform (-1 when the program has none of that name; setting -1 is a no-op in GL).
     GLint Uniform(const char* uniformName) const;
