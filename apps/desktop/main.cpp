@@ -31,6 +31,8 @@ std::string Milliseconds(double seconds) {
 }
 
 int Run(const DesktopOptions& options) {
+    // Declared before the platform: the audio thread counts into it until the device closes.
+    std::atomic<long long> mixedFrames{0};
     Engine::SdlPlatform platform;
     if (!options.dataDir.empty())
         platform.SetPersistentDataPath(options.dataDir);
@@ -41,7 +43,6 @@ int Run(const DesktopOptions& options) {
                       std::to_string(platform.RefreshRate()) + " Hz");
 
     // The demo has no sounds yet; the mixer only proves the device runs.
-    std::atomic<long long> mixedFrames{0};
     platform.OpenAudio([&mixedFrames](float*, int frames, int) { mixedFrames += frames; });
 
     DemoView view;

@@ -52,8 +52,11 @@ SdlPlatform::~SdlPlatform() {
     audio.Close();
     if (controller != nullptr)
         SDL_GameControllerClose(controller);
-    if (context != nullptr)
+    if (context != nullptr) {
         SDL_GL_DeleteContext(context);
+        // GL objects that outlive the context only forget their names.
+        Gl() = GlFunctions{};
+    }
     if (window != nullptr)
         SDL_DestroyWindow(window);
     if (sdlStarted)
@@ -61,6 +64,10 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(const SdlWindowSettings& settings) {
+    if (IsOpen()) {
+        Log::Warning("[SDL]: the window is already open");
+        return true;
+    }
     if (!sdlStarted) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("[SDL]: cannot start video: ") + SDL_GetError());

@@ -31,7 +31,8 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     /// Starts SDL, opens the window and its GL context and loads the GL entry points; false, with the
-    /// reason logged, when no window or context can be made.
+    /// reason logged, when no window or context can be made. GL objects (renderer passes, meshes) must
+    /// be destroyed before the platform, while their context still exists.
     bool Open(const SdlWindowSettings& settings);
     bool IsOpen() const { return context != nullptr; }
 

@@ -1,4 +1,6 @@
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/gles2/GlBuffer.h"
+#include "engine/platform/sdl/gles2/ScreenBatch.h"
 
 #include "engine/runtime/Log.h"
 #include "tests/engine/platform_sdl/OffscreenEnvironment.h"
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -179,6 +182,28 @@ TEST(SdlAudio, MissingDeviceMeansSilenceAndAWarning) {
     EXPECT_FALSE(audio.IsOpen());
     EXPECT_EQ(log.Count("running silently", Engine::LogLevel::Warning), 1u);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SdlPlatformLifetime, GlObjectsOutlivingThePlatformAreDroppedSafely) {
+    TidewatchTest::UseOffscreenEnvironment();
+    auto platform = std::make_unique<Engine::SdlPlatform>();
+    Engine::SdlWindowSettings settings;
+    settings.size = {32, 32};
+    ASSERT_TRUE(platform->Open(settings));
+    EXPECT_TRUE(platform->Open(settings)); // a second open keeps the first window
+    auto buffer = std::make_unique<Engine::GlBuffer>(GL_ARRAY_BUFFER, GL_STATIC_DRAW);
+    const float data[4] = {1, 2, 3, 4};
+    buffer->Upload(data, sizeof data);
+    auto batch = std::make_unique<Engine::ScreenBatch>();
+    ASSERT_TRUE(batch->Init(platform->Dialect(), nullptr));
+    platform.reset();
+    EXPECT_FALSE(Engine::Gl().IsLoaded());
+    buffer.reset();
+    batch.reset();
 }
 
 } // namespace

@@ -5,7 +5,7 @@ namespace Engine {
 GlBuffer::GlBuffer(GLenum bufferTarget, GLenum bufferUsage) : target(bufferTarget), usage(bufferUsage) {}
 
 GlBuffer::~GlBuffer() {
-    if (buffer != 0)
+    if (buffer != 0 && Gl().IsLoaded())
         Gl().DeleteBuffers(1, &buffer);
 }
 

@@ -7,7 +7,7 @@ namespace Engine {
 GlTexture::GlTexture() = default;
 
 GlTexture::~GlTexture() {
-    if (texture != 0)
+    if (texture != 0 && Gl().IsLoaded())
         Gl().DeleteTextures(1, &texture);
 }
 

@@ -67,7 +67,7 @@ ShaderProgram& ShaderProgram::operator=(ShaderProgram&& other) noexcept {
 }
 
 void ShaderProgram::Release() {
-    if (program != 0)
+    if (program != 0 && Gl().IsLoaded())
         Gl().DeleteProgram(program);
     program = 0;
 }
