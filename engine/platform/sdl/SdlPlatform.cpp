@@ -83,6 +83,8 @@ bool SdlPlatform::Open(const SdlWindowSettings& settings) {
     if (!Gl().Load(&SDL_GL_GetProcAddress)) {
         SDL_GL_DeleteContext(context);
         context = nullptr;
+        SDL_DestroyWindow(window);
+        window = nullptr;
         return false;
     }
     if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0 && settings.vsync)
