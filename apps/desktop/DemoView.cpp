@@ -41,7 +41,7 @@ bool DemoView::Init(Engine::ShaderDialect dialect) {
         return false;
     const Color white{0.98f, 0.97f, 0.94f, 1.0f};
     boat = std::make_unique<Engine::GlMesh>(
-        DemoMeshes::Boat({1.0f, 0.55f, 0.2f, 1.0f}, white, white, {1.0f, 0.42f, 0.12f, 1.0f}));
+        DemoMeshes::Boat(white, {1.0f, 0.58f, 0.26f, 1.0f}, white, {1.0f, 0.45f, 0.15f, 1.0f}));
     patrolBoat = std::make_unique<Engine::GlMesh>(
         DemoMeshes::Boat({0.55f, 0.1f, 0.1f, 1.0f}, {0.75f, 0.2f, 0.18f, 1.0f}, {0.9f, 0.88f, 0.85f, 1.0f},
                          {1.0f, 0.82f, 0.1f, 1.0f}));
