@@ -40,7 +40,7 @@ int Run(const DesktopOptions& options) {
         return 1;
     platform.SetUseFrameClock(options.fixedDt);
     Engine::Log::Info("[Demo]: data folder " + platform.PersistentDataPath() + ", display " +
-                      std::to_string(platform.RefreshRate()) + " Hz");
+                      std::to_string(static_cast<int>(platform.GetRefreshRate().Value())) + " Hz");
 
     // The demo has no sounds yet; the mixer only proves the device runs.
     platform.OpenAudio([&mixedFrames](float*, int frames, int) { mixedFrames += frames; });

@@ -251,23 +251,23 @@ std::string SdlPlatform::PersistentDataPath() const {
     return result;
 }
 
-bool SdlPlatform::OpenURL(const std::string& url) const {
-    return SdlUrlOpener::Open(url);
+bool SdlPlatform::LaunchBrowser(const std::string& address) {
+    return SdlUrlOpener::Open(address);
 }
 
-int SdlPlatform::RefreshRate() const {
+RefreshRate SdlPlatform::GetRefreshRate() const {
     const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) != 0 || mode.refresh_rate <= 0)
-        return 60;
-    return mode.refresh_rate;
+        return {60, 1};
+    return {static_cast<uint32_t>(mode.refresh_rate), 1};
 }
 
-glm::vec4 SdlPlatform::SafeArea() const {
-    return {0.0f, 0.0f, static_cast<float>(drawable.x), static_cast<float>(drawable.y)};
+PixelRect SdlPlatform::SafeArea() const {
+    return {0, 0, drawable.x, drawable.y};
 }
 
-void SdlPlatform::Vibrate(int milliseconds) {
+void SdlPlatform::StartVibration(int64_t milliseconds) {
     if (controller == nullptr || milliseconds <= 0)
         return;
     SDL_GameControllerRumble(controller, 0x6000, 0xC000, static_cast<Uint32>(milliseconds));

@@ -80,15 +80,19 @@ public:
     /// Uses this folder instead of the per-user one (a command-line option; tests use a temporary one).
     void SetPersistentDataPath(std::string folder) { dataPathOverride = std::move(folder); }
 
-    /// Opens an http or https address in the browser; false when refused or impossible.
-    bool OpenURL(const std::string& url) const;
-    /// The display's refresh rate in Hz (60 when the display does not say).
-    int RefreshRate() const;
-    /// The part of the screen free of notches and rounded corners, in pixels (x, y, width, height) with
-    /// the origin at the bottom left: the whole drawable on a desktop.
-    glm::vec4 SafeArea() const;
+    /// The display's refresh rate (60 Hz when the display does not say).
+    RefreshRate GetRefreshRate() const override;
+    /// The whole drawable on a desktop: it has no notches or rounded corners.
+    PixelRect SafeArea() const override;
+    /// The desktop acts as a phone (vibration and phone-only behaviour) when a setting says so.
+    bool IsPhonePlatform() const override { return actsAsPhone; }
+    void SetActsAsPhone(bool value) { actsAsPhone = value; }
+
+protected:
     /// A short rumble on an attached game controller; nothing when there is none.
-    void Vibrate(int milliseconds);
+    void StartVibration(int64_t milliseconds) override;
+    /// Hands a validated address to SDL, after checking that a browser launcher exists.
+    bool LaunchBrowser(const std::string& address) override;
 
 private:
     void UpdateSizes();
@@ -112,6 +116,7 @@ private:
     bool quitRequested = false;
     bool hasFocus = false;
     bool sdlStarted = false;
+    bool actsAsPhone = false;
 };
 
 } // namespace Engine

@@ -55,8 +55,8 @@ protected:
 
 TEST_F(SdlPlatformTest, ReportsTheDrawableSizeAndAWholeScreenSafeArea) {
     EXPECT_EQ(platform.ScreenSize(), glm::ivec2(90, 160));
-    EXPECT_EQ(platform.SafeArea(), glm::vec4(0.0f, 0.0f, 90.0f, 160.0f));
-    EXPECT_GT(platform.RefreshRate(), 0);
+    EXPECT_EQ(platform.SafeArea(), (Engine::PixelRect{0, 0, 90, 160}));
+    EXPECT_GT(platform.GetRefreshRate().Value(), 0.0);
 }
 
 TEST_F(SdlPlatformTest, PumpedMouseEventsBecomePointerEventsOnce) {
