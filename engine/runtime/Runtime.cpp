@@ -130,6 +130,7 @@ SceneObject& Runtime::AddObject(std::string name, Scene& scene) {
 }
 
 void Runtime::RegisterComponent(Component& component) {
+    component.registryIndex = components.size();
     components.push_back(&component);
 }
 
