@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <span>
 
 namespace Engine {
 
@@ -12,6 +13,8 @@ namespace Engine {
 /// visible ones, lowest sorting order first among the transparent ones.
 class Renderer : public Component {
 public:
+    ~Renderer() override;
+
     const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { sharedMaterial = std::move(material); }
 
@@ -22,8 +25,12 @@ public:
     /// Enabled and on an object that is active in the scene.
     bool IsVisible() const { return IsActiveAndEnabled(); }
 
+    /// Every renderer that exists, visible or not, in creation order: a back-end walks this each frame
+    /// instead of searching the scene. Main thread only; the list changes when renderers are made or go.
+    static std::span<Renderer* const> AllRenderers();
+
 protected:
-    Renderer() = default;
+    Renderer();
 
 private:
     std::shared_ptr<Material> sharedMaterial;
