@@ -1,6 +1,18 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/gles2/Gles2Renderer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/platform_sdl/OffscreenEnvironment.h"
+#include "tests/engine/platform_sdl/SceneWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +134,82 @@ TEST_F(FrameAllocation, SteadyFramesAllocateNothingAfterWarmUp) {
         Frame(static_cast<float>(i) / 60.0f);
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
+}
+
+// A scene with every kind of thing the scene renderer draws, some of it moving.
+class SceneFrameAllocation : public TidewatchTest::SceneWorld {
+protected:
+    void Build() {
+        Engine::SceneObject& boat = Create("Boat");
+        boat.AddComponent<Engine::MeshRenderer>(Square({1, 0.5f, 0.2f, 1}, 1.0f), nullptr);
+        auto& trail = boat.AddComponent<Engine::TrailRenderer>();
+        trail.SetWidth(0.3f, 0.3f);
+        // A trail of a steady length: a second's worth of points.
+        trail.SetLifetime(1.0f);
+        Engine::ParticleSettings wake;
+        wake.emissionRate = 30.0f;
+        wake.startLifetime = 0.5f;
+        wake.startSize = 0.3f;
+        wake.maxParticles = 32;
+        wake.simulationSpace = Engine::SimulationSpace::World;
+        boat.AddComponent<Engine::ParticleSystem>(wake);
+        this->boat = &boat;
+        auto& route = Create("Route").AddComponent<Engine::LineRenderer>();
+        route.SetDashed(true);
+        route.SetLoop(true);
+        route.SetPositions(std::vector<glm::vec3>{{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}});
+        Engine::SceneObject& marker = Create("Marker");
+        marker.GetTransform().SetRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
+        marker.AddComponent<Engine::SpriteRenderer>("Ring", glm::vec2(1.2f, 1.2f));
+        Engine::SceneObject& ring = Create("Countdown");
+        ring.GetTransform().SetLocalScale(glm::vec3(0.01f));
+        ring.AddComponent<Engine::Canvas>().SetRenderMode(Engine::Canvas::Mode::WorldSpace);
+        Engine::RectTransform::Of(ring).SetSizeDelta({80, 80});
+        auto& fill = ring.AddComponent<Engine::Image>();
+        fill.SetType(Engine::Image::Type::Filled);
+        countdown = &fill;
+        Engine::SceneObject& hud = Create("Hud");
+        Engine::RectTransform::Of(hud);
+        hud.AddComponent<Engine::Canvas>();
+        Engine::SceneObject& label = Create("Label", &hud);
+        Engine::RectTransform::Of(label).SetSizeDelta({120, 30});
+        auto& text = label.AddComponent<Engine::Text>();
+        text.SetText("Level 12");
+        label.AddComponent<Engine::Image>();
+    }
+
+    void Step(int frame) {
+        const float t = static_cast<float>(frame) / 60.0f;
+        boat->GetTransform().SetPosition({std::sin(t) * 3.0f, 0.0f, std::cos(t) * 3.0f});
+        countdown->SetFillAmount(1.0f - std::fmod(t, 5.0f) / 5.0f);
+        runtime->Tick(FRAME);
+    }
+
+    Engine::SceneObject* boat = nullptr;
+    Engine::Image* countdown = nullptr;
+};
+
+TEST_F(SceneFrameAllocation, DrawingASteadySceneAllocatesNothing) {
+    if (!TW_COUNT_ALLOCATIONS)
+        GTEST_SKIP() << "the sanitizer owns the allocator";
+    Build();
+    int frame = 0;
+    for (; frame < 60; ++frame) {
+        Step(frame);
+        renderer.Draw(platform.ScreenSize(), static_cast<float>(frame) / 60.0f);
+    }
+    ASSERT_GT(renderer.Stats().particles, 0);
+    ASSERT_EQ(renderer.Stats().ribbons, 2);
+    long drawn = 0;
+    for (; frame < 120; ++frame) {
+        Step(frame);
+        allocations = 0;
+        counting = true;
+        renderer.Draw(platform.ScreenSize(), static_cast<float>(frame) / 60.0f);
+        counting = false;
+        drawn += allocations.load();
+    }
+    EXPECT_EQ(drawn, 0);
 }
 
 } // namespace

@@ -97,4 +97,37 @@ TEST(RibbonGeometry, DashesLieOnTheLine) {
     }
 }
 
+struct TaperCase {
+    const char* label;
+    float dash;
+    float gap;
+};
+
+class TaperedRibbon : public ::testing::TestWithParam<TaperCase> {};
+
+// Width and colour run from the first point's to the last point's along the whole line, dashed or not.
+TEST_P(TaperedRibbon, BlendsWidthAndColourAlongItsLength) {
+    RibbonStyle style{0.2f, {1, 0, 0, 1}, GetParam().dash, GetParam().gap};
+    style.endWidth = 1.0f;
+    style.endColor = Engine::Color(0, 0, 1, 0);
+    const auto v = Build({{0, 0, 0}, {0, 0, 5}, {0, 0, 10}}, style);
+    ASSERT_FALSE(v.empty()) << GetParam().label;
+    for (size_t i = 0; i < v.size() / F; ++i) {
+        const glm::vec3 p = Position(v, i);
+        const float t = p.z / 10.0f;
+        EXPECT_NEAR(std::abs(p.x), 0.5f * (0.2f + 0.8f * t), 1e-4f) << GetParam().label << " at z " << p.z;
+        EXPECT_NEAR(v[i * F + 3], 1.0f - t, 1e-4f) << GetParam().label << " red at z " << p.z;
+        EXPECT_NEAR(v[i * F + 6], 1.0f - t, 1e-4f) << GetParam().label << " alpha at z " << p.z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TaperedRibbon,
+                         ::testing::Values(TaperCase{"solid", 0.0f, 0.0f}, TaperCase{"dashed", 1.5f, 1.0f}));
+
+TEST(RibbonGeometry, ATaperFromNothingStillDraws) {
+    RibbonStyle style{0.0f, {1, 1, 1, 1}};
+    style.endWidth = 0.4f;
+    EXPECT_FALSE(Build({{0, 0, 0}, {0, 0, 1}}, style).empty());
+}
+
 } // namespace

@@ -6,8 +6,7 @@ GlMesh::GlMesh(const FlatMeshData& data) {
     Upload(data);
 }
 
-void GlMesh::Upload(const FlatMeshData& data) {
-    const auto& vertices = data.Vertices();
+void GlMesh::Upload(std::span<const FlatVertex> vertices) {
     static_assert(sizeof(FlatVertex) == 10 * sizeof(float), "FlatVertex must stay tightly packed");
     buffer.Upload(vertices.data(), vertices.size() * sizeof(FlatVertex));
     vertexCount = static_cast<GLsizei>(vertices.size());

@@ -77,6 +77,17 @@ void LitMeshPass::Begin(const CameraMatrices& camera, const DirectionalLight& li
     gl.Uniform3f(ambientColor, light.ambient.x, light.ambient.y, light.ambient.z);
 }
 
+void LitMeshPass::SetBlend(BlendMode mode) {
+    if (!active)
+        return;
+    const GlFunctions& gl = Gl();
+    gl.DepthMask(mode == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    if (mode == BlendMode::Additive)
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void LitMeshPass::Draw(const GlMesh& mesh, const glm::mat4& model, Color material) {
     if (!active || mesh.VertexCount() == 0)
         return;
@@ -94,7 +105,10 @@ void LitMeshPass::Draw(const GlMesh& mesh, const glm::mat4& model, Color materia
 void LitMeshPass::End() {
     if (!active)
         return;
-    Gl().Disable(GL_CULL_FACE);
+    const GlFunctions& gl = Gl();
+    gl.Disable(GL_CULL_FACE);
+    gl.DepthMask(GL_TRUE);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     active = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/sdl/gles2/GlMesh.h"
 #include "engine/platform/sdl/gles2/ShaderProgram.h"
 #include "engine/platform/sdl/gles2/VertexLayout.h"
+#include "engine/render/Material.h"
 
 namespace Engine {
 
@@ -17,6 +18,9 @@ public:
 
     /// Sets the camera and light for the draws that follow.
     void Begin(const CameraMatrices& camera, const DirectionalLight& light);
+    /// How the draws that follow blend: opaque ones write depth; transparent and additive ones are
+    /// tested against it without writing it. Begin starts opaque.
+    void SetBlend(BlendMode mode);
     /// One mesh with its world matrix and material colour.
     void Draw(const GlMesh& mesh, const glm::mat4& model, Color material);
     /// Restores the state the other passes expect.

@@ -28,6 +28,8 @@ struct QuadStyle {
     float radialStartDegrees = 0.0f;
     bool clockwise = true;
     bool fromRight = false;
+    /// Pixels over which the outline fades out: 1 for a crisp, smooth edge, more for a soft glow.
+    float feather = 1.0f;
 };
 
 } // namespace Engine

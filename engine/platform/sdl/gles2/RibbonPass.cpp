@@ -41,44 +41,57 @@ glm::vec3 Side(glm::vec3 from, glm::vec3 to) {
     return {d.y, 0.0f, -d.x};
 }
 
-// One solid stretch: a strip of quads, with mitred joints so the width holds through bends.
-void EmitStrip(std::span<const glm::vec3> pts, const RibbonStyle& style, std::vector<float>& out) {
+// One solid stretch: a strip of quads, with mitred joints so the width holds through bends. arcStart is
+// how far along the whole ribbon (of length total) the stretch begins, for the blend to the end width
+// and colour.
+void EmitStrip(std::span<const glm::vec3> pts, const RibbonStyle& style, float arcStart, float total,
+               std::vector<float>& out) {
     if (pts.size() < 2)
         return;
-    const float half = style.width * 0.5f;
-    auto offsetAt = [&](size_t i) {
+    const float endWidth = style.endWidth.value_or(style.width);
+    const Color endColor = style.endColor.value_or(style.color);
+    auto directionAt = [&](size_t i) {
         if (i == 0)
-            return Side(pts[0], pts[1]) * half;
+            return Side(pts[0], pts[1]);
         if (i + 1 == pts.size())
-            return Side(pts[i - 1], pts[i]) * half;
+            return Side(pts[i - 1], pts[i]);
         const glm::vec3 a = Side(pts[i - 1], pts[i]);
         const glm::vec3 b = Side(pts[i], pts[i + 1]);
         const glm::vec3 mid = Math::Normalize(a + b);
         if (mid == glm::vec3(0.0f))
-            return a * half;
+            return a;
         // Sharp bends would throw the mitre far out; twice the width is plenty.
         const float cosHalf = std::max(glm::dot(mid, a), 0.5f);
-        return mid * (half / cosHalf);
+        return mid / cosHalf;
     };
-    const Color c = style.color;
     const float soft = std::clamp(style.edgeSoftness, 0.0f, 1.0f);
-    auto vertex = [&](glm::vec3 p, float across) {
+    float arc = arcStart;
+    auto sideAt = [&](size_t i, Color& color) {
+        const float t = total > 0.0f ? std::clamp(arc / total, 0.0f, 1.0f) : 0.0f;
+        color = glm::mix(style.color, endColor, t);
+        return directionAt(i) * (0.5f * (style.width + (endWidth - style.width) * t));
+    };
+    auto vertex = [&](glm::vec3 p, Color c, float across) {
         out.insert(out.end(), {p.x, p.y, p.z, c.x, c.y, c.z, c.w, across, soft});
     };
-    glm::vec3 previous = offsetAt(0);
+    Color previousColor;
+    glm::vec3 previous = sideAt(0, previousColor);
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
-        const glm::vec3 next = offsetAt(i + 1);
+        arc += glm::distance(pts[i], pts[i + 1]);
+        Color nextColor;
+        const glm::vec3 next = sideAt(i + 1, nextColor);
         const glm::vec3 l0 = pts[i] - previous;
         const glm::vec3 r0 = pts[i] + previous;
         const glm::vec3 l1 = pts[i + 1] - next;
         const glm::vec3 r1 = pts[i + 1] + next;
-        vertex(l0, -1.0f);
-        vertex(r0, 1.0f);
-        vertex(r1, 1.0f);
-        vertex(l0, -1.0f);
-        vertex(r1, 1.0f);
-        vertex(l1, -1.0f);
+        vertex(l0, previousColor, -1.0f);
+        vertex(r0, previousColor, 1.0f);
+        vertex(r1, nextColor, 1.0f);
+        vertex(l0, previousColor, -1.0f);
+        vertex(r1, nextColor, 1.0f);
+        vertex(l1, nextColor, -1.0f);
         previous = next;
+        previousColor = nextColor;
     }
 }
 
@@ -93,20 +106,20 @@ void RibbonPass::BuildRibbon(std::span<const glm::vec3> input, const RibbonStyle
         if (points.empty() || glm::distance(points.back(), p) > 1e-5f)
             points.push_back(p);
     }
-    if (points.size() < 2 || style.width <= 0.0f)
+    if (points.size() < 2 || (style.width <= 0.0f && style.endWidth.value_or(style.width) <= 0.0f))
         return;
+    float total = 0.0f;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        total += glm::distance(points[i], points[i + 1]);
     const float period = style.dashLength + std::max(style.gapLength, 0.0f);
     if (style.dashLength <= 0.0f || style.gapLength <= 0.0f || period < MIN_DASH_PERIOD) {
-        EmitStrip(points, style, out);
+        EmitStrip(points, style, 0.0f, total, out);
         return;
     }
     // Walk the line, cutting it into dashes that may bend round corners.
     thread_local std::vector<glm::vec3> dash;
     size_t segment = 0;
     float segmentStart = 0.0f;
-    float total = 0.0f;
-    for (size_t i = 0; i + 1 < points.size(); ++i)
-        total += glm::distance(points[i], points[i + 1]);
     auto pointAt = [&](float s) {
         while (segment + 2 < points.size() &&
                segmentStart + glm::distance(points[segment], points[segment + 1]) < s) {
@@ -133,7 +146,7 @@ void RibbonPass::BuildRibbon(std::span<const glm::vec3> input, const RibbonStyle
             append(points[i + 1]);
         }
         append(pointAt(end));
-        EmitStrip(dash, style, out);
+        EmitStrip(dash, style, start, total, out);
     }
 }
 

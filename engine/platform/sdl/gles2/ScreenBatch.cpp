@@ -1,6 +1,9 @@
 #include "engine/platform/sdl/gles2/ScreenBatch.h"
 
+#include "engine/platform/sdl/gles2/ShapeMask.h"
+
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -17,60 +20,44 @@ attribute vec4 a_color;
 attribute vec2 a_local;
 attribute vec4 a_shape;
 attribute vec4 a_fill;
+attribute float a_feather;
 uniform mat4 u_projection;
 varying vec2 v_uv;
 varying vec4 v_color;
 varying vec2 v_local;
 varying vec4 v_shape;
 varying vec4 v_fill;
+varying float v_feather;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
     v_local = a_local;
     v_shape = a_shape;
     v_fill = a_fill;
+    v_feather = a_feather;
     gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 }
 )";
 
 // Pixel distances need more than mediump's ten bits on big screens; use highp where the GPU has it.
-constexpr const char* FRAGMENT_SOURCE = R"(#version 100
+constexpr const char* FRAGMENT_HEADER = R"(#version 100
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
+)";
+
+constexpr const char* FRAGMENT_BODY = R"(
 uniform sampler2D u_atlas;
 varying vec2 v_uv;
 varying vec4 v_color;
 varying vec2 v_local;
 varying vec4 v_shape;
 varying vec4 v_fill;
-const float TAU = 6.28318531;
+varying float v_feather;
 void main() {
-    float alpha = v_color.a * texture2D(u_atlas, v_uv).a;
-    vec2 halfSize = v_shape.xy;
-    if (halfSize.x > 0.0) {
-        float radius = v_shape.z;
-        vec2 q = abs(v_local) - halfSize + vec2(radius);
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        if (v_shape.w > 0.0)
-            d = abs(d + v_shape.w * 0.5) - v_shape.w * 0.5;
-        alpha *= clamp(0.5 - d, 0.0, 1.0);
-        if (v_fill.x > 1.5) {
-            if (v_fill.y < 1.0) {
-                float angle = atan(v_local.x, v_local.y);
-                float swept = mod((angle - v_fill.z) * v_fill.w, TAU);
-                float r = length(v_local);
-                alpha *= clamp((v_fill.y * TAU - swept) * r + 0.5, 0.0, 1.0);
-            }
-        } else if (v_fill.x > 0.5) {
-            float t = (v_local.x + halfSize.x) / (2.0 * halfSize.x);
-            if (v_fill.z > 0.5)
-                t = 1.0 - t;
-            alpha *= clamp((v_fill.y - t) * 2.0 * halfSize.x + 0.5, 0.0, 1.0);
-        }
-    }
+    float alpha = v_color.a * texture2D(u_atlas, v_uv).a * ShapeMask(v_local, v_shape, v_fill, v_feather);
     gl_FragColor = vec4(v_color.rgb, alpha);
 }
 )";
@@ -98,8 +85,9 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     }
     indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
-    if (!program.Build("screen batch", VERTEX_SOURCE, FRAGMENT_SOURCE,
-                       {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill"}, dialect))
+    if (!program.Build("screen batch", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_HEADER, FRAGMENT_BODY),
+                       {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather"},
+                       dialect))
         return false;
     projection = program.Uniform("u_projection");
     sampler = program.Uniform("u_atlas");
@@ -126,31 +114,32 @@ void ScreenBatch::PopGroupAlpha() {
     alphaStack.pop_back();
 }
 
-void ScreenBatch::Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,
-                       const float shape[4], const float fill[4]) {
+void ScreenBatch::Quad(const Corners& corners, Color color, const float shape[4], const float fill[4],
+                       float feather) {
     if (quads == MAX_QUADS)
         Flush();
-    const glm::vec2 centre = (min + max) * 0.5f;
     const float a = color.w * groupAlpha;
-    auto corner = [&](glm::vec2 p, glm::vec2 uv) {
-        const glm::vec2 local = p - centre;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 p = corners.position[i];
+        const glm::vec2 uv = corners.uv[i];
+        const glm::vec2 local = corners.local[i];
         vertices.insert(vertices.end(),
                         {p.x, p.y, uv.x, uv.y, color.x, color.y, color.z, a, local.x, local.y, shape[0],
-                         shape[1], shape[2], shape[3], fill[0], fill[1], fill[2], fill[3]});
-    };
-    corner(min, uvMin);
-    corner({max.x, min.y}, {uvMax.x, uvMin.y});
-    corner(max, uvMax);
-    corner({min.x, max.y}, {uvMin.x, uvMax.y});
+                         shape[1], shape[2], shape[3], fill[0], fill[1], fill[2], fill[3], feather});
+    }
     ++quads;
 }
 
 void ScreenBatch::DrawRect(glm::vec2 min, glm::vec2 size, const QuadStyle& style) {
-    if (size.x <= 0.0f || size.y <= 0.0f || style.color.w * groupAlpha <= 0.0f)
+    DrawQuad(min + size * 0.5f, {size.x * 0.5f, 0.0f}, {0.0f, size.y * 0.5f}, style);
+}
+
+void ScreenBatch::DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 halfUp, const QuadStyle& style) {
+    const glm::vec2 half(glm::length(halfRight), glm::length(halfUp));
+    if (!(half.x > 0.0f) || !(half.y > 0.0f) || style.color.w * groupAlpha <= 0.0f)
         return;
     if (style.fill != QuadStyle::Fill::None && style.fillAmount <= 0.0f)
         return;
-    const glm::vec2 half = size * 0.5f;
     const float radius = std::clamp(style.cornerRadius, 0.0f, std::min(half.x, half.y));
     const float shape[4] = {half.x, half.y, radius, std::max(style.ringThickness, 0.0f)};
     float fill[4] = {0.0f, 1.0f, 0.0f, 1.0f};
@@ -165,7 +154,11 @@ void ScreenBatch::DrawRect(glm::vec2 min, glm::vec2 size, const QuadStyle& style
         fill[3] = style.clockwise ? 1.0f : -1.0f;
     }
     const glm::vec2 white = font ? font->WhiteUv() : glm::vec2(0.5f);
-    Quad(min, min + size, white, white, style.color, shape, fill);
+    Corners corners{{centre - halfRight - halfUp, centre + halfRight - halfUp, centre + halfRight + halfUp,
+                     centre - halfRight + halfUp},
+                    {white, white, white, white},
+                    {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
+    Quad(corners, style.color, shape, fill, std::max(style.feather, 1.0f));
 }
 
 void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style) {
@@ -178,8 +171,14 @@ void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const Text
     static constexpr float NO_SHAPE[4] = {-1.0f, 0.0f, 0.0f, 0.0f};
     static constexpr float NO_FILL[4] = {0.0f, 1.0f, 0.0f, 1.0f};
     auto pass = [&](glm::vec2 offset, Color color) {
-        for (const GlyphQuad& g : glyphs)
-            Quad(g.min + offset, g.max + offset, g.uvMin, g.uvMax, color, NO_SHAPE, NO_FILL);
+        for (const GlyphQuad& g : glyphs) {
+            const glm::vec2 min = g.min + offset;
+            const glm::vec2 max = g.max + offset;
+            const Corners corners{{min, {max.x, min.y}, max, {min.x, max.y}},
+                                  {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}},
+                                  {}};
+            Quad(corners, color, NO_SHAPE, NO_FILL, 1.0f);
+        }
     };
     if (style.shadowOffset != glm::vec2(0.0f) && style.shadowColor.w > 0.0f)
         pass(style.shadowOffset, style.shadowColor);

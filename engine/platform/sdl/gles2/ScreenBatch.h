@@ -27,6 +27,9 @@ public:
     void Begin(glm::ivec2 screenSize);
     /// A rectangle with its bottom-left corner at min.
     void DrawRect(glm::vec2 min, glm::vec2 size, const QuadStyle& style);
+    /// A rectangle turned or sheared: its centre, and the vectors from the centre to the middles of its
+    /// right and top edges. The style's radii and fills apply in the rectangle's own frame.
+    void DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 halfUp, const QuadStyle& style);
     /// A string placed by the style's pivot; nothing when there is no font.
     void DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style);
     /// Multiplies the opacity of everything drawn until the matching PopGroupAlpha.
@@ -38,18 +41,24 @@ public:
 
     /// The font, for measuring strings the way they will be drawn.
     const FontAtlas* Font() const { return font.get(); }
-    /// Floats per vertex: position, atlas uv, colour, shape-local position, shape, fill.
-    static constexpr int FLOATS_PER_VERTEX = 18;
+    /// Floats per vertex: position, atlas uv, colour, shape-local position, shape, fill, feather.
+    static constexpr int FLOATS_PER_VERTEX = 19;
     /// Quads one draw call can hold.
     static constexpr int MAX_QUADS = 8192;
 
 private:
-    void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,
-              const float shape[4], const float fill[4]);
+    /// One quad: corners counter-clockwise from the bottom left, their atlas coordinates, and their
+    /// positions in the shape's own frame.
+    struct Corners {
+        glm::vec2 position[4];
+        glm::vec2 uv[4];
+        glm::vec2 local[4];
+    };
+    void Quad(const Corners& corners, Color color, const float shape[4], const float fill[4], float feather);
     void Flush();
 
     ShaderProgram program;
-    VertexLayout layout{2, 2, 4, 2, 4, 4};
+    VertexLayout layout{2, 2, 4, 2, 4, 4, 1};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
     GlBuffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
     std::unique_ptr<GlTexture> atlas;

@@ -1,0 +1,129 @@
+#include "engine/platform/sdl/gles2/CanvasPainter.h"
+
+#include "engine/platform/sdl/gles2/SpritePainter.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <glm/geometric.hpp>
+
+namespace Engine {
+
+namespace {
+
+// The box an image covers, in its element's own space.
+struct Box {
+    glm::vec2 centre;
+    glm::vec2 half;
+};
+
+Box ImageBox(const Image& image, const CanvasDrawList::Item& item) {
+    const RectTransform* rect = image.GetRectTransform();
+    const Rect drawn = image.DrawRect(item.rect, rect != nullptr ? rect->Pivot() : glm::vec2(0.5f));
+    return {drawn.Center(), drawn.size * 0.5f};
+}
+
+const SpriteShape& ShapeOf(const Image& image, SpriteLibrary& sprites) {
+    const auto& sprite = image.GetSprite();
+    if (!sprite)
+        return sprites.Find(SpriteLibrary::RECT);
+    return sprites.Find(sprite->proceduralId.empty() ? std::string_view(SpriteLibrary::RECT)
+                                                     : std::string_view(sprite->proceduralId));
+}
+
+FillMask FillOf(const Image& image) {
+    FillMask mask;
+    if (image.GetType() != Image::Type::Filled)
+        return mask;
+    mask.amount = image.FillAmount();
+    if (image.GetFillMethod() == Image::FillMethod::Horizontal) {
+        mask.kind = QuadStyle::Fill::Horizontal;
+        mask.fromRight = image.FillOrigin() == static_cast<int>(Image::OriginHorizontal::Right);
+        return mask;
+    }
+    mask.kind = QuadStyle::Fill::Radial360;
+    mask.clockwise = image.FillClockwise();
+    // Origins in the order bottom, right, top, left; the mask measures clockwise from the top.
+    static constexpr float START_DEGREES[4] = {180.0f, 90.0f, 0.0f, 270.0f};
+    const int origin = image.FillOrigin();
+    mask.startDegrees = origin >= 0 && origin < 4 ? START_DEGREES[origin] : 0.0f;
+    return mask;
+}
+
+Color Tinted(const Graphic& graphic, const CanvasDrawList::Item& item) {
+    Color c = graphic.GetColor();
+    c.w *= item.groupAlpha;
+    return c;
+}
+
+// Where the text's box sits inside its rectangle: the pivot of both, by alignment.
+glm::vec2 AlignmentPivot(TextAnchor anchor) {
+    const int i = static_cast<int>(anchor);
+    static constexpr float X[3] = {0.0f, 0.5f, 1.0f};
+    static constexpr float Y[3] = {1.0f, 0.5f, 0.0f};
+    return {X[i % 3], Y[i / 3]};
+}
+
+// Light text gets a soft drop shadow so it reads on the bright sea.
+bool IsLight(const Color& c) {
+    return 0.3f * c.x + 0.59f * c.y + 0.11f * c.z > 0.6f;
+}
+
+} // namespace
+
+void CanvasPainter::Collect() {
+    drawList.Build();
+}
+
+int CanvasPainter::PaintWorld(WorldShapePass& pass, SpriteLibrary& sprites) const {
+    int painted = 0;
+    for (const CanvasDrawList::Item& item : drawList.Items()) {
+        if (!item.worldSpace)
+            continue;
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (image == nullptr)
+            continue;
+        const Box box = ImageBox(*image, item);
+        const glm::vec3 centre(item.world * glm::vec4(box.centre, 0.0f, 1.0f));
+        const glm::vec3 right(item.world * glm::vec4(box.half.x, 0.0f, 0.0f, 0.0f));
+        const glm::vec3 up(item.world * glm::vec4(0.0f, box.half.y, 0.0f, 0.0f));
+        SpritePainter::Paint(pass, ShapeOf(*image, sprites), centre, right, up, Tinted(*image, item),
+                             FillOf(*image));
+        ++painted;
+    }
+    return painted;
+}
+
+void CanvasPainter::PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, int& images, int& texts) const {
+    for (const CanvasDrawList::Item& item : drawList.Items()) {
+        if (item.worldSpace)
+            continue;
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            const Box box = ImageBox(*image, item);
+            const glm::vec2 centre(item.world * glm::vec4(box.centre, 0.0f, 1.0f));
+            const glm::vec2 right(item.world * glm::vec4(box.half.x, 0.0f, 0.0f, 0.0f));
+            const glm::vec2 up(item.world * glm::vec4(0.0f, box.half.y, 0.0f, 0.0f));
+            SpritePainter::Paint(batch, ShapeOf(*image, sprites), centre, right, up, Tinted(*image, item),
+                                 FillOf(*image));
+            ++images;
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            if (text->GetText().empty())
+                continue;
+            const glm::vec2 pivot = AlignmentPivot(text->Alignment());
+            const glm::vec2 anchor = item.rect.min + item.rect.size * pivot;
+            const float scale = glm::length(glm::vec3(item.world[0]));
+            TextStyle style;
+            style.size = text->FontSize() * scale;
+            style.color = Tinted(*text, item);
+            style.pivot = pivot;
+            if (IsLight(style.color)) {
+                style.shadowOffset = {0.0f, -0.06f * style.size};
+                style.shadowColor = {0.0f, 0.08f, 0.14f, 0.45f * style.color.w};
+            }
+            batch.DrawText(text->GetText(), glm::vec2(item.world * glm::vec4(anchor, 0.0f, 1.0f)), style);
+            ++texts;
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,241 @@
+#include "engine/platform/sdl/gles2/SceneRenderer.h"
+
+#include "engine/platform/sdl/gles2/SpritePainter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+// Meshes no renderer has drawn for this many frames may have gone; their GPU copies are checked then.
+constexpr uint64_t CACHE_SWEEP_FRAMES = 600;
+
+Color MaterialColor(const Renderer& renderer) {
+    const auto& material = renderer.SharedMaterial();
+    return material ? material->GetColor() : Color(1.0f);
+}
+
+BlendMode MaterialBlend(const Renderer& renderer) {
+    const auto& material = renderer.SharedMaterial();
+    return material ? material->Blend() : BlendMode::Opaque;
+}
+
+// How far in front of the camera a world point lies.
+float ViewDepth(const CameraMatrices& camera, const glm::mat4& model) {
+    return (camera.view * model[3]).z;
+}
+
+} // namespace
+
+bool SceneRenderer::Init(ShaderDialect dialect, const std::string& fontPath, const SeaStyle& sea) {
+    bool ok = passes.Init(dialect, fontPath, sea);
+    ok = shapes.Init(dialect) && ok;
+    ribbonRenderers.reserve(64);
+    opaqueDraws.reserve(256);
+    blendedDraws.reserve(64);
+    points.reserve(256);
+    return ok;
+}
+
+void SceneRenderer::UseFontMetricsForText() const {
+    if (std::shared_ptr<const FontAtlas> font = passes.Font())
+        Text::SetMeasureFunction(
+            [font](std::string_view text, float size) { return font->MeasureString(text, size); });
+}
+
+void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
+    stats = {};
+    ++frames;
+    passes.BeginFrame(screenSize, clearColor);
+    if (Runtime::Current() == nullptr)
+        return;
+    canvases.Collect();
+    if (const Engine::Camera* main = Engine::Camera::Main()) {
+        stats.hadCamera = true;
+        camera = CameraMatrices::FromMatrices(main->ViewMatrix(), main->ProjectionMatrix());
+        CollectRenderers();
+        passes.Sea().Draw(camera, light, seconds);
+        DrawRibbons();
+        shapes.Begin(camera, screenSize);
+        DrawSprites(true);
+        shapes.Flush(false);
+        LitMeshPass& meshes = passes.Meshes();
+        meshes.Begin(camera, light);
+        DrawMeshes(opaqueDraws, false);
+        meshes.End();
+        DrawSprites(false);
+        shapes.Flush(true);
+        meshes.Begin(camera, light);
+        DrawMeshes(blendedDraws, true);
+        meshes.End();
+        DrawParticles();
+        shapes.Flush(true);
+        stats.worldImages = canvases.PaintWorld(shapes, sprites);
+        shapes.Flush(false);
+    }
+    ScreenBatch& screen = passes.Screen();
+    screen.Begin(screenSize);
+    canvases.PaintScreen(screen, sprites, stats.screenImages, stats.texts);
+    screen.End();
+    if (frames % CACHE_SWEEP_FRAMES == 0)
+        meshCache.DropExpired();
+    stats.cachedMeshes = meshCache.Size();
+}
+
+void SceneRenderer::CollectRenderers() {
+    ribbonRenderers.clear();
+    opaqueDraws.clear();
+    blendedDraws.clear();
+    size_t sequence = 0;
+    for (Renderer* renderer : Renderer::AllRenderers()) {
+        ++sequence;
+        if (!renderer->IsVisible())
+            continue;
+        if (dynamic_cast<TrailRenderer*>(renderer) != nullptr ||
+            dynamic_cast<LineRenderer*>(renderer) != nullptr) {
+            ribbonRenderers.push_back({renderer, sequence});
+            continue;
+        }
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        if (meshRenderer == nullptr)
+            continue;
+        const GlMesh* mesh = meshCache.Get(meshRenderer->GetMesh());
+        if (mesh == nullptr)
+            continue;
+        const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
+        // Vertex colours are multiplied in the shader by the renderer's override, else the material's colour.
+        Color color = meshRenderer->EffectiveColor();
+        BlendMode blend = MaterialBlend(*renderer);
+        // An opaque material ignores alpha; one faded by its renderer's colour is blended instead.
+        if (blend == BlendMode::Opaque && color.w >= 0.999f)
+            color.w = 1.0f;
+        else if (blend == BlendMode::Opaque)
+            blend = BlendMode::Transparent;
+        MeshDraw draw{mesh,    model, color, blend, renderer->SortingOrder(), ViewDepth(camera, model),
+                      sequence};
+        (blend == BlendMode::Opaque ? opaqueDraws : blendedDraws).push_back(draw);
+    }
+    std::sort(blendedDraws.begin(), blendedDraws.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        if (a.sortingOrder != b.sortingOrder)
+            return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+    stats.meshes = static_cast<int>(opaqueDraws.size() + blendedDraws.size());
+    stats.transparentMeshes = static_cast<int>(blendedDraws.size());
+}
+
+void SceneRenderer::DrawRibbons() {
+    // Lower sorting orders first; creation order among equals.
+    std::sort(ribbonRenderers.begin(), ribbonRenderers.end(), [](const RibbonDraw& a, const RibbonDraw& b) {
+        if (a.renderer->SortingOrder() != b.renderer->SortingOrder())
+            return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+        return a.sequence < b.sequence;
+    });
+    RibbonPass& ribbons = passes.Ribbons();
+    for (const RibbonDraw& entry : ribbonRenderers) {
+        const Renderer* renderer = entry.renderer;
+        const Color tint = MaterialColor(*renderer);
+        if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
+            // Oldest point first: the trail's end values are at its old end.
+            RibbonStyle style;
+            style.width = trail->EndWidth();
+            style.endWidth = trail->StartWidth();
+            style.color = trail->EndColor() * tint;
+            style.endColor = trail->StartColor() * tint;
+            style.edgeSoftness = 0.6f;
+            ribbons.Add(trail->Positions(), style);
+            ++stats.ribbons;
+            continue;
+        }
+        const auto& line = static_cast<const LineRenderer&>(*renderer);
+        points.clear();
+        const glm::mat4 model =
+            line.UseWorldSpace() ? glm::mat4(1.0f) : line.GetTransform().LocalToWorldMatrix();
+        for (const glm::vec3& p : line.Positions())
+            points.push_back(glm::vec3(model * glm::vec4(p, 1.0f)));
+        if (line.Loop() && points.size() > 2)
+            points.push_back(points.front());
+        RibbonStyle style;
+        style.width = line.StartWidth();
+        style.endWidth = line.EndWidth();
+        style.color = line.StartColor() * tint;
+        style.endColor = line.EndColor() * tint;
+        style.edgeSoftness = 0.35f;
+        if (line.Dashed()) {
+            style.dashLength = line.DashLength();
+            style.gapLength = line.GapLength();
+        }
+        ribbons.Add(points, style);
+        ++stats.ribbons;
+    }
+    ribbons.Flush(camera);
+}
+
+void SceneRenderer::DrawSprites(bool onWater) {
+    for (Renderer* renderer : Renderer::AllRenderers()) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+        if (sprite == nullptr || !sprite->IsVisible())
+            continue;
+        const glm::mat4 model = sprite->GetTransform().LocalToWorldMatrix();
+        const glm::vec3 centre(model[3]);
+        const glm::vec3 right = glm::vec3(model[0]) * (sprite->Size().x * 0.5f);
+        const glm::vec3 up = glm::vec3(model[1]) * (sprite->Size().y * 0.5f);
+        const glm::vec3 normal = Math::Normalize(glm::cross(right, up));
+        const bool lying = std::abs(normal.y) > 0.7f && centre.y < WATER_SPRITE_HEIGHT;
+        if (lying != onWater)
+            continue;
+        SpritePainter::Paint(shapes, sprites.Find(sprite->SpriteName()), centre, right, up,
+                             sprite->GetColor() * MaterialColor(*sprite));
+        ++(onWater ? stats.waterSprites : stats.standingSprites);
+    }
+}
+
+void SceneRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, bool blended) {
+    LitMeshPass& meshes = passes.Meshes();
+    BlendMode current = BlendMode::Opaque;
+    for (const MeshDraw& draw : draws) {
+        if (blended && draw.blend != current) {
+            current = draw.blend;
+            meshes.SetBlend(current);
+        }
+        meshes.Draw(*draw.mesh, draw.model, draw.color);
+    }
+}
+
+void SceneRenderer::DrawParticles() {
+    QuadStyle style;
+    for (Renderer* renderer : Renderer::AllRenderers()) {
+        const auto* system = dynamic_cast<const ParticleSystem*>(renderer);
+        if (system == nullptr || !system->IsVisible() || system->ParticleCount() == 0)
+            continue;
+        const bool local = system->Settings().simulationSpace == SimulationSpace::Local;
+        const glm::mat4 model = local ? system->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
+        const Color tint = MaterialColor(*system);
+        for (const Particle& particle : system->Particles()) {
+            const glm::vec3 at(model * glm::vec4(particle.position, 1.0f));
+            const float radius = particle.size * 0.5f;
+            style.color = particle.color * tint;
+            style.cornerRadius = radius;
+            // A soft rim over a third of the disc, in pixels at its distance.
+            style.feather = std::max(1.0f, radius * 0.66f * shapes.PixelsPerUnit(at));
+            shapes.AddBillboard(at, glm::vec2(radius), style);
+            ++stats.particles;
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/platform/sdl/gles2/CanvasPainter.h"
+#include "engine/platform/sdl/gles2/GlMeshCache.h"
+#include "engine/platform/sdl/gles2/Gles2Renderer.h"
+#include "engine/platform/sdl/gles2/SceneRenderStats.h"
+#include "engine/platform/sdl/gles2/SpriteLibrary.h"
+#include "engine/platform/sdl/gles2/WorldShapePass.h"
+
+#include <glm/mat4x4.hpp>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Renderer;
+
+/// Draws the live runtime's scene each frame through the main camera, bottom first: the animated sea;
+/// trails (soft ribbons) and routes (dashed when asked) on the water; sprites lying on the water; opaque
+/// meshes (material colour times the renderer's "_Color" override, flat lit); standing sprites;
+/// transparent and additive meshes, far ones first; particles as soft discs facing the camera; the images
+/// of world-space canvases over everything in the world; then the screen-space canvases in their draw
+/// order. A frame allocates nothing once every mesh has been uploaded and the stores have grown.
+class SceneRenderer {
+public:
+    /// Builds every pass; false when a shader fails (each failure logged). A missing font only loses text.
+    bool Init(ShaderDialect dialect, const std::string& fontPath = Gles2Renderer::DEFAULT_FONT,
+              const SeaStyle& sea = {});
+    /// Lays text out with the font's real metrics (until the live runtime shuts down).
+    void UseFontMetricsForText() const;
+
+    /// One frame of the live runtime's scene on a screen of this many pixels, the sea's waves at the
+    /// given time. Without a live runtime or camera only the clear colour and the screen canvases show.
+    void Draw(glm::ivec2 screenSize, float seconds);
+
+    /// The passes, for drawing more on top after Draw (an overlay of the application's own).
+    Gles2Renderer& Passes() { return passes; }
+    WorldShapePass& WorldShapes() { return shapes; }
+    /// The procedural pictures images and sprites name.
+    SpriteLibrary& Sprites() { return sprites; }
+    /// The camera the last frame was drawn through.
+    const CameraMatrices& Camera() const { return camera; }
+    const SceneRenderStats& Stats() const { return stats; }
+
+    void SetClearColor(Color value) { clearColor = value; }
+    void SetLight(const DirectionalLight& value) { light = value; }
+
+    /// Sprites lying within this height of the water, facing up, are drawn on it like the trails.
+    static constexpr float WATER_SPRITE_HEIGHT = 0.3f;
+
+private:
+    struct MeshDraw {
+        const GlMesh* mesh;
+        glm::mat4 model;
+        Color color;
+        BlendMode blend;
+        int sortingOrder;
+        float depth;
+        size_t sequence;
+    };
+    struct RibbonDraw {
+        const Renderer* renderer;
+        size_t sequence;
+    };
+
+    void CollectRenderers();
+    void DrawRibbons();
+    void DrawSprites(bool onWater);
+    void DrawMeshes(const std::vector<MeshDraw>& draws, bool blended);
+    void DrawParticles();
+
+    Gles2Renderer passes;
+    WorldShapePass shapes;
+    SpriteLibrary sprites;
+    GlMeshCache meshCache;
+    CanvasPainter canvases;
+    CameraMatrices camera;
+    DirectionalLight light;
+    Color clearColor{0.05f, 0.45f, 0.55f, 1.0f};
+    SceneRenderStats stats;
+    std::vector<RibbonDraw> ribbonRenderers;
+    std::vector<MeshDraw> opaqueDraws;
+    std::vector<MeshDraw> blendedDraws;
+    std::vector<glm::vec3> points;
+    uint64_t frames = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#include "engine/platform/sdl/gles2/ShapeMask.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view SOURCE = R"(
+const float TAU = 6.28318531;
+float ShapeMask(vec2 local, vec4 shape, vec4 fill, float feather) {
+    vec2 halfSize = shape.xy;
+    if (halfSize.x <= 0.0)
+        return 1.0;
+    float radius = shape.z;
+    vec2 q = abs(local) - halfSize + vec2(radius);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    if (shape.w > 0.0)
+        d = abs(d + shape.w * 0.5) - shape.w * 0.5;
+    float alpha = clamp(0.5 - d / max(feather, 1.0), 0.0, 1.0);
+    if (fill.x > 1.5) {
+        if (fill.y < 1.0) {
+            float angle = atan(local.x, local.y);
+            float swept = mod((angle - fill.z) * fill.w, TAU);
+            alpha *= clamp((fill.y * TAU - swept) * length(local) + 0.5, 0.0, 1.0);
+        }
+    } else if (fill.x > 0.5) {
+        float t = (local.x + halfSize.x) / (2.0 * halfSize.x);
+        if (fill.z > 0.5)
+            t = 1.0 - t;
+        alpha *= clamp((fill.y - t) * 2.0 * halfSize.x + 0.5, 0.0, 1.0);
+    }
+    return alpha;
+}
+)";
+
+} // namespace
+
+std::string ShapeMask::Compose(std::string_view header, std::string_view body) {
+    std::string source(header);
+    source += SOURCE;
+    source += body;
+    return source;
+}
+
+} // namespace Engine

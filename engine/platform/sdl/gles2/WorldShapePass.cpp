@@ -1,0 +1,173 @@
+#include "engine/platform/sdl/gles2/WorldShapePass.h"
+
+#include "engine/platform/sdl/gles2/ShapeMask.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* VERTEX_SOURCE = R"(#version 100
+attribute vec3 a_position;
+attribute vec4 a_color;
+attribute vec2 a_local;
+attribute vec4 a_shape;
+attribute vec4 a_fill;
+attribute float a_feather;
+uniform mat4 u_viewProjection;
+varying vec4 v_color;
+varying vec2 v_local;
+varying vec4 v_shape;
+varying vec4 v_fill;
+varying float v_feather;
+void main() {
+    v_color = a_color;
+    v_local = a_local;
+    v_shape = a_shape;
+    v_fill = a_fill;
+    v_feather = a_feather;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+constexpr const char* FRAGMENT_HEADER = R"(#version 100
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
+
+constexpr const char* FRAGMENT_BODY = R"(
+varying vec4 v_color;
+varying vec2 v_local;
+varying vec4 v_shape;
+varying vec4 v_fill;
+varying float v_feather;
+void main() {
+    gl_FragColor = vec4(v_color.rgb, v_color.a * ShapeMask(v_local, v_shape, v_fill, v_feather));
+}
+)";
+
+constexpr float PI = 3.14159265f;
+
+} // namespace
+
+bool WorldShapePass::Init(ShaderDialect dialect) {
+    std::vector<uint16_t> indices;
+    indices.reserve(static_cast<size_t>(MAX_QUADS) * 6);
+    for (int q = 0; q < MAX_QUADS; ++q) {
+        const auto b = static_cast<uint16_t>(q * 4);
+        indices.insert(indices.end(), {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2), b,
+                                       static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)});
+    }
+    indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
+    vertices.reserve(static_cast<size_t>(256) * 4 * FLOATS_PER_VERTEX);
+    if (!program.Build("world shapes", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_HEADER, FRAGMENT_BODY),
+                       {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
+        return false;
+    viewProjectionUniform = program.Uniform("u_viewProjection");
+    return true;
+}
+
+void WorldShapePass::Begin(const CameraMatrices& cameraMatrices, glm::ivec2 screenSize) {
+    camera = cameraMatrices;
+    viewProjection = camera.ViewProjection();
+    screen = glm::max(screenSize, glm::ivec2(1));
+    vertices.clear();
+    quads = 0;
+}
+
+float WorldShapePass::PixelsPerUnit(glm::vec3 point) const {
+    const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
+    if (!(clip.w > 1e-5f))
+        return 0.0f;
+    // The projection's vertical scale turns a unit at this depth into clip space; half the screen's
+    // height turns that into pixels.
+    return camera.projection[1][1] * 0.5f * static_cast<float>(screen.y) / clip.w;
+}
+
+void WorldShapePass::AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 halfUp,
+                             const QuadStyle& style) {
+    const float ppu = PixelsPerUnit(centre);
+    const glm::vec2 half = glm::vec2(glm::length(halfRight), glm::length(halfUp)) * ppu;
+    if (!(half.x > 0.0f) || !(half.y > 0.0f) || style.color.w <= 0.0f)
+        return;
+    if (style.fill != QuadStyle::Fill::None && style.fillAmount <= 0.0f)
+        return;
+    const float radius = std::clamp(style.cornerRadius * ppu, 0.0f, std::min(half.x, half.y));
+    const float shape[4] = {half.x, half.y, radius, std::max(style.ringThickness * ppu, 0.0f)};
+    float fill[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    if (style.fill == QuadStyle::Fill::Horizontal) {
+        fill[0] = 1.0f;
+        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
+        fill[2] = style.fromRight ? 1.0f : 0.0f;
+    } else if (style.fill == QuadStyle::Fill::Radial360) {
+        fill[0] = 2.0f;
+        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
+        fill[2] = style.radialStartDegrees * PI / 180.0f;
+        fill[3] = style.clockwise ? 1.0f : -1.0f;
+    }
+    const float feather = std::max(style.feather, 1.0f);
+    const Color c = style.color;
+    auto corner = [&](glm::vec3 p, glm::vec2 local) {
+        vertices.insert(vertices.end(),
+                        {p.x, p.y, p.z, c.x, c.y, c.z, c.w, local.x, local.y, shape[0], shape[1], shape[2],
+                         shape[3], fill[0], fill[1], fill[2], fill[3], feather});
+    };
+    corner(centre - halfRight - halfUp, {-half.x, -half.y});
+    corner(centre + halfRight - halfUp, {half.x, -half.y});
+    corner(centre + halfRight + halfUp, {half.x, half.y});
+    corner(centre - halfRight + halfUp, {-half.x, half.y});
+    ++quads;
+}
+
+void WorldShapePass::AddBillboard(glm::vec3 centre, glm::vec2 halfSize, const QuadStyle& style) {
+    // The view matrix's rows are the camera's right and up axes in world space.
+    const glm::vec3 right(camera.view[0][0], camera.view[1][0], camera.view[2][0]);
+    const glm::vec3 up(camera.view[0][1], camera.view[1][1], camera.view[2][1]);
+    AddQuad(centre, right * halfSize.x, up * halfSize.y, style);
+}
+
+void WorldShapePass::Flush(bool depthTest) {
+    if (quads == 0 || !program.IsValid()) {
+        vertices.clear();
+        quads = 0;
+        return;
+    }
+    const GlFunctions& gl = Gl();
+    program.Use();
+    if (depthTest) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.DepthFunc(GL_LEQUAL);
+    } else {
+        gl.Disable(GL_DEPTH_TEST);
+    }
+    gl.DepthMask(GL_FALSE);
+    gl.Disable(GL_CULL_FACE);
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.UniformMatrix4fv(viewProjectionUniform, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    // The shared index buffer covers MAX_QUADS quads; more go in several calls.
+    constexpr size_t FLOATS_PER_QUAD = 4 * FLOATS_PER_VERTEX;
+    for (int first = 0; first < quads; first += MAX_QUADS) {
+        const int count = std::min(MAX_QUADS, quads - first);
+        vertexBuffer.Upload(vertices.data() + static_cast<size_t>(first) * FLOATS_PER_QUAD,
+                            static_cast<size_t>(count) * FLOATS_PER_QUAD * sizeof(float));
+        indexBuffer.Bind();
+        layout.Enable();
+        gl.DrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        layout.Disable();
+    }
+    gl.DepthMask(GL_TRUE);
+    vertices.clear();
+    quads = 0;
+}
+
+} // namespace Engine

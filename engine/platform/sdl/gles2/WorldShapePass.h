@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/platform/sdl/gles2/CameraMatrices.h"
+#include "engine/platform/sdl/gles2/GlBuffer.h"
+#include "engine/platform/sdl/gles2/QuadStyle.h"
+#include "engine/platform/sdl/gles2/ShaderProgram.h"
+#include "engine/platform/sdl/gles2/VertexLayout.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace Engine {
+
+/// Flat shapes placed in the world: sprites lying on the water, countdown rings floating over swimmers,
+/// particles facing the camera. The same signed-distance shapes as the interface, with their edges kept
+/// one pixel wide at any distance: each quad's frame is measured in pixels at its centre. Quads are
+/// collected and drawn in one call per flush; the vertex store only grows.
+class WorldShapePass {
+public:
+    /// Builds the shader and the shared index buffer; false when the shader does not compile.
+    bool Init(ShaderDialect dialect);
+
+    /// Sets the camera and the screen size the quads that follow are measured with.
+    void Begin(const CameraMatrices& camera, glm::ivec2 screenSize);
+    /// A rectangle: its centre and the world vectors from the centre to the middles of its right and top
+    /// edges. The style's corner radius and ring thickness are in world units, its feather in pixels.
+    void AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 halfUp, const QuadStyle& style);
+    /// A rectangle facing the camera, upright on the screen, with half its size in world units.
+    void AddBillboard(glm::vec3 centre, glm::vec2 halfSize, const QuadStyle& style);
+    /// Screen pixels one world unit spans at a point (0 behind the camera).
+    float PixelsPerUnit(glm::vec3 point) const;
+    /// Draws what was added, blended, tested against depth or drawn over everything, never writing
+    /// depth; then forgets it.
+    void Flush(bool depthTest);
+
+    /// Quads waiting for the next flush.
+    int QueuedQuads() const { return quads; }
+    /// Floats per vertex: position, colour, shape-local position, shape, fill, feather.
+    static constexpr int FLOATS_PER_VERTEX = 18;
+    /// Quads one draw call holds; more are drawn in several calls.
+    static constexpr int MAX_QUADS = 4096;
+
+private:
+    ShaderProgram program;
+    VertexLayout layout{3, 4, 2, 4, 4, 1};
+    GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
+    GlBuffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
+    std::vector<float> vertices;
+    CameraMatrices camera;
+    glm::mat4 viewProjection{1.0f};
+    glm::ivec2 screen{1};
+    int quads = 0;
+    GLint viewProjectionUniform = -1;
+};
+
+} // namespace Engine
