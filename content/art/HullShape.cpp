@@ -23,6 +23,23 @@ glm::vec3 Mirror(const glm::vec3& p) {
     return {-p.x, p.y, p.z};
 }
 
+// One length of a rail between two stations on one side; it narrows to nothing at a pointed bow.
+void AddRail(FlatMeshBuilder& builder, const HullShape::Station& a, const HullShape::Station& b, float side,
+             const Engine::Color& color) {
+    // Sunk a little into the deck so no seam shows where the deck bends between stations.
+    constexpr float SINK = 0.005f;
+    auto corner = [side](const HullShape::Station& s, float inset, float lift) {
+        return glm::vec3(side * std::max(s.halfWidth - inset, 0.0f), s.deck - SINK + lift, s.z);
+    };
+    const float w = HullShape::RAIL_WIDTH;
+    const float h = HullShape::RAIL_HEIGHT + SINK;
+    const std::array<glm::vec3, 4> bottom{corner(a, 0.0f, 0.0f), corner(b, 0.0f, 0.0f), corner(b, w, 0.0f),
+                                          corner(a, w, 0.0f)};
+    const std::array<glm::vec3, 4> top{corner(a, 0.0f, h), corner(b, 0.0f, h), corner(b, w, h),
+                                       corner(a, w, h)};
+    builder.AddHexahedron(bottom, top, color);
+}
+
 } // namespace
 
 void HullShape::Add(FlatMeshBuilder& builder, std::span<const Station> stations, const Colours& colours) {
@@ -44,6 +61,8 @@ void HullShape::Add(FlatMeshBuilder& builder, std::span<const Station> stations,
         }
         builder.AddQuadFacing(glm::vec3(0.0f, 1.0f, 0.0f), a[0], b[0], Mirror(b[0]), Mirror(a[0]),
                               colours.deck);
+        AddRail(builder, stations[i], stations[i + 1], 1.0f, stripe);
+        AddRail(builder, stations[i], stations[i + 1], -1.0f, stripe);
     }
     const auto stern = Section(stations.front());
     const glm::vec3 aft(0.0f, 0.0f, -1.0f);

@@ -19,8 +19,8 @@ public:
         /// Height of the deck edge.
         float deck;
     };
-    /// The hull's colours; the gunwale band alternates between stripe and stripeAlternate section by
-    /// section, which draws warning stripes when they differ.
+    /// The hull's colours; the gunwale band and the rail on it alternate between stripe and stripeAlternate
+    /// section by section, which draws warning stripes when they differ.
     struct Colours {
         Engine::Color stripe;
         Engine::Color stripeAlternate;
@@ -31,6 +31,9 @@ public:
 
     /// Depth of the gunwale band below the deck edge.
     static constexpr float STRIPE_DEPTH = 0.08f;
+    /// The rail along the deck edge, which shows the stripe's colour from above.
+    static constexpr float RAIL_WIDTH = 0.04f;
+    static constexpr float RAIL_HEIGHT = 0.03f;
 
     /// Adds the hull through the stations, ordered from stern to bow (at least two).
     static void Add(FlatMeshBuilder& builder, std::span<const Station> stations, const Colours& colours);

@@ -19,7 +19,7 @@ constexpr size_t STATION_COUNT = 11;
 
 constexpr Engine::Color HULL{0.55f, 0.10f, 0.10f, 1.0f};
 constexpr Engine::Color BOTTOM{0.16f, 0.12f, 0.12f, 1.0f};
-constexpr Engine::Color DECK_COLOUR{0.33f, 0.30f, 0.30f, 1.0f};
+constexpr Engine::Color DECK_COLOUR{0.40f, 0.09f, 0.09f, 1.0f};
 constexpr Engine::Color WHEELHOUSE{0.66f, 0.16f, 0.14f, 1.0f};
 constexpr Engine::Color GLASS{0.12f, 0.14f, 0.18f, 1.0f};
 constexpr Engine::Color WARNING_YELLOW{1.0f, 0.82f, 0.10f, 1.0f};
