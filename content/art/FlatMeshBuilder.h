@@ -37,7 +37,6 @@ public:
     void AddFlatRing(float innerRadius, std::span<const float> outerRadii, float bottomY, float topY,
                      const Engine::Color& color);
 
-    size_t TriangleCount() const { return positions.size() / 3; }
     /// Moves what was built into a new mesh with the given name.
     std::shared_ptr<Engine::Mesh> Build(std::string name);
 

@@ -12,6 +12,9 @@
 
 namespace Velora::Tidewatch::Content {
 
+// Get keeps one slot per kind, indexed by the enumerator's value.
+static_assert(static_cast<size_t>(SoundKind::GameMusic) + 1 == ALL_SOUND_KINDS.size());
+
 std::shared_ptr<const Engine::AudioClip> SoundLibrary::Synthesise(SoundKind kind) {
     switch (kind) {
     case SoundKind::ButtonClick:

@@ -49,10 +49,6 @@ size_t Samples(double seconds) {
 SynthBuffer::SynthBuffer(double seconds, bool wrapping)
     : samples(std::max<size_t>(Samples(seconds), 1), 0.0f), wraps(wrapping) {}
 
-size_t SynthBuffer::SampleAt(double seconds) const {
-    return Samples(seconds);
-}
-
 void SynthBuffer::Add(size_t start, size_t offset, double value) {
     size_t i = start + offset;
     if (i >= samples.size()) {
@@ -65,7 +61,7 @@ void SynthBuffer::Add(size_t start, size_t offset, double value) {
 
 void SynthBuffer::AddNote(double start, double frequency, float amplitude, double length,
                           const Timbre& timbre) {
-    const size_t first = SampleAt(start);
+    const size_t first = Samples(start);
     if (!wraps && first >= samples.size())
         return;
     const size_t hold = Samples(length);
@@ -117,7 +113,7 @@ void SynthBuffer::AddNote(double start, double frequency, float amplitude, doubl
 
 void SynthBuffer::AddGlide(double start, double length, double fromHz, double toHz, float amplitude,
                            double attack, double decay) {
-    const size_t first = SampleAt(start);
+    const size_t first = Samples(start);
     const size_t total = Samples(length);
     if (total == 0 || !(fromHz > 0.0) || !(toHz > 0.0))
         return;
@@ -142,7 +138,7 @@ void SynthBuffer::AddGlide(double start, double length, double fromHz, double to
 
 void SynthBuffer::AddNoise(double start, double length, float amplitude, double decay, float smoothing,
                            uint32_t seed) {
-    const size_t first = SampleAt(start);
+    const size_t first = Samples(start);
     const size_t total = Samples(length);
     const size_t rise = Samples(EDGE_FADE_IN);
     const size_t fadeLength = std::max<size_t>(total / 4, 1);

@@ -42,7 +42,6 @@ public:
 private:
     // Adds value at the sample start + offset, wrapping or dropping what falls past the end.
     void Add(size_t start, size_t offset, double value);
-    size_t SampleAt(double seconds) const;
 
     std::vector<float> samples;
     bool wraps;
