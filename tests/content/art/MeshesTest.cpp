@@ -2,7 +2,7 @@
 #include "content/art/BoatSkin.h"
 #include "content/art/SeaColours.h"
 #include "engine/runtime/Log.h"
-#include "tests/content/art/MeshInspection.h"
+#include "tests/content/art/MeshFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 using namespace Velora::Tidewatch::Content;
 using Engine::Color;
 using Engine::Mesh;
-using Testing::MeshInspection;
+using Testing::MeshFacts;
 
 constexpr float UNCHECKED = -1.0f;
 
@@ -115,7 +115,7 @@ TEST_P(EveryMesh, IsDrawableFlatShadedGeometry) {
     EXPECT_GT(mesh->TriangleCount(), 0u);
     EXPECT_EQ(mesh->Normals().size(), mesh->VertexCount());
     EXPECT_EQ(mesh->Colors().size(), mesh->VertexCount());
-    const MeshInspection facts = MeshInspection::Of(*mesh);
+    const MeshFacts facts = MeshFacts::Of(*mesh);
     EXPECT_EQ(facts.sharedVertices, 0u) << "a shared corner would smooth the facets";
     EXPECT_EQ(facts.badNormals, 0u) << "each corner carries its face's unit normal";
     for (const Color& c : mesh->Colors()) {
@@ -125,7 +125,7 @@ TEST_P(EveryMesh, IsDrawableFlatShadedGeometry) {
 }
 
 TEST_P(EveryMesh, IsClosedWithEveryPartFacingOutward) {
-    const MeshInspection facts = MeshInspection::Of(*GetParam().make());
+    const MeshFacts facts = MeshFacts::Of(*GetParam().make());
     // A hole or a flipped face shows as a gap once back faces are culled.
     EXPECT_EQ(facts.unmatchedEdges, 0u);
     ASSERT_FALSE(facts.partVolumes.empty());
@@ -135,7 +135,7 @@ TEST_P(EveryMesh, IsClosedWithEveryPartFacingOutward) {
 
 TEST_P(EveryMesh, HasTheAuthoredSizeAndSitsOnTheWater) {
     const MeshCase& c = GetParam();
-    const MeshInspection facts = MeshInspection::Of(*c.make());
+    const MeshFacts facts = MeshFacts::Of(*c.make());
     const glm::vec3 size = facts.Size();
     for (int axis = 0; axis < 3; ++axis) {
         if (c.size[axis] == UNCHECKED)
@@ -278,7 +278,7 @@ TEST(StartMarker, ArrowPointsForward) {
 }
 
 TEST(Coin, StandsOnItsEdgeSoItCanSpinAboutUp) {
-    const MeshInspection facts = MeshInspection::Of(*CoinMesh());
+    const MeshFacts facts = MeshFacts::Of(*CoinMesh());
     EXPECT_LT(facts.Size().z, 0.25f * facts.Size().x);
     EXPECT_NEAR(facts.min.z + facts.max.z, 0.0f, 1e-4f) << "centred on the spin axis";
 }

@@ -1,4 +1,4 @@
-#include "tests/content/art/MeshInspection.h"
+#include "tests/content/art/MeshFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using Velora::Tidewatch::Content::Testing::MeshInspection;
+using Velora::Tidewatch::Content::Testing::MeshFacts;
 
 // A tetrahedron, each face wound so cross(b - a, c - a) points out, with unshared corners and face normals.
 std::vector<std::array<glm::vec3, 3>> Tetrahedron() {
@@ -40,12 +40,12 @@ struct FaultCase {
     bool outward;
 };
 
-class MeshInspectionFaults : public ::testing::TestWithParam<FaultCase> {};
+class MeshFactsFaults : public ::testing::TestWithParam<FaultCase> {};
 
 // The mesh checks are only as good as their ability to see a broken mesh.
-TEST_P(MeshInspectionFaults, SeesHolesAndFlippedFaces) {
+TEST_P(MeshFactsFaults, SeesHolesAndFlippedFaces) {
     const FaultCase& c = GetParam();
-    const MeshInspection facts = MeshInspection::Of(MeshOf(c.faces));
+    const MeshFacts facts = MeshFacts::Of(MeshOf(c.faces));
     EXPECT_EQ(facts.unmatchedEdges == 0, c.closed);
     ASSERT_EQ(facts.partVolumes.size(), 1u);
     // Only a closed surface encloses a volume.
@@ -71,15 +71,15 @@ std::vector<FaultCase> Faults() {
             {"InsideOut", inverted, true, false}};
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, MeshInspectionFaults, ::testing::ValuesIn(Faults()),
+INSTANTIATE_TEST_SUITE_P(Content, MeshFactsFaults, ::testing::ValuesIn(Faults()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(MeshInspection, CountsSharedCornersAndWrongNormals) {
+TEST(MeshFacts, CountsSharedCornersAndWrongNormals) {
     Engine::Mesh mesh;
     mesh.SetPositions({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}});
     mesh.SetNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, -1, 0}});
     mesh.SetIndices({0, 1, 2, 2, 1, 3});
-    const MeshInspection facts = MeshInspection::Of(mesh);
+    const MeshFacts facts = MeshFacts::Of(mesh);
     EXPECT_EQ(facts.sharedVertices, 2u);
     EXPECT_GT(facts.badNormals, 0u);
     EXPECT_EQ(facts.Size(), glm::vec3(1, 0, 1));

@@ -8,7 +8,7 @@
 namespace Velora::Tidewatch::Content::Testing {
 
 /// Geometry facts about a mesh that a renderer relies on, measured independently of how it was built.
-struct MeshInspection {
+struct MeshFacts {
     glm::vec3 min{0.0f};
     glm::vec3 max{0.0f};
     /// Vertices that more than one triangle uses (flat shading wants none).
@@ -21,7 +21,7 @@ struct MeshInspection {
     std::vector<float> partVolumes;
 
     glm::vec3 Size() const { return max - min; }
-    static MeshInspection Of(const Engine::Mesh& mesh);
+    static MeshFacts Of(const Engine::Mesh& mesh);
 };
 
 } // namespace Velora::Tidewatch::Content::Testing

@@ -1,4 +1,4 @@
-#include "tests/content/art/MeshInspection.h"
+#include "tests/content/art/MeshFacts.h"
 
 #include <glm/geometric.hpp>
 
@@ -29,8 +29,8 @@ size_t Find(std::vector<size_t>& parent, size_t i) {
 
 } // namespace
 
-MeshInspection MeshInspection::Of(const Engine::Mesh& mesh) {
-    MeshInspection result;
+MeshFacts MeshFacts::Of(const Engine::Mesh& mesh) {
+    MeshFacts result;
     const auto& positions = mesh.Positions();
     const auto& normals = mesh.Normals();
     const auto& indices = mesh.Indices();
