@@ -82,6 +82,11 @@ PrefsSettings::PrefsSettings(bool defaultVibration, float defaultVolume)
     : settings{{{FieldType::Bool, defaultVibration, defaultVibration},
                 {FieldType::Float, defaultVolume, defaultVolume}}} {}
 
+PrefsSettings::~PrefsSettings() {
+    if (active == this)
+        active = nullptr;
+}
+
 void PrefsSettings::Initialise() {
     active = this;
     Engine::Runtime::AddShutdownHook([this] {

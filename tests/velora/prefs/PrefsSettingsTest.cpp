@@ -148,6 +148,17 @@ TEST_F(PrefsSettingsTest, InitModuleLoadsItsSettings) {
     EXPECT_FALSE(PrefsSettings::GetBool(Key::Vibration));
 }
 
+TEST_F(PrefsSettingsTest, SettingsDestroyedWhileInUseAreNoLongerRead) {
+    PreferenceStore::SetString("settings_Vibration", "False");
+    {
+        PrefsSettings settings(true, 0.5f);
+        settings.Initialise();
+        EXPECT_FALSE(PrefsSettings::GetBool(Key::Vibration));
+    }
+    EXPECT_TRUE(PrefsSettings::GetBool(Key::Vibration));
+    EXPECT_EQ(PrefsSettings::GetFloat(Key::Volume), 1.0f);
+}
+
 TEST_F(PrefsSettingsTest, AWriteBeforeInitialiseDoesNotOutliveItsRuntime) {
     PrefsSettings::SetBool(Key::Vibration, false);
     EXPECT_FALSE(PrefsSettings::GetBool(Key::Vibration));
