@@ -23,13 +23,20 @@ class Currency;
 /// before the currencies are initialised; it then initialises as soon as they are.
 class CurrencyUIPanelSimple : public Engine::Component {
 public:
-    /// The authored fields; set them before the panel's object first becomes active.
+    // The authored fields; set them before the panel's object first becomes active.
+    /// The currency the panel shows.
     void SetCurrencyType(Velora::CurrencyType value) { currencyType = value; }
+    /// Initialise when created (or as soon as the currencies are), without waiting to be told.
     void SetInitialiseOnStart(bool value) { initialiseOnStart = value; }
+    /// Follow every change of the balance once activated.
     void SetUpdateOnChange(bool value) { updateOnChange = value; }
+    /// Show the balance in its short form (1.5K) rather than in full.
     void SetUseFormattedAmount(bool value) { useFormattedAmount = value; }
+    /// The label that shows the amount.
     void SetText(Engine::Text* value);
+    /// The image that shows the currency's icon.
     void SetIcon(Engine::Image* value);
+    /// The add button, for pages that give it a use.
     void SetAddButton(Engine::Button* value);
 
     /// The amount's label.

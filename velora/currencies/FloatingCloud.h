@@ -40,10 +40,15 @@ public:
         /// A case from settings.
         explicit Data(const FloatingCloudSettings& settings);
 
+        /// The case's name; its hash spawns it.
         std::string name;
+        /// The flying element.
         Engine::Template elementTemplate;
+        /// Played when a cloud starts; may be none.
         AudioClipRef appearAudioClip;
+        /// Played as each element arrives; may be none.
         AudioClipRef collectAudioClip;
+        /// How far the elements spread before they fly to the target.
         float cloudRadius;
         /// Made when the case is registered.
         std::shared_ptr<Velora::Pool> pool;
@@ -52,6 +57,7 @@ public:
     /// One running cloud.
     class Animation : public std::enable_shared_from_this<Animation> {
     public:
+        /// A cloud of the case from rectTransform into targetTransform; Start sends it out.
         Animation(std::shared_ptr<Data> floatingCloudData, Engine::RectTransform& rectTransform,
                   Engine::RectTransform& targetTransform, int32_t elementsAmount,
                   SimpleCallback onCurrencyHittedTarget);
@@ -106,6 +112,7 @@ public:
     /// A cloud with its authored cases and caption label.
     explicit FloatingCloud(std::vector<Data> floatingCloudCases = {},
                            Engine::Ref<Engine::Text> floatingText = nullptr);
+    /// Stops being the instance in use.
     ~FloatingCloud();
     FloatingCloud(const FloatingCloud&) = delete;
     FloatingCloud& operator=(const FloatingCloud&) = delete;

@@ -28,6 +28,7 @@ public:
 
     /// The type names of the records in the save file.
     static constexpr const char* RECORD_TYPE = "GlobalSave";
+    /// The type name of one slot's record.
     static constexpr const char* CONTAINER_TYPE = "SavedDataContainer";
 
     /// No slots, zero times, the earliest date-time.

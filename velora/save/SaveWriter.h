@@ -18,7 +18,9 @@ class BaseSaveWrapper;
 /// one that has not started yet.
 class SaveWriter {
 public:
+    /// No thread until the first write.
     SaveWriter() = default;
+    /// Finishes the queued writes and joins the thread.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
