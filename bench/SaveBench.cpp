@@ -8,6 +8,7 @@
 #include "velora/save/SimpleStringSave.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,14 +69,16 @@ void BM_SaveMainThreadShare(benchmark::State& state) {
     int iteration = 0;
     for (auto _ : state) {
         scene.Change(++iteration);
+        const auto begin = std::chrono::steady_clock::now();
         Velora::SaveController::Save(false);
-        state.PauseTiming();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
         Velora::SaveController::WaitForWrites();
-        state.ResumeTiming();
     }
     state.counters["objects"] = OBJECTS;
 }
-BENCHMARK(BM_SaveMainThreadShare)->Unit(benchmark::kMicrosecond);
+// Timed by hand around the call alone: pausing the timer costs more than a small save.
+BENCHMARK(BM_SaveMainThreadShare)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A whole save of 100 objects until it is on disk: the main thread's share, the archive encoding and the
 // atomic replacement of the file (written, flushed to disk, renamed).

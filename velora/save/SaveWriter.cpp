@@ -11,17 +11,21 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Post(std::shared_ptr<BaseSaveWrapper> wrapper, GlobalSave snapshot, std::string fileName) {
-    std::lock_guard lock(mutex);
-    auto queued =
-        std::find_if(queue.begin(), queue.end(), [&](const Job& job) { return job.fileName == fileName; });
-    if (queued != queue.end())
-        *queued = Job{std::move(wrapper), std::move(snapshot), std::move(fileName)};
-    else
-        queue.push_back(Job{std::move(wrapper), std::move(snapshot), std::move(fileName)});
-    if (!thread.joinable()) {
-        stopping = false;
-        thread = std::thread([this] { Run(); });
+    {
+        std::lock_guard lock(mutex);
+        auto queued = std::find_if(queue.begin(), queue.end(),
+                                   [&](const Job& job) { return job.fileName == fileName; });
+        if (queued != queue.end())
+            *queued = Job{std::move(wrapper), std::move(snapshot), std::move(fileName)};
+        else
+            queue.push_back(Job{std::move(wrapper), std::move(snapshot), std::move(fileName)});
+        if (!thread.joinable()) {
+            stopping = false;
+            thread = std::thread([this] { Run(); });
+            return;
+        }
     }
+    // Woken outside the lock, so that the writer does not wake only to wait for it.
     wake.notify_one();
 }
 
