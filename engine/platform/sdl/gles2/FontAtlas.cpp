@@ -17,8 +17,8 @@ struct CodepointRange {
     int count;
 };
 
-// Printable ASCII, Latin-1, and the bullet and ellipsis the interface uses.
-constexpr CodepointRange RANGES[] = {{32, 95}, {160, 96}, {0x2022, 1}, {0x2026, 1}};
+// Printable ASCII, Latin-1, the bullet and ellipsis, and the filled and hollow stars of a level's score.
+constexpr CodepointRange RANGES[] = {{32, 95}, {160, 96}, {0x2022, 1}, {0x2026, 1}, {0x2605, 2}};
 constexpr int FALLBACK = '?';
 constexpr int WHITE_BLOCK_ROWS = 4;
 
