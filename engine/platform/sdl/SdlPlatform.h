@@ -38,8 +38,11 @@ public:
 
     /// The drawable size in pixels (larger than the window's size on high-DPI screens).
     glm::ivec2 ScreenSize() const override { return drawable; }
-    /// Moves the pointer events gathered by PumpEvents into out.
+    /// Moves the pointer events gathered by PumpEvents, and those injected, into out.
     void PollPointerEvents(std::vector<PointerEvent>& out) override;
+    /// Queues a pointer event as if it had come from the mouse or a finger (scripted runs feed the
+    /// engine's input this way; SDL's own pointer state is not touched).
+    void InjectPointerEvent(const PointerEvent& event) { pointerEvents.push_back(event); }
     /// The wall clock since construction, or the frame clock when that is in use.
     double RealtimeSinceStartup() const override;
     /// Advances the frame clock.

@@ -80,6 +80,27 @@ TEST_F(SdlPlatformTest, PumpedMouseEventsBecomePointerEventsOnce) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(SdlPlatformTest, InjectedPointerEventsArriveInOrderAfterPumpedOnes) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 10;
+    down.button.y = 0;
+    Push(down);
+    platform.PumpEvents();
+    platform.InjectPointerEvent({Engine::PointerEvent::Type::Move, {20.0f, 30.0f}});
+    platform.InjectPointerEvent({Engine::PointerEvent::Type::Up, {21.0f, 31.0f}});
+    std::vector<Engine::PointerEvent> events;
+    platform.PollPointerEvents(events);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, Engine::PointerEvent::Type::Down);
+    EXPECT_EQ(events[1].position, glm::vec2(20.0f, 30.0f));
+    EXPECT_EQ(events[2].type, Engine::PointerEvent::Type::Up);
+    events.clear();
+    platform.PollPointerEvents(events);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(SdlPlatformTest, KeyQueueKeepsTheMostRecentKeys) {
     const size_t pushed = Engine::SdlPlatform::KEY_QUEUE_LIMIT + 10;
     for (size_t i = 0; i < pushed; ++i)
