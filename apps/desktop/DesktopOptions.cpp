@@ -54,6 +54,23 @@ bool DesktopOptions::Parse(std::span<const std::string_view> args, DesktopOption
             options.desktopGl = true;
         } else if (arg == "--finish") {
             options.finish = true;
+        } else if (arg == "--act-as-phone") {
+            options.actAsPhone = true;
+        } else if (arg == "--level") {
+            if (!value(v))
+                return false;
+            if (!ParseInt(v, 1, 1000000, options.level)) {
+                error = "--level wants a level number from 1, not \"" + std::string(v) + "\"";
+                return false;
+            }
+        } else if (arg == "--script" || arg == "--screenshot-dir") {
+            if (!value(v))
+                return false;
+            if (v.empty()) {
+                error = std::string(arg) + (arg == "--script" ? " needs a file" : " needs a folder");
+                return false;
+            }
+            (arg == "--script" ? options.script : options.screenshotDir) = std::string(v);
         } else if (arg == "--size") {
             if (!value(v))
                 return false;
@@ -100,6 +117,11 @@ void DesktopOptions::PrintUsage(std::ostream& out) {
            "  --size WxH          window size in screen coordinates (default 540x960)\n"
            "  --fullscreen        fill the screen\n"
            "  --data-dir DIR      keep saves and preferences in DIR instead of the per-user folder\n"
+           "  --level N           play level N (1 for the first) instead of the saved one\n"
+           "  --act-as-phone      vibrate (through a game controller's rumble) as a phone would\n"
+           "  --script FILE       play a scripted run at a fixed frame time, then exit with 0 when its\n"
+           "                      expectations held and 1 when not (format: apps/desktop/README.md)\n"
+           "  --screenshot-dir DIR  where a script's screenshots are written\n"
            "  --frames N          exit after N frames\n"
            "  --screenshot FILE   write the last frame to FILE (PNG) at exit\n"
            "  --fixed-dt          every frame covers exactly 1/60 s (repeatable runs)\n"

@@ -26,6 +26,14 @@ struct DesktopOptions {
     bool desktopGl = false;
     /// Wait for the GPU to finish every frame, so the reported frame times include all of its work.
     bool finish = false;
+    /// A scripted run: the script file, and the folder its screenshots go to (empty: none are written).
+    std::string script;
+    std::string screenshotDir;
+    /// Behave as a phone would: vibration and phone-only paths apply (the vibrator is a game
+    /// controller's rumble).
+    bool actAsPhone = false;
+    /// Play this level (1 for the first) instead of the saved one (0: the saved one).
+    int level = 0;
     /// Print the usage or the version and exit.
     bool help = false;
     bool version = false;

@@ -151,6 +151,8 @@ void RibbonPass::BuildRibbon(std::span<const glm::vec3> input, const RibbonStyle
 }
 
 bool RibbonPass::Init(ShaderDialect dialect) {
+    // Room for a few long trails, so a path drawn across the whole sea does not grow the store mid-stroke.
+    vertices.reserve(static_cast<size_t>(4096) * 6 * FLOATS_PER_VERTEX);
     if (!program.Build("ribbon", VERTEX_SOURCE, FRAGMENT_SOURCE, {"a_position", "a_color", "a_edge"},
                        dialect))
         return false;

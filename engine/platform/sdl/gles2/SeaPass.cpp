@@ -14,7 +14,7 @@ attribute vec4 a_corners;
 attribute vec3 a_corner2;
 uniform mat4 u_viewProjection;
 uniform float u_time;
-uniform vec2 u_waves;
+uniform vec3 u_waves;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -34,7 +34,7 @@ float Swell(vec2 p) {
 }
 
 vec3 Lifted(vec2 p) {
-    return vec3(p.x, Swell(p) * u_waves.x, p.y);
+    return vec3(p.x, Swell(p) * u_waves.x + u_waves.z, p.y);
 }
 
 void main() {
@@ -45,7 +45,7 @@ void main() {
     if (n.y < 0.0)
         n = -n;
     // The facet's mean height, 0 in the deepest trough and 1 on the highest crest.
-    float crest = clamp(((p0.y + p1.y + p2.y) / (3.0 * max(u_waves.x, 0.0001))) * 0.5 + 0.5, 0.0, 1.0);
+    float crest = clamp(((p0.y + p1.y + p2.y - 3.0 * u_waves.z) / (3.0 * max(u_waves.x, 0.0001))) * 0.5 + 0.5, 0.0, 1.0);
     vec3 centre = (p0 + p1 + p2) / 3.0;
     vec3 base = mix(u_deep, u_shallow, smoothstep(0.15, 0.85, crest));
     float diffuse = max(dot(n, -u_lightDirection), 0.0);
@@ -160,7 +160,7 @@ void SeaPass::Draw(const CameraMatrices& camera, const DirectionalLight& light, 
     const glm::mat4 vp = camera.ViewProjection();
     gl.UniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
     gl.Uniform1f(time, timeSeconds);
-    gl.Uniform2f(waves, style.waveHeight, style.waveSpeed);
+    gl.Uniform3f(waves, style.waveHeight, style.waveSpeed, style.level);
     const glm::vec3 dir = Math::Normalize(light.direction);
     gl.Uniform3f(lightDirection, dir.x, dir.y, dir.z);
     gl.Uniform3f(lightColor, light.color.x, light.color.y, light.color.z);

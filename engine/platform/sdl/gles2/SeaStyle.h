@@ -25,6 +25,9 @@ struct SeaStyle {
     /// Wave height scale (world units) and how fast the waves travel.
     float waveHeight = 0.22f;
     float waveSpeed = 1.0f;
+    /// Height of the still water. Below 0 by about the wave height, crests only just reach y = 0, where
+    /// things float, so waves never swallow a ring buoy or a coin's shadow; what sinks still goes under.
+    float level = -0.2f;
     /// Share of the crest height above which facets turn to foam (0 at still water, 1 at the top).
     float foamStart = 0.72f;
     float foamEnd = 0.92f;

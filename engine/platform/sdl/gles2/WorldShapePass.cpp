@@ -68,7 +68,7 @@ bool WorldShapePass::Init(ShaderDialect dialect) {
                                        static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)});
     }
     indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
-    vertices.reserve(static_cast<size_t>(256) * 4 * FLOATS_PER_VERTEX);
+    vertices.reserve(static_cast<size_t>(1024) * 4 * FLOATS_PER_VERTEX);
     if (!program.Build("world shapes", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_HEADER, FRAGMENT_BODY),
                        {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
         return false;

@@ -73,23 +73,23 @@ TEST_P(DesktopCommandLine, AnswersWithTheRightExitCode) {
     EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, DesktopCommandLine,
-                         ::testing::Values(ExitCase{"--help", 0, "usage: tidewatch"},
-                                           ExitCase{"--version", 0, "tidewatch "},
-                                           ExitCase{"--bogus", 2, "unknown option \"--bogus\""},
-                                           ExitCase{"--size", 2, "needs a value"},
-                                           ExitCase{"--size 0x100", 2, "--size wants"},
-                                           ExitCase{"--size 100", 2, "--size wants"},
-                                           ExitCase{"--size 10x10x10", 2, "--size wants"},
-                                           ExitCase{"--frames 0", 2, "--frames wants"},
-                                           ExitCase{"--frames -3", 2, "--frames wants"},
-                                           ExitCase{"--frames 2.5", 2, "--frames wants"},
-                                           ExitCase{"--data-dir ''", 2, "--data-dir needs"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, DesktopCommandLine,
+    ::testing::Values(
+        ExitCase{"--help", 0, "usage: tidewatch"}, ExitCase{"--version", 0, "tidewatch "},
+        ExitCase{"--bogus", 2, "unknown option \"--bogus\""}, ExitCase{"--size", 2, "needs a value"},
+        ExitCase{"--size 0x100", 2, "--size wants"}, ExitCase{"--size 100", 2, "--size wants"},
+        ExitCase{"--size 10x10x10", 2, "--size wants"}, ExitCase{"--frames 0", 2, "--frames wants"},
+        ExitCase{"--frames -3", 2, "--frames wants"}, ExitCase{"--frames 2.5", 2, "--frames wants"},
+        ExitCase{"--data-dir ''", 2, "--data-dir needs"}, ExitCase{"--level 0", 2, "--level wants"},
+        ExitCase{"--script", 2, "needs a value"}, ExitCase{"--script ''", 2, "--script needs a file"},
+        ExitCase{"--screenshot-dir ''", 2, "--screenshot-dir needs"},
+        ExitCase{"--script /no/such/script.txt", 2, "cannot read"}));
 
-class DesktopDemo : public ::testing::Test {
+class DesktopRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        temporary = new TidewatchTest::TemporaryFolder("demo");
+        temporary = new TidewatchTest::TemporaryFolder("desktop");
         folder = new std::string(temporary->Path());
         esRun = new RunResult(RunDesktop(Arguments("es.png")));
     }
@@ -107,44 +107,40 @@ protected:
     static RunResult* esRun;
 };
 
-TidewatchTest::TemporaryFolder* DesktopDemo::temporary = nullptr;
+TidewatchTest::TemporaryFolder* DesktopRun::temporary = nullptr;
 
-std::string* DesktopDemo::folder = nullptr;
-RunResult* DesktopDemo::esRun = nullptr;
+std::string* DesktopRun::folder = nullptr;
+RunResult* DesktopRun::esRun = nullptr;
 
-TEST_F(DesktopDemo, RunsItsFramesAndWritesTheScreenshot) {
+TEST_F(DesktopRun, RunsItsFramesAndWritesTheScreenshot) {
     ASSERT_EQ(esRun->exitCode, 0) << esRun->output;
     EXPECT_NE(esRun->output.find("OpenGL ES 2.0"), std::string::npos) << esRun->output;
-    EXPECT_NE(esRun->output.find("30 frames at 270x480"), std::string::npos) << esRun->output;
+    EXPECT_NE(esRun->output.find("30 frames at 270x480: median frame"), std::string::npos) << esRun->output;
     EXPECT_TRUE(std::filesystem::is_directory(*folder + "/data"));
     const Image shot = LoadPng(*folder + "/es.png");
     ASSERT_EQ(shot.width, 270);
     ASSERT_EQ(shot.height, 480);
 }
 
-TEST_F(DesktopDemo, TheSeaDominatesAndTheTitlePanelShows) {
+TEST_F(DesktopRun, TheSeaDominatesAndTheLevelLabelShows) {
     const Image shot = LoadPng(*folder + "/es.png");
     ASSERT_FALSE(shot.rgb.empty());
     int sea = 0;
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x)
             sea += IsSea(shot.At(x, y)) ? 1 : 0;
-    EXPECT_GT(sea, shot.width * shot.height * 7 / 10);
-    // The title panel at the top centre: dark navy behind white lettering.
-    int navy = 0;
+    EXPECT_GT(sea, shot.width * shot.height * 6 / 10);
+    // White lettering at the top centre (rows counted from the top of the image).
     int white = 0;
-    for (int y = 20; y < 60; ++y) {
+    for (int y = 10; y < 60; ++y)
         for (int x = 60; x < 210; ++x) {
             const unsigned char* p = shot.At(x, y);
-            navy += (p[0] < 60 && p[2] > p[0] + 30 && p[2] < 140) ? 1 : 0;
             white += (p[0] > 220 && p[1] > 220 && p[2] > 220) ? 1 : 0;
         }
-    }
-    EXPECT_GT(navy, 1500);
-    EXPECT_GT(white, 150);
+    EXPECT_GT(white, 40);
 }
 
-TEST_F(DesktopDemo, FixedFrameRunsRepeatExactly) {
+TEST_F(DesktopRun, FixedFrameRunsRepeatExactly) {
     ASSERT_EQ(RunDesktop(Arguments("again.png")).exitCode, 0);
     const Image a = LoadPng(*folder + "/es.png");
     const Image b = LoadPng(*folder + "/again.png");
@@ -152,7 +148,7 @@ TEST_F(DesktopDemo, FixedFrameRunsRepeatExactly) {
     EXPECT_TRUE(a.rgb == b.rgb);
 }
 
-TEST_F(DesktopDemo, DesktopGlDrawsTheSameFrame) {
+TEST_F(DesktopRun, DesktopGlDrawsTheSameFrame) {
     const RunResult run = RunDesktop(Arguments("desktop.png") + " --desktop-gl");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Image a = LoadPng(*folder + "/es.png");
@@ -164,10 +160,40 @@ TEST_F(DesktopDemo, DesktopGlDrawsTheSameFrame) {
     EXPECT_LT(difference / static_cast<double>(a.rgb.size()), 1.0);
 }
 
-TEST_F(DesktopDemo, RunsSilentlyWithoutAnAudioDevice) {
+TEST_F(DesktopRun, RunsSilentlyWithoutAnAudioDevice) {
     const RunResult run = RunDesktop(Arguments("silent.png"), "SDL_AUDIODRIVER=no-such-driver");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("running silently"), std::string::npos) << run.output;
 }
+
+struct ScriptCase {
+    const char* label;
+    const char* script;
+    int exitCode;
+    const char* says;
+};
+
+class DesktopScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(DesktopScript, RunsAndAnswersWithTheRightExitCode) {
+    static const TidewatchTest::TemporaryFolder folder("desktop-script");
+    const std::string file = folder.Path() + "/script.txt";
+    std::ofstream(file) << GetParam().script;
+    const RunResult run = RunDesktop("--size 90x160 --data-dir '" + folder.Path() + "/data' --script '" +
+                                     file + "' --screenshot-dir '" + folder.Path() + "/shots'");
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << GetParam().label << "\n" << run.output;
+    EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << GetParam().label << "\n" << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopScript,
+    ::testing::Values(ScriptCase{"a broken line names itself", "end 1\nat 0.5 hop world 0 0\n", 2,
+                                 "line 2: unknown action \"hop\""},
+                      ScriptCase{"a run reports its frames", "at 0.1 tap view 0.5 0.5\nend 0.5\n", 0,
+                                 "30 frames at 90x160: median frame"},
+                      ScriptCase{"screenshots are written where asked", "at 0.2 shot first\nend 0.3\n", 0,
+                                 "shots/first.png"},
+                      ScriptCase{"an expectation that fails fails the run", "expect lost\nend 0.2\n", 1,
+                                 "expect lost (line 1): failed"}));
 
 } // namespace

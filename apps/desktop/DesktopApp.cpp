@@ -1,0 +1,285 @@
+#include "apps/desktop/DesktopApp.h"
+
+#include "apps/desktop/AllocationCounter.h"
+#include "apps/desktop/FrameReport.h"
+#include "apps/desktop/GameSprites.h"
+#include "apps/desktop/OutcomeBanner.h"
+#include "apps/desktop/ScriptPlayer.h"
+#include "engine/audio/Mixer.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/gles2/GlFunctions.h"
+#include "engine/platform/sdl/gles2/SceneRenderer.h"
+#include "engine/platform/sdl/gles2/Screenshot.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "engine/storage/DataDirectory.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+constexpr float FIXED_FRAME = 1.0f / 60.0f;
+// A stall longer than this (a dragged window, a debugger) counts as one long frame, not a jump.
+constexpr float LONGEST_FRAME = 0.25f;
+
+using Clock = std::chrono::steady_clock;
+
+enum class Command { None, Retry, NextLevel, Quit };
+
+Command CommandFor(SDL_Keycode key) {
+    if (key == SDL_GetKeyFromName(DesktopApp::RETRY_KEY))
+        return Command::Retry;
+    if (key == SDL_GetKeyFromName(DesktopApp::NEXT_LEVEL_KEY))
+        return Command::NextLevel;
+    if (key == SDL_GetKeyFromName(DesktopApp::QUIT_KEY))
+        return Command::Quit;
+    return Command::None;
+}
+
+glm::vec2 ResolvePosition(const ScriptPosition& position, glm::ivec2 screen) {
+    switch (position.kind) {
+    case ScriptPosition::Kind::Screen:
+        return position.value;
+    case ScriptPosition::Kind::View:
+        return position.value * glm::vec2(screen);
+    case ScriptPosition::Kind::World:
+        break;
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (camera == nullptr) {
+        Engine::Log::Warning("[Script]: no camera to place a world position; using the screen's centre");
+        return glm::vec2(screen) * 0.5f;
+    }
+    return glm::vec2(camera->WorldToScreenPoint({position.value.x, 0.0f, position.value.y}));
+}
+
+std::string Describe(const LevelOutcome& outcome) {
+    switch (outcome.state) {
+    case LevelOutcome::State::Won:
+        return "won with " + std::to_string(outcome.stars) + (outcome.stars == 1 ? " star" : " stars");
+    case LevelOutcome::State::Lost:
+        return "lost";
+    case LevelOutcome::State::Playing:
+        break;
+    }
+    return "still being played";
+}
+
+// Prints whether each expectation held; true when all did.
+bool CheckExpectations(const Script& script, const LevelOutcome& outcome) {
+    bool held = true;
+    for (const ScriptExpectation& e : script.expectations) {
+        const bool ok =
+            e.won ? outcome.state == LevelOutcome::State::Won && (e.stars == 0 || e.stars == outcome.stars)
+                  : outcome.state == LevelOutcome::State::Lost;
+        std::string expected = e.won ? "won" : "lost";
+        if (e.won && e.stars > 0)
+            expected += " " + std::to_string(e.stars);
+        const std::string line = "[Script]: expect " + expected + " (line " + std::to_string(e.line) +
+                                 "): " + (ok ? "held" : "failed") + ", the level was " + Describe(outcome);
+        if (ok)
+            Engine::Log::Info(line);
+        else
+            Engine::Log::Error(line);
+        held = held && ok;
+    }
+    return held;
+}
+
+// Everything one run owns, destroyed in the order GL, audio and the runtime need.
+class Session {
+public:
+    Session(const DesktopOptions& options, std::optional<Script> script)
+        : options(options), player(script ? std::optional<ScriptPlayer>(std::move(*script)) : std::nullopt) {}
+
+    int Run();
+
+private:
+    bool Open();
+    void HandleCommand(Command command);
+    void RunFrame(double now, float dt);
+    bool WriteShot(const std::string& name);
+
+    const DesktopOptions& options;
+    std::optional<ScriptPlayer> player;
+    Engine::SdlPlatform platform;
+    std::unique_ptr<Engine::SceneRenderer> renderer;
+    std::unique_ptr<Engine::Runtime> runtime;
+    GameSession game;
+    LevelOutcome outcome;
+    float outcomeShownSeconds = 0.0f;
+    long lastAllocations = -1;
+    bool shotFailed = false;
+    std::vector<Engine::SdlKeyEvent> keys;
+    std::vector<Engine::PointerEvent> pointers;
+    std::vector<std::string> scriptKeys;
+    std::vector<std::string> shots;
+};
+
+bool Session::Open() {
+    if (!options.dataDir.empty()) {
+        Engine::DataDirectory::SetOverride(options.dataDir);
+        platform.SetPersistentDataPath(options.dataDir);
+    }
+    // Saves and preferences go there; a folder that cannot be made is reported and the game plays on.
+    if (Engine::Result<std::filesystem::path> folder = Engine::DataDirectory::Ensure(); !folder)
+        Engine::Log::Error("[Desktop]: " + folder.Error());
+    if (!platform.Open(
+            {"Tidewatch", options.size, options.fullscreen, options.vsync && !player, options.desktopGl}))
+        return false;
+    platform.SetActsAsPhone(options.actAsPhone);
+    platform.SetUseFrameClock(options.fixedDt || player);
+    renderer = std::make_unique<Engine::SceneRenderer>();
+    if (!renderer->Init(platform.Dialect()))
+        return false;
+    GameSprites::Define(renderer->Sprites());
+    runtime = std::make_unique<Engine::Runtime>(platform);
+    renderer->UseFontMetricsForText();
+    platform.SetFocusCallback([this](bool hasFocus) { runtime->SetApplicationFocus(hasFocus); });
+    // The device pulls sound from the mixer on its own thread; without one the game runs silently.
+    if (platform.OpenAudio(
+            [rate = Engine::SdlAudioDevice::REQUESTED_RATE](float* out, int frames, int channels) {
+                Engine::Mixer::Get().Mix(out, frames, channels, rate);
+            })) {
+        platform.Audio().SetMix([&audio = platform.Audio()](float* out, int frames, int channels) {
+            Engine::Mixer::Get().Mix(out, frames, channels, audio.SampleRate());
+        });
+        Engine::Mixer::Get().SetDeviceAttached(true);
+    }
+    game.Start(*runtime, options.level);
+    return true;
+}
+
+void Session::HandleCommand(Command command) {
+    switch (command) {
+    case Command::Retry:
+        game.Retry();
+        break;
+    case Command::NextLevel:
+        game.NextLevel();
+        break;
+    case Command::Quit:
+        platform.RequestQuit();
+        break;
+    case Command::None:
+        break;
+    }
+}
+
+bool Session::WriteShot(const std::string& name) {
+    if (options.screenshotDir.empty())
+        return true;
+    std::error_code error;
+    std::filesystem::create_directories(options.screenshotDir, error);
+    const std::string path = (std::filesystem::path(options.screenshotDir) / (name + ".png")).string();
+    if (!Engine::Screenshot::WritePng(path, platform.ScreenSize()))
+        return false;
+    Engine::Log::Info("[Script]: wrote " + path);
+    return true;
+}
+
+void Session::RunFrame(double now, float dt) {
+    platform.PumpEvents();
+    keys.clear();
+    platform.PollKeyEvents(keys);
+    for (const Engine::SdlKeyEvent& key : keys)
+        if (key.down && !key.repeat)
+            HandleCommand(CommandFor(key.key));
+    shots.clear();
+    if (player) {
+        pointers.clear();
+        scriptKeys.clear();
+        const glm::ivec2 screen = platform.ScreenSize();
+        player->Advance(
+            now, [screen](const ScriptPosition& p) { return ResolvePosition(p, screen); }, pointers,
+            scriptKeys, shots);
+        for (const Engine::PointerEvent& event : pointers)
+            platform.InjectPointerEvent(event);
+        for (const std::string& name : scriptKeys) {
+            const Command command = CommandFor(SDL_GetKeyFromName(name.c_str()));
+            if (command == Command::None)
+                Engine::Log::Warning("[Script]: the key \"" + name + "\" does nothing here");
+            HandleCommand(command);
+        }
+    }
+    runtime->Tick(dt);
+    const LevelOutcome current = game.Outcome();
+    outcomeShownSeconds = current.state == outcome.state ? outcomeShownSeconds + dt : 0.0f;
+    outcome = current;
+    const bool count = AllocationCounter::Available();
+    if (count)
+        AllocationCounter::Begin();
+    renderer->Draw(platform.ScreenSize(), static_cast<float>(Engine::Time::UnscaledTime()));
+    lastAllocations = count ? AllocationCounter::End() : -1;
+    Engine::ScreenBatch& overlay = renderer->Passes().Screen();
+    overlay.Begin(platform.ScreenSize());
+    OutcomeBanner::Draw(overlay, platform.ScreenSize(), outcome, outcomeShownSeconds);
+    overlay.End();
+}
+
+int Session::Run() {
+    if (!Open())
+        return 1;
+    const size_t expected = player ? static_cast<size_t>(player->GetScript().endTime / FIXED_FRAME) + 2
+                                   : static_cast<size_t>(std::max(options.frames, 0));
+    FrameReport report(expected);
+    auto previous = Clock::now();
+    double now = 0.0;
+    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        if (player && player->Finished(now))
+            break;
+        const auto start = Clock::now();
+        const float measured = std::chrono::duration<float>(start - previous).count();
+        previous = start;
+        const bool fixed = options.fixedDt || player || frame == 0;
+        const float dt = fixed ? FIXED_FRAME : std::min(measured, LONGEST_FRAME);
+        RunFrame(now, dt);
+        const bool last = options.frames != 0 && frame + 1 == options.frames;
+        if (last && !options.screenshot.empty() &&
+            !Engine::Screenshot::WritePng(options.screenshot, platform.ScreenSize()))
+            shotFailed = true;
+        // Screenshots are taken before the swap and left out of the frame's time.
+        const auto drawn = Clock::now();
+        for (const std::string& name : shots)
+            shotFailed = !WriteShot(name) || shotFailed;
+        const auto afterShots = Clock::now();
+        platform.SwapBuffers();
+        if (options.finish || player)
+            Engine::Gl().Finish();
+        const double seconds = std::chrono::duration<double>(drawn - start).count() +
+                               std::chrono::duration<double>(Clock::now() - afterShots).count();
+        report.Add(seconds, now, lastAllocations);
+        now += dt;
+        if (platform.QuitRequested())
+            break;
+    }
+    const glm::ivec2 pixels = platform.ScreenSize();
+    Engine::Log::Info((player ? "[Script]: " : "[Desktop]: ") + report.Summary(pixels.x, pixels.y));
+    platform.Audio().Close();
+    Engine::Mixer::Get().SetDeviceAttached(false);
+    if (shotFailed)
+        return 1;
+    return player && !CheckExpectations(player->GetScript(), outcome) ? 1 : 0;
+}
+
+} // namespace
+
+int DesktopApp::Run(const DesktopOptions& options) {
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        Engine::Result<Script> loaded = Script::Load(options.script);
+        if (!loaded) {
+            Engine::Log::Error("[Script]: " + loaded.Error());
+            return 2;
+        }
+        script = std::move(loaded).Value();
+    }
+    Session session(options, std::move(script));
+    return session.Run();
+}

@@ -1,0 +1,49 @@
+#include "apps/desktop/FrameReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+FrameReport::FrameReport(size_t expectedFrames) {
+    times.reserve(expectedFrames);
+}
+
+void FrameReport::Add(double seconds, double runTime, long rendererAllocations) {
+    times.push_back(seconds);
+    if (rendererAllocations < 0)
+        counted = false;
+    if (runTime >= 1.0 && rendererAllocations >= 0) {
+        steadyAllocations += rendererAllocations;
+        ++steadyFrames;
+    }
+}
+
+double FrameReport::Percentile(double share) const {
+    if (times.empty())
+        return 0.0;
+    std::vector<double> sorted(times);
+    std::sort(sorted.begin(), sorted.end());
+    const double rank = std::ceil(std::clamp(share, 0.0, 1.0) * static_cast<double>(sorted.size()));
+    const size_t index = rank < 1.0 ? 0 : static_cast<size_t>(rank) - 1;
+    return sorted[std::min(index, sorted.size() - 1)];
+}
+
+double FrameReport::AllocationsPerFrameAfterFirstSecond() const {
+    return steadyFrames > 0 ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames)
+                            : 0.0;
+}
+
+std::string FrameReport::Summary(int width, int height) const {
+    char text[320];
+    std::snprintf(text, sizeof text, "%zu frames at %dx%d: median frame %.2f ms, 95th percentile %.2f ms; ",
+                  times.size(), width, height, Percentile(0.5) * 1000.0, Percentile(0.95) * 1000.0);
+    std::string line = text;
+    if (!counted) {
+        line += "renderer heap allocations not counted in this build";
+        return line;
+    }
+    std::snprintf(text, sizeof text,
+                  "renderer heap allocations per frame after the first second: %g (%ld in %ld frames)",
+                  AllocationsPerFrameAfterFirstSecond(), steadyAllocations, steadyFrames);
+    return line + text;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+/// Gathers a run's frame times and the renderer's allocations per frame, and sums them up in one line:
+/// frames, median and 95th-percentile frame time, and the renderer's heap allocations per frame once
+/// the first second is over (when they could be counted).
+class FrameReport {
+public:
+    /// Room for this many frames without growing.
+    explicit FrameReport(size_t expectedFrames);
+
+    /// One frame: how long it took in seconds, when it started in the run's time, and the allocations
+    /// its drawing made (negative when they were not counted).
+    void Add(double seconds, double runTime, long rendererAllocations);
+
+    size_t Frames() const { return times.size(); }
+    /// A share (0 to 1) of the frames took at most this long (nearest rank); 0 without frames.
+    double Percentile(double share) const;
+    /// Allocations per frame over the frames after the first second (0 when there were none).
+    double AllocationsPerFrameAfterFirstSecond() const;
+    bool AllocationsCounted() const { return counted; }
+    /// The report's one line, for a screen of this many pixels.
+    std::string Summary(int width, int height) const;
+
+private:
+    std::vector<double> times;
+    long steadyAllocations = 0;
+    long steadyFrames = 0;
+    bool counted = true;
+};

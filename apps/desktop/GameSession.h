@@ -1,0 +1,22 @@
+#pragma once
+
+#include "apps/desktop/LevelOutcome.h"
+
+namespace Engine {
+class Runtime;
+} // namespace Engine
+
+/// The game as the desktop runs it: its scenes on a runtime, the level being played and how it stands,
+/// and the desktop's keys to play a level again or go on to the next.
+class GameSession {
+public:
+    /// Adds the game's scenes to the runtime and opens the first; level (from 1) picks the level to
+    /// start with, 0 the saved one.
+    void Start(Engine::Runtime& runtime, int level);
+    /// How the level being played stands after the frame just run.
+    LevelOutcome Outcome() const;
+    /// Plays the current level again from its start.
+    void Retry();
+    /// Goes on to the next level.
+    void NextLevel();
+};

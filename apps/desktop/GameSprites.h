@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/platform/sdl/gles2/SpriteLibrary.h"
+
+/// The pictures the game's templates name, drawn by the desktop renderer: the countdown ring's back,
+/// sweep and cross, the start marker, and the zone round a waiting swimmer.
+class GameSprites {
+public:
+    /// Adds them to the renderer's library.
+    static void Define(Engine::SpriteLibrary& library);
+};

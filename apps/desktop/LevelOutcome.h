@@ -1,0 +1,8 @@
+#pragma once
+
+/// How the level being played stands: still going, won with a number of stars, or lost.
+struct LevelOutcome {
+    enum class State { Playing, Won, Lost };
+    State state = State::Playing;
+    int stars = 0;
+};

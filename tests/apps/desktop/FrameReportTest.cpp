@@ -1,0 +1,45 @@
+#include "apps/desktop/FrameReport.h"
+#include "apps/desktop/OutcomeBanner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FrameReport, PercentilesByNearestRank) {
+    FrameReport report(10);
+    for (int i = 10; i >= 1; --i)
+        report.Add(i / 1000.0, 2.0, 0);
+    EXPECT_DOUBLE_EQ(report.Percentile(0.5), 0.005);
+    EXPECT_DOUBLE_EQ(report.Percentile(0.95), 0.010);
+    EXPECT_DOUBLE_EQ(report.Percentile(0.0), 0.001);
+    EXPECT_DOUBLE_EQ(FrameReport(1).Percentile(0.5), 0.0) << "no frames";
+}
+
+TEST(FrameReport, AllocationsCountOnlyAfterTheFirstSecond) {
+    FrameReport report(4);
+    report.Add(0.01, 0.0, 50);
+    report.Add(0.01, 0.99, 7);
+    report.Add(0.01, 1.0, 2);
+    report.Add(0.01, 1.5, 0);
+    EXPECT_DOUBLE_EQ(report.AllocationsPerFrameAfterFirstSecond(), 1.0);
+    EXPECT_NE(report.Summary(1080, 1920).find("4 frames at 1080x1920"), std::string::npos);
+    EXPECT_NE(report.Summary(1080, 1920).find("after the first second: 1 (2 in 2 frames)"),
+              std::string::npos);
+}
+
+TEST(FrameReport, SaysWhenAllocationsWereNotCounted) {
+    FrameReport report(1);
+    report.Add(0.01, 2.0, -1);
+    EXPECT_FALSE(report.AllocationsCounted());
+    EXPECT_NE(report.Summary(9, 16).find("not counted"), std::string::npos);
+}
+
+TEST(OutcomeBanner, TitlesAndStars) {
+    EXPECT_EQ(OutcomeBanner::Title({LevelOutcome::State::Won, 2}), "Level complete");
+    EXPECT_EQ(OutcomeBanner::Title({LevelOutcome::State::Lost, 0}), "Level failed");
+    EXPECT_EQ(OutcomeBanner::Title({}), "");
+    EXPECT_EQ(OutcomeBanner::Stars(2), "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x86");
+    EXPECT_EQ(OutcomeBanner::Stars(0), "\xE2\x98\x86\xE2\x98\x86\xE2\x98\x86");
+}
+
+} // namespace
