@@ -17,5 +17,11 @@ for preset in release asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+# The save system writes on a thread of its own; its tests also run under ThreadSanitizer.
+echo "== tsan (save system) =="
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target tests_velora
+ctest --preset tsan -j "$jobs" -R Save
+
 echo "== clang-format =="
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror

@@ -1,5 +1,7 @@
 #include "velora/ui/UIController.h"
 
+#include "velora/currencies/FloatingCloud.h"
+
 #include "engine/math/MathUtils.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Log.h"
@@ -117,6 +119,8 @@ void UIController::Initialise(const std::type_info& gamePageType) {
 void UIController::InitialisePages() {
     if (NotchSaveArea* fitter = notchSaveArea.Get())
         fitter->Initialise();
+    if (currencyCloud)
+        currencyCloud->Initialise();
     for (UIPage* page : Pages()) {
         page->Initialise();
         page->DisableCanvas();
@@ -235,6 +239,8 @@ UIPage* UIController::GamePage() {
 }
 
 void UIController::OnDestroy() {
+    if (currencyCloud)
+        currencyCloud->Clear();
     Overlay::Clear();
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -18,6 +19,8 @@ class Transform;
 } // namespace Engine
 
 namespace Velora {
+
+class FloatingCloud;
 
 class IPopupWindow;
 class NotchSaveArea;
@@ -33,6 +36,8 @@ public:
     /// A pop-up window opened (true) or closed (false).
     using PopupWindowCallback = std::function<void(IPopupWindow& popupWindow, bool state)>;
 
+    /// The floating currency cloud (authored).
+    std::shared_ptr<FloatingCloud> currencyCloud;
     /// The fitter that keeps the pages' panels inside the safe area (authored).
     Engine::Ref<NotchSaveArea> notchSaveArea;
 

@@ -1,5 +1,6 @@
 #include "PageManagerFixture.h"
 
+#include "velora/currencies/FloatingCloud.h"
 #include "velora/ui/IPopupWindow.h"
 
 #include <string>
@@ -245,3 +246,22 @@ TEST_F(PageManagerFixture, FixesAWorldPointToTheScreen) {
 }
 
 } // namespace
+
+namespace UITesting {
+
+// The manager brings the currency cloud up with the pages and clears it when it goes.
+class PageManagerWithCloud : public PageManagerFixture {};
+
+TEST_F(PageManagerWithCloud, InitialisesTheCurrencyCloudWithThePagesAndClearsItWhenDestroyed) {
+    const Engine::Template coin{"Coin", [](Engine::SceneObject&) {}};
+    controller->currencyCloud =
+        std::make_shared<Velora::FloatingCloud>(std::vector<Velora::FloatingCloud::Data>{{"Coins", coin}});
+    const int32_t hash = Velora::FloatingCloud::StringToHash("Coins");
+    BuildPages();
+    EXPECT_NE(Velora::FloatingCloud::GetCase(hash), nullptr);
+    Engine::Destroy(*root);
+    Frames(1, 0.02f);
+    EXPECT_EQ(Velora::FloatingCloud::GetCase(hash), nullptr);
+}
+
+} // namespace UITesting
