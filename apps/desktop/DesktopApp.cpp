@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -104,6 +105,7 @@ private:
     bool Open();
     void HandleCommand(Command command);
     void RunFrame(double now, float dt);
+    void PrintMarks() const;
     bool WriteShot(const std::string& name);
 
     const DesktopOptions& options;
@@ -152,7 +154,7 @@ bool Session::Open() {
         });
         Engine::Mixer::Get().SetDeviceAttached(true);
     }
-    game.Start(*runtime, options.level);
+    game.Start(*runtime, options.level != 0 || !player ? options.level : player->GetScript().level);
     return true;
 }
 
@@ -182,6 +184,17 @@ bool Session::WriteShot(const std::string& name) {
         return false;
     Engine::Log::Info("[Script]: wrote " + path);
     return true;
+}
+
+void Session::PrintMarks() const {
+    const glm::ivec2 screen = platform.ScreenSize();
+    for (const ScriptMark& mark : player->GetScript().marks) {
+        const glm::vec2 at = ResolvePosition(mark.position, screen);
+        // Image rows run from the top.
+        Engine::Log::Info("[Script]: mark " + mark.name + " at pixel " +
+                          std::to_string(static_cast<int>(std::lround(at.x))) + " " +
+                          std::to_string(static_cast<int>(std::lround(static_cast<float>(screen.y) - at.y))));
+    }
 }
 
 void Session::RunFrame(double now, float dt) {
@@ -240,6 +253,8 @@ int Session::Run() {
         const bool fixed = options.fixedDt || player || frame == 0;
         const float dt = fixed ? FIXED_FRAME : std::min(measured, LONGEST_FRAME);
         RunFrame(now, dt);
+        if (frame == 0 && player)
+            PrintMarks();
         const bool last = options.frames != 0 && frame + 1 == options.frames;
         if (last && !options.screenshot.empty() &&
             !Engine::Screenshot::WritePng(options.screenshot, platform.ScreenSize()))

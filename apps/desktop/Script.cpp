@@ -225,6 +225,24 @@ Engine::Result<Script> Script::Parse(std::string_view text) {
             if (!ParseExpectation(parser, expectation, error))
                 return Engine::Result<Script>::Failure(error);
             script.expectations.push_back(expectation);
+        } else if (first == "mark") {
+            ScriptMark mark;
+            mark.line = number;
+            if (parser.Size() < 2 || !IsPlainName(parser.Word(1)))
+                return Engine::Result<Script>::Failure(parser.Fail(
+                    "a mark is \"mark NAME POSITION\", the name letters, digits, \"-\", \"_\" and \".\""));
+            mark.name = std::string(parser.Word(1));
+            if (!parser.Position(2, mark.position, error))
+                return Engine::Result<Script>::Failure(error);
+            script.marks.push_back(std::move(mark));
+        } else if (first == "level") {
+            double level = 0.0;
+            if (parser.Size() != 2 || !parser.NumberAt(1, "the level", level, error) || level < 1.0 ||
+                level > 1000000.0 || level != std::floor(level))
+                return Engine::Result<Script>::Failure(parser.Fail("\"level\" needs a level number from 1"));
+            if (script.level != 0)
+                return Engine::Result<Script>::Failure(parser.Fail("the script already names its level"));
+            script.level = static_cast<int>(level);
         } else if (first == "end") {
             double time = 0.0;
             if (parser.Size() != 2 || !parser.Time(1, time, error))

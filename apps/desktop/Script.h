@@ -2,6 +2,7 @@
 
 #include "apps/desktop/ScriptAction.h"
 #include "apps/desktop/ScriptExpectation.h"
+#include "apps/desktop/ScriptMark.h"
 #include "engine/storage/Result.h"
 
 #include <filesystem>
@@ -16,6 +17,9 @@ struct Script {
     /// In time order (lines with equal times keep their order).
     std::vector<ScriptAction> actions;
     std::vector<ScriptExpectation> expectations;
+    std::vector<ScriptMark> marks;
+    /// The level to play (1 for the first), or 0 for the saved one.
+    int level = 0;
     /// Seconds after which the run stops.
     double endTime = 0.0;
 

@@ -47,6 +47,18 @@ end 9
     EXPECT_EQ(s.endTime, 9.0);
 }
 
+TEST(Script, ReadsMarksAndTheLevel) {
+    const auto parsed = Script::Parse("level 3\nmark start world 0 -7\nmark corner view 0 1\n");
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const Script& s = parsed.Value();
+    EXPECT_EQ(s.level, 3);
+    ASSERT_EQ(s.marks.size(), 2u);
+    EXPECT_EQ(s.marks[0].name, "start");
+    EXPECT_EQ(s.marks[0].position.kind, ScriptPosition::Kind::World);
+    EXPECT_EQ(s.marks[0].position.value, glm::vec2(0, -7));
+    EXPECT_EQ(s.marks[1].line, 3);
+}
+
 TEST(Script, OrdersActionsByTimeKeepingTheOrderOfEqualTimes) {
     const auto parsed = Script::Parse("at 2 key A\nat 1 key B\nat 1 key C\n");
     ASSERT_TRUE(parsed) << parsed.Error();
@@ -120,7 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"unknown expectation", "expect draw", "expect \"won\""},
         ErrorCase{"two ends", "end 2\nend 3", "line 2: the script already has an end"},
         ErrorCase{"end without a time", "end", "\"end\" needs one time"},
-        ErrorCase{"action after the end", "end 2\nat 3 key R", "line 2: comes after the script's end"}));
+        ErrorCase{"action after the end", "end 2\nat 3 key R", "line 2: comes after the script's end"},
+        ErrorCase{"mark without a name", "mark", "a mark is"},
+        ErrorCase{"mark named like a path", "mark a/b world 0 0", "a mark is"},
+        ErrorCase{"mark without a place", "mark start", "a position is"},
+        ErrorCase{"level zero", "level 0", "\"level\" needs a level number from 1"},
+        ErrorCase{"fractional level", "level 1.5", "\"level\" needs a level number"},
+        ErrorCase{"two levels", "level 1\nlevel 2", "line 2: the script already names its level"}));
 
 TEST(Script, LoadingAMissingFileSaysWhichFile) {
     const auto loaded = Script::Load("/no/such/folder/script.txt");

@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "30 frames at 90x160: median frame"},
                       ScriptCase{"screenshots are written where asked", "at 0.2 shot first\nend 0.3\n", 0,
                                  "shots/first.png"},
+                      ScriptCase{"marks say where they lie on the pictures",
+                                 "mark corner view 0.25 1\nend 0.1\n", 0, "mark corner at pixel 23 0"},
                       ScriptCase{"an expectation that fails fails the run", "expect lost\nend 0.2\n", 1,
                                  "expect lost (line 1): failed"}));
 
