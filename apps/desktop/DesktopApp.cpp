@@ -144,16 +144,12 @@ bool Session::Open() {
     runtime = std::make_unique<Engine::Runtime>(platform);
     renderer->UseFontMetricsForText();
     platform.SetFocusCallback([this](bool hasFocus) { runtime->SetApplicationFocus(hasFocus); });
-    // The device pulls sound from the mixer on its own thread; without one the game runs silently.
-    if (platform.OpenAudio(
-            [rate = Engine::SdlAudioDevice::REQUESTED_RATE](float* out, int frames, int channels) {
-                Engine::Mixer::Get().Mix(out, frames, channels, rate);
-            })) {
-        platform.Audio().SetMix([&audio = platform.Audio()](float* out, int frames, int channels) {
-            Engine::Mixer::Get().Mix(out, frames, channels, audio.SampleRate());
-        });
+    // The device pulls sound from the mixer on its own thread, always at the rate it was asked for (SDL
+    // converts); without a device the game runs silently.
+    if (platform.OpenAudio([](float* out, int frames, int channels) {
+            Engine::Mixer::Get().Mix(out, frames, channels, Engine::SdlAudioDevice::REQUESTED_RATE);
+        }))
         Engine::Mixer::Get().SetDeviceAttached(true);
-    }
     game.Start(*runtime, options.level != 0 || !player ? options.level : player->GetScript().level);
     return true;
 }
