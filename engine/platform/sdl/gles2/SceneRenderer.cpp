@@ -43,6 +43,8 @@ bool SceneRenderer::Init(ShaderDialect dialect, const std::string& fontPath, con
     bool ok = passes.Init(dialect, fontPath, sea);
     ok = shapes.Init(dialect) && ok;
     ribbonRenderers.reserve(64);
+    spriteRenderers.reserve(64);
+    particleSystems.reserve(64);
     opaqueDraws.reserve(256);
     blendedDraws.reserve(64);
     points.reserve(256);
@@ -96,6 +98,8 @@ void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
 
 void SceneRenderer::CollectRenderers() {
     ribbonRenderers.clear();
+    spriteRenderers.clear();
+    particleSystems.clear();
     opaqueDraws.clear();
     blendedDraws.clear();
     size_t sequence = 0;
@@ -106,6 +110,15 @@ void SceneRenderer::CollectRenderers() {
         if (dynamic_cast<TrailRenderer*>(renderer) != nullptr ||
             dynamic_cast<LineRenderer*>(renderer) != nullptr) {
             ribbonRenderers.push_back({renderer, sequence});
+            continue;
+        }
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+            spriteRenderers.push_back(sprite);
+            continue;
+        }
+        if (const auto* system = dynamic_cast<const ParticleSystem*>(renderer)) {
+            if (system->ParticleCount() > 0)
+                particleSystems.push_back(system);
             continue;
         }
         const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
@@ -186,10 +199,7 @@ void SceneRenderer::DrawRibbons() {
 }
 
 void SceneRenderer::DrawSprites(bool onWater) {
-    for (Renderer* renderer : Renderer::AllRenderers()) {
-        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
-        if (sprite == nullptr || !sprite->IsVisible())
-            continue;
+    for (const SpriteRenderer* sprite : spriteRenderers) {
         const glm::mat4 model = sprite->GetTransform().LocalToWorldMatrix();
         const glm::vec3 centre(model[3]);
         const glm::vec3 right = glm::vec3(model[0]) * (sprite->Size().x * 0.5f);
@@ -218,10 +228,7 @@ void SceneRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, bool blended)
 
 void SceneRenderer::DrawParticles() {
     QuadStyle style;
-    for (Renderer* renderer : Renderer::AllRenderers()) {
-        const auto* system = dynamic_cast<const ParticleSystem*>(renderer);
-        if (system == nullptr || !system->IsVisible() || system->ParticleCount() == 0)
-            continue;
+    for (const ParticleSystem* system : particleSystems) {
         const bool local = system->Settings().simulationSpace == SimulationSpace::Local;
         const glm::mat4 model = local ? system->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
         const Color tint = MaterialColor(*system);

@@ -13,7 +13,9 @@
 
 namespace Engine {
 
+class ParticleSystem;
 class Renderer;
+class SpriteRenderer;
 
 /// Draws the live runtime's scene each frame through the main camera, bottom first: the animated sea;
 /// trails (soft ribbons) and routes (dashed when asked) on the water; sprites lying on the water; opaque
@@ -79,6 +81,8 @@ private:
     Color clearColor{0.05f, 0.45f, 0.55f, 1.0f};
     SceneRenderStats stats;
     std::vector<RibbonDraw> ribbonRenderers;
+    std::vector<const SpriteRenderer*> spriteRenderers;
+    std::vector<const ParticleSystem*> particleSystems;
     std::vector<MeshDraw> opaqueDraws;
     std::vector<MeshDraw> blendedDraws;
     std::vector<glm::vec3> points;
