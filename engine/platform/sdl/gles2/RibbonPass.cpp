@@ -102,6 +102,8 @@ void RibbonPass::BuildRibbon(std::span<const glm::vec3> input, const RibbonStyle
     // Repeated points have no direction; leave them out.
     thread_local std::vector<glm::vec3> points;
     points.clear();
+    // A long trail's worth up front: a line that grows point by point never grows the store mid-stroke.
+    points.reserve(std::max<size_t>(input.size(), RESERVED_POINTS));
     for (const glm::vec3& p : input) {
         if (points.empty() || glm::distance(points.back(), p) > 1e-5f)
             points.push_back(p);
@@ -118,6 +120,7 @@ void RibbonPass::BuildRibbon(std::span<const glm::vec3> input, const RibbonStyle
     }
     // Walk the line, cutting it into dashes that may bend round corners.
     thread_local std::vector<glm::vec3> dash;
+    dash.reserve(std::max<size_t>(points.size(), RESERVED_POINTS));
     size_t segment = 0;
     float segmentStart = 0.0f;
     auto pointAt = [&](float s) {
@@ -152,7 +155,7 @@ void RibbonPass::BuildRibbon(std::span<const glm::vec3> input, const RibbonStyle
 
 bool RibbonPass::Init(ShaderDialect dialect) {
     // Room for a few long trails, so a path drawn across the whole sea does not grow the store mid-stroke.
-    vertices.reserve(static_cast<size_t>(4096) * 6 * FLOATS_PER_VERTEX);
+    vertices.reserve(RESERVED_POINTS * 6 * FLOATS_PER_VERTEX);
     if (!program.Build("ribbon", VERTEX_SOURCE, FRAGMENT_SOURCE, {"a_position", "a_color", "a_edge"},
                        dialect))
         return false;

@@ -29,6 +29,8 @@ public:
     static void BuildRibbon(std::span<const glm::vec3> points, const RibbonStyle& style,
                             std::vector<float>& out);
     static constexpr int FLOATS_PER_VERTEX = 9;
+    /// Points of one line that fit the pass's stores without growing them.
+    static constexpr size_t RESERVED_POINTS = 4096;
 
     /// Floats queued now (the vertex store only grows, so a steady frame allocates nothing).
     size_t QueuedFloats() const { return vertices.size(); }

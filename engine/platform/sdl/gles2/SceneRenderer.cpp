@@ -48,7 +48,46 @@ bool SceneRenderer::Init(ShaderDialect dialect, const std::string& fontPath, con
     opaqueDraws.reserve(256);
     blendedDraws.reserve(64);
     points.reserve(256);
+    if (ok)
+        WarmUp();
     return ok;
+}
+
+void SceneRenderer::WarmUp() {
+    constexpr glm::ivec2 SIZE{16, 16};
+    const CameraMatrices view = CameraMatrices::FromTransform(
+        {0.0f, 5.0f, 0.0f}, Math::Euler(90.0f, 0.0f, 0.0f), 60.0f, 1.0f, 0.3f, 100.0f);
+    // Two rounds: the second starts from the state the first left behind, as every real frame does.
+    for (int round = 0; round < 2; ++round) {
+        passes.BeginFrame(SIZE, clearColor);
+        passes.Sea().Draw(view, light, 0.0f);
+        const glm::vec3 line[2] = {{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
+        passes.Ribbons().Add(line, {});
+        passes.Ribbons().Flush(view);
+        QuadStyle style;
+        style.cornerRadius = 0.5f;
+        for (bool depthTest : {false, true}) {
+            shapes.Begin(view, SIZE);
+            shapes.AddQuad({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, style);
+            shapes.Flush(depthTest);
+        }
+        FlatMeshData triangle;
+        triangle.AddTriangle({-1.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, -1.0f}, Color(1.0f));
+        const GlMesh mesh(triangle);
+        LitMeshPass& meshes = passes.Meshes();
+        meshes.Begin(view, light);
+        for (BlendMode mode : {BlendMode::Opaque, BlendMode::Transparent, BlendMode::Additive}) {
+            meshes.SetBlend(mode);
+            meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
+        }
+        meshes.End();
+        ScreenBatch& screen = passes.Screen();
+        screen.Begin(SIZE);
+        screen.DrawRect({0.0f, 0.0f}, {8.0f, 8.0f}, style);
+        screen.DrawText("Tidewatch", {0.0f, 0.0f}, {});
+        screen.End();
+    }
+    passes.BeginFrame(SIZE, clearColor);
 }
 
 void SceneRenderer::UseFontMetricsForText() const {

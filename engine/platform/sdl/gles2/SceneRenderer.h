@@ -25,7 +25,9 @@ class SpriteRenderer;
 /// order. A frame allocates nothing once every mesh has been uploaded and the stores have grown.
 class SceneRenderer {
 public:
-    /// Builds every pass; false when a shader fails (each failure logged). A missing font only loses text.
+    /// Builds every pass and draws once through each of them in every state it uses, so that the driver
+    /// compiles its shaders now rather than when a first trail or sparkle appears in play; false when a
+    /// shader fails (each failure logged). A missing font only loses text.
     bool Init(ShaderDialect dialect, const std::string& fontPath = Gles2Renderer::DEFAULT_FONT,
               const SeaStyle& sea = {});
     /// Lays text out with the font's real metrics (until the live runtime shuts down).
@@ -65,6 +67,7 @@ private:
         size_t sequence;
     };
 
+    void WarmUp();
     void CollectRenderers();
     void DrawRibbons();
     void DrawSprites(bool onWater);
