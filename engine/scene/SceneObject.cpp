@@ -61,7 +61,8 @@ void SceneObject::PropagateActivation(bool active) {
     const std::vector<Transform*> kids = transform.Children();
     for (Transform* child : kids) {
         SceneObject& o = child->GetSceneObject();
-        if (o.activeSelf && child->Parent() == &transform)
+        // A child switched off by a hook during this walk still has live components to switch off.
+        if ((o.activeSelf || !active) && child->Parent() == &transform)
             o.PropagateActivation(active);
     }
 }

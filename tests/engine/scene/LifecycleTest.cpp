@@ -72,6 +72,25 @@ TEST_F(LifecycleTest, ActivationCascadesThroughChildren) {
     }
 }
 
+// Switches its object's first child off when it is disabled, as a component hiding its model does.
+class HidesChildOnDisable : public Engine::Component {
+protected:
+    void OnDisable() override { GetTransform().GetChild(0)->GetSceneObject().SetActive(false); }
+};
+
+TEST_F(LifecycleTest, AChildSwitchedOffDuringItsParentsDeactivationIsStillDisabled) {
+    auto& root = Engine::Instantiate(Family(true));
+    root.AddComponent<HidesChildOnDisable>();
+    Engine::SceneObject& child = root.GetTransform().GetChild(0)->GetSceneObject();
+    Engine::SceneObject& grandchild = root.GetScene().CreateObject("Grandchild", &child.GetTransform());
+    auto& deep = grandchild.AddComponent<HookRecorder>(journal);
+    journal.clear();
+    root.SetActive(false);
+    EXPECT_EQ(journal, (Journal{"OnDisable:Parent", "OnDisable:Child", "OnDisable:Grandchild"}));
+    EXPECT_FALSE(deep.IsActiveAndEnabled());
+    EXPECT_FALSE(child.ActiveSelf());
+}
+
 TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectDisables) {
     auto& holder = t.Create("Holder");
     holder.SetActive(false);
