@@ -273,12 +273,13 @@ void SceneRenderer::DrawParticles() {
         const Color tint = MaterialColor(*system);
         for (const Particle& particle : system->Particles()) {
             const glm::vec3 at(model * glm::vec4(particle.position, 1.0f));
+            // A soft disc: solid in its middle, fading out by its full size.
             const float radius = particle.size * 0.5f;
+            const float core = radius * 0.55f;
             style.color = particle.color * tint;
-            style.cornerRadius = radius;
-            // A soft rim over a third of the disc, in pixels at its distance.
-            style.feather = std::max(1.0f, radius * 0.66f * shapes.PixelsPerUnit(at));
-            shapes.AddBillboard(at, glm::vec2(radius), style);
+            style.cornerRadius = core;
+            style.feather = std::max(1.0f, radius * 0.9f * shapes.PixelsPerUnit(at));
+            shapes.AddBillboard(at, glm::vec2(core), style, radius - core);
             ++stats.particles;
         }
     }

@@ -93,10 +93,11 @@ float WorldShapePass::PixelsPerUnit(glm::vec3 point) const {
     return camera.projection[1][1] * 0.5f * static_cast<float>(screen.y) / clip.w;
 }
 
-void WorldShapePass::AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 halfUp,
-                             const QuadStyle& style) {
+void WorldShapePass::AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 halfUp, const QuadStyle& style,
+                             float margin) {
     const float ppu = PixelsPerUnit(centre);
-    const glm::vec2 half = glm::vec2(glm::length(halfRight), glm::length(halfUp)) * ppu;
+    const glm::vec2 extent(glm::length(halfRight), glm::length(halfUp));
+    const glm::vec2 half = extent * ppu;
     if (!(half.x > 0.0f) || !(half.y > 0.0f) || style.color.w <= 0.0f)
         return;
     if (style.fill != QuadStyle::Fill::None && style.fillAmount <= 0.0f)
@@ -121,18 +122,23 @@ void WorldShapePass::AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 ha
                         {p.x, p.y, p.z, c.x, c.y, c.z, c.w, local.x, local.y, shape[0], shape[1], shape[2],
                          shape[3], fill[0], fill[1], fill[2], fill[3], feather});
     };
-    corner(centre - halfRight - halfUp, {-half.x, -half.y});
-    corner(centre + halfRight - halfUp, {half.x, -half.y});
-    corner(centre + halfRight + halfUp, {half.x, half.y});
-    corner(centre - halfRight + halfUp, {-half.x, half.y});
+    const float room = std::max(margin, 0.0f);
+    const glm::vec3 right = halfRight * ((extent.x + room) / extent.x);
+    const glm::vec3 up = halfUp * ((extent.y + room) / extent.y);
+    const glm::vec2 outer = half + glm::vec2(room * ppu);
+    corner(centre - right - up, {-outer.x, -outer.y});
+    corner(centre + right - up, {outer.x, -outer.y});
+    corner(centre + right + up, {outer.x, outer.y});
+    corner(centre - right + up, {-outer.x, outer.y});
     ++quads;
 }
 
-void WorldShapePass::AddBillboard(glm::vec3 centre, glm::vec2 halfSize, const QuadStyle& style) {
+void WorldShapePass::AddBillboard(glm::vec3 centre, glm::vec2 halfSize, const QuadStyle& style,
+                                  float margin) {
     // The view matrix's rows are the camera's right and up axes in world space.
     const glm::vec3 right(camera.view[0][0], camera.view[1][0], camera.view[2][0]);
     const glm::vec3 up(camera.view[0][1], camera.view[1][1], camera.view[2][1]);
-    AddQuad(centre, right * halfSize.x, up * halfSize.y, style);
+    AddQuad(centre, right * halfSize.x, up * halfSize.y, style, margin);
 }
 
 void WorldShapePass::Flush(bool depthTest) {

@@ -24,10 +24,12 @@ public:
     /// Sets the camera and the screen size the quads that follow are measured with.
     void Begin(const CameraMatrices& camera, glm::ivec2 screenSize);
     /// A rectangle: its centre and the world vectors from the centre to the middles of its right and top
-    /// edges. The style's corner radius and ring thickness are in world units, its feather in pixels.
-    void AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 halfUp, const QuadStyle& style);
+    /// edges. The style's corner radius and ring thickness are in world units, its feather in pixels. A
+    /// margin (world units) widens the quad beyond the shape, room for a soft edge to fade out in.
+    void AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 halfUp, const QuadStyle& style,
+                 float margin = 0.0f);
     /// A rectangle facing the camera, upright on the screen, with half its size in world units.
-    void AddBillboard(glm::vec3 centre, glm::vec2 halfSize, const QuadStyle& style);
+    void AddBillboard(glm::vec3 centre, glm::vec2 halfSize, const QuadStyle& style, float margin = 0.0f);
     /// Screen pixels one world unit spans at a point (0 behind the camera).
     float PixelsPerUnit(glm::vec3 point) const;
     /// Draws what was added, blended, tested against depth or drawn over everything, never writing
