@@ -19,7 +19,9 @@
 #include "game/controllers/GameController.h"
 #include "game/controllers/LevelController.h"
 #include "game/levels/LevelsDatabaseFile.h"
+#include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UIGameOver.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/pool/PoolManager.h"
@@ -119,6 +121,8 @@ void BuildPages(Engine::Scene& scene) {
     game.undoButtonGroup = &UIChild(gamePage, "UndoButton").AddComponent<Engine::CanvasGroup>();
     game.tutorialHand = &UIChild(gamePage, "TutorialHand");
 
+    UIChild(root, "UIComplete").AddComponent<UIComplete>();
+    UIChild(root, "UIGameOver").AddComponent<UIGameOver>();
     UIChild(root, "UISkinStore").AddComponent<SkinStore::UISkinStore>();
 }
 

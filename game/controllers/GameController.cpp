@@ -4,7 +4,9 @@
 #include "engine/runtime/Runtime.h"
 #include "game/controllers/LevelController.h"
 #include "game/ui/Pages.h"
+#include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UIGameOver.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 
@@ -74,14 +76,18 @@ void GameController::StartGame() {
         level->StartGame();
 }
 
-void GameController::LevelComplete(int32_t /*starsAmount*/) {
+void GameController::LevelComplete(int32_t starsAmount) {
     SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    if (UIComplete* complete = Pages::GetPage<UIComplete>())
+        complete->SetStarsAmount(starsAmount);
     Pages::HidePage<UIGame>();
     Pages::HidePage<UIPersistent>();
+    Pages::ShowPage<UIComplete>();
 }
 
 void GameController::LevelFailed() {
-    // The game page stays displayed under the level failed page.
+    // The game page stays displayed under it.
+    Pages::ShowPage<UIGameOver>();
 }
 
 } // namespace Velora::Tidewatch
