@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: g++ release, clang++ release, and the sanitizer build.
+# Sets up, builds and runs every test: the g++ release build, the clang++ build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the save system's threaded tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,12 +10,18 @@ bash tools/setup.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0 MESA_SHADER_CACHE_DISABLE=true
 
 jobs=$(nproc)
-for preset in release clang asan; do
+for preset in release asan; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The save system writes on a thread of its own; its tests also run under ThreadSanitizer.
+echo "== tsan (save system) =="
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target tests_velora
+ctest --preset tsan -j "$jobs" -R Save
 
 echo "== clang-format =="
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror

@@ -23,7 +23,8 @@ public:
     const std::vector<glm::vec3>& Normals() const { return normals; }
     /// Vertex colours: empty (white), or one per vertex.
     const std::vector<Color>& Colors() const { return colors; }
-    /// Three indices per triangle, counter-clockwise seen from the front.
+    /// Three indices per triangle, clockwise seen from the front (the outward normal is cross(b - a, c - a)
+    /// in this left-handed world).
     const std::vector<uint32_t>& Indices() const { return indices; }
 
     void SetPositions(std::vector<glm::vec3> values);

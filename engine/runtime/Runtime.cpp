@@ -32,7 +32,7 @@ Runtime::~Runtime() {
     // Objects go first, with their hooks, while the services they use still exist.
     std::vector<SceneObject*> roots;
     for (const auto& o : objects)
-        if (o->GetTransform().Parent() == nullptr)
+        if (o && o->GetTransform().Parent() == nullptr)
             roots.push_back(o.get());
     std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
@@ -124,24 +124,27 @@ void Runtime::SetApplicationFocus(bool hasFocus) {
 
 SceneObject& Runtime::AddObject(std::string name, Scene& scene) {
     objects.push_back(std::make_unique<SceneObject>(std::move(name), scene));
+    objects.back()->storeIndex = objects.size() - 1;
+    liveObjects++;
     return *objects.back();
 }
 
 void Runtime::RegisterComponent(Component& component) {
+    component.registryIndex = components.size();
     components.push_back(&component);
 }
 
 std::vector<SceneObject*> Runtime::RootObjectsOf(const Scene& scene) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects)
-        if (&o->GetScene() == &scene && o->GetTransform().Parent() == nullptr)
+        if (o && &o->GetScene() == &scene && o->GetTransform().Parent() == nullptr)
             out.push_back(o.get());
     return out;
 }
 
 SceneObject* Runtime::FindIn(const Scene& scene, std::string_view name) const {
     for (const auto& o : objects)
-        if (&o->GetScene() == &scene && o->Name() == name)
+        if (o && &o->GetScene() == &scene && o->Name() == name)
             return o.get();
     return nullptr;
 }
@@ -174,9 +177,22 @@ void Runtime::FlushDestroyed() {
             if (SceneObject* o = ref.Get())
                 DestroyNow(*o);
     }
+    CompactStores();
+}
+
+void Runtime::CompactStores() {
+    // Freed entries are left empty while anything may walk the stores, and closed up here.
     if (componentsDirty) {
         components.erase(std::remove(components.begin(), components.end(), nullptr), components.end());
+        for (size_t i = 0; i < components.size(); ++i)
+            components[i]->registryIndex = i;
         componentsDirty = false;
+    }
+    if (objectsDirty) {
+        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+        for (size_t i = 0; i < objects.size(); ++i)
+            objects[i]->storeIndex = i;
+        objectsDirty = false;
     }
 }
 
@@ -187,6 +203,7 @@ void Runtime::DestroySceneNow(const Scene& scene) {
     for (auto& ref : roots)
         if (SceneObject* o = ref.Get())
             DestroyNow(*o);
+    CompactStores();
 }
 
 void Runtime::DestroyNow(SceneObject& object) {
@@ -217,10 +234,12 @@ void Runtime::FreeTree(SceneObject& object) {
         FreeTree(child->GetSceneObject());
     for (auto& c : object.components)
         Unregister(*c);
-    auto it = std::find_if(objects.begin(), objects.end(),
-                           [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &object; });
-    if (it != objects.end())
-        objects.erase(it);
+    std::unique_ptr<SceneObject>& slot = objects[object.storeIndex];
+    if (slot.get() == &object) {
+        liveObjects--;
+        objectsDirty = true;
+        slot.reset();
+    }
 }
 
 void Runtime::DestroyNow(Component& component) {
@@ -234,9 +253,8 @@ void Runtime::DestroyNow(Component& component) {
 
 void Runtime::Unregister(Component& component) {
     routines.StopAll(component);
-    auto it = std::find(components.begin(), components.end(), &component);
-    if (it != components.end()) {
-        *it = nullptr;
+    if (component.registryIndex < components.size() && components[component.registryIndex] == &component) {
+        components[component.registryIndex] = nullptr;
         componentsDirty = true;
     }
 }

@@ -56,7 +56,7 @@ public:
     static void AddShutdownHook(std::function<void()> hook);
 
     /// Number of live scene objects.
-    size_t ObjectCount() const { return objects.size(); }
+    size_t ObjectCount() const { return liveObjects; }
 
 private:
     friend class Scene;
@@ -74,6 +74,7 @@ private:
     void FreeTree(SceneObject& object);
     void Unregister(Component& component);
     void FlushDestroyed();
+    void CompactStores();
     void StartPending();
     template <class F> void ForEachLive(F&& hook);
 
@@ -91,6 +92,8 @@ private:
     double fixedTime = 0.0;
     double fixedAccumulator = 0.0;
     bool componentsDirty = false;
+    bool objectsDirty = false;
+    size_t liveObjects = 0;
 };
 
 /// Deferred destruction through the live runtime.

@@ -3,6 +3,8 @@
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Object.h"
 
+#include <cstddef>
+
 namespace Engine {
 
 class SceneObject;
@@ -49,8 +51,10 @@ protected:
 private:
     friend class SceneObject;
     friend class Lifecycle;
+    friend class Runtime;
 
     SceneObject* owner = nullptr;
+    size_t registryIndex = 0;
     bool enabled = true;
     bool created = false;
     bool live = false;

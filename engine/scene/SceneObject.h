@@ -119,6 +119,7 @@ private:
     bool awake = true;
     bool destroyQueued = false;
     Scene* scene;
+    size_t storeIndex = 0;
     Transform transform;
     std::vector<std::unique_ptr<Component>> components;
 };

@@ -3,17 +3,63 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/PreferenceStore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace Velora {
 
 namespace {
 PrefsSettings* active = nullptr;
+bool fallbackResetHooked = false;
 
 // Until a settings asset is initialised, reads answer the authored defaults.
 PrefsSettings& Fallback() {
     static PrefsSettings fallback;
     return fallback;
+}
+
+// The settings in use; a write before Initialise lands in the fallback, which a fresh runtime must not see.
+PrefsSettings& InUse(bool forWriting) {
+    if (active != nullptr)
+        return *active;
+    if (forWriting && !fallbackResetHooked) {
+        fallbackResetHooked = true;
+        Engine::Runtime::AddShutdownHook([] {
+            Fallback() = PrefsSettings();
+            fallbackResetHooked = false;
+        });
+    }
+    return Fallback();
+}
+
+// A general bool parse: "True" or "False" in any letter case, white space around allowed.
+std::optional<bool> ParseBool(std::string_view text) {
+    const auto begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
+    auto equals = [text](std::string_view word) {
+        return text.size() == word.size() &&
+               std::equal(text.begin(), text.end(), word.begin(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    if (equals("true"))
+        return true;
+    if (equals("false"))
+        return false;
+    return std::nullopt;
+}
+
+template <class T> std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
 }
 
 std::string ToText(const std::variant<bool, float, int32_t, int64_t, std::string, double>& v) {
@@ -36,6 +82,11 @@ PrefsSettings::PrefsSettings(bool defaultVibration, float defaultVolume)
     : settings{{{FieldType::Bool, defaultVibration, defaultVibration},
                 {FieldType::Float, defaultVolume, defaultVolume}}} {}
 
+PrefsSettings::~PrefsSettings() {
+    if (active == this)
+        active = nullptr;
+}
+
 void PrefsSettings::Initialise() {
     active = this;
     Engine::Runtime::AddShutdownHook([this] {
@@ -54,22 +105,22 @@ std::string PrefsSettings::StoreKey(Key key) {
 }
 
 PrefsSettings::FieldType PrefsSettings::TypeOf(Key key) {
-    return (active != nullptr ? *active : Fallback()).settings[static_cast<size_t>(key)].type;
+    return InUse(false).settings.at(static_cast<size_t>(key)).type;
 }
 
-PrefsSettings::Setting& PrefsSettings::Find(Key key, FieldType expected) {
-    Setting& s = (active != nullptr ? *active : Fallback()).settings.at(static_cast<size_t>(key));
+PrefsSettings::Setting& PrefsSettings::Find(Key key, FieldType expected, bool forWriting) {
+    Setting& s = InUse(forWriting).settings.at(static_cast<size_t>(key));
     if (s.type != expected)
         throw IncorrectSettingsType();
     return s;
 }
 
 template <class T> T PrefsSettings::Get(Key key, FieldType type) {
-    return std::get<T>(Find(key, type).value);
+    return std::get<T>(Find(key, type, false).value);
 }
 
 template <class T> void PrefsSettings::Set(Key key, FieldType type, T value) {
-    Setting& s = Find(key, type);
+    Setting& s = Find(key, type, true);
     s.value = std::move(value);
     Write(key, s);
 }
@@ -100,30 +151,26 @@ void PrefsSettings::Load() {
             s.value = s.defaultValue;
             continue;
         }
+        // Text that does not parse as the setting's type keeps the default.
         switch (s.type) {
-        case FieldType::Bool: {
-            const std::string text = Engine::PreferenceStore::GetString(storeKey);
-            s.value = text == "True" || text == "true";
+        case FieldType::Bool:
+            s.value = ParseBool(Engine::PreferenceStore::GetString(storeKey))
+                          .value_or(std::get<bool>(s.defaultValue));
             break;
-        }
         case FieldType::Float:
             s.value = Engine::PreferenceStore::GetFloat(storeKey, std::get<float>(s.defaultValue));
             break;
         case FieldType::Int:
             s.value = Engine::PreferenceStore::GetInt(storeKey, std::get<int32_t>(s.defaultValue));
             break;
-        case FieldType::Long: {
-            const std::string text = Engine::PreferenceStore::GetString(storeKey);
-            int64_t v = 0;
-            std::from_chars(text.data(), text.data() + text.size(), v);
-            s.value = v;
+        case FieldType::Long:
+            s.value = ParseNumber<int64_t>(Engine::PreferenceStore::GetString(storeKey))
+                          .value_or(std::get<int64_t>(s.defaultValue));
             break;
-        }
-        case FieldType::Double: {
-            const std::string text = Engine::PreferenceStore::GetString(storeKey);
-            s.value = std::strtod(text.c_str(), nullptr);
+        case FieldType::Double:
+            s.value = ParseNumber<double>(Engine::PreferenceStore::GetString(storeKey))
+                          .value_or(std::get<double>(s.defaultValue));
             break;
-        }
         case FieldType::String:
         case FieldType::DateTime:
             s.value = Engine::PreferenceStore::GetString(storeKey);
@@ -183,7 +230,7 @@ void PrefsSettings::RemoveKey(Key key) {
 }
 
 void PrefsSettings::Save() {
-    PrefsSettings& s = active != nullptr ? *active : Fallback();
+    PrefsSettings& s = InUse(false);
     for (size_t i = 0; i < KEY_COUNT; ++i)
         Write(static_cast<Key>(i), s.settings[i]);
 }

@@ -20,16 +20,24 @@ class PrefsSettings {
 public:
     /// The generated keys; their values index the settings table.
     enum class Key { Vibration = 0, Volume = 1 };
+    /// Number of generated keys.
     static constexpr size_t KEY_COUNT = 2;
+    /// The value type of a setting.
     enum class FieldType { Bool = 0, Float = 1, Int = 2, Long = 3, String = 4, DateTime = 5, Double = 6 };
 
     /// Authored defaults: vibration on, full volume unless told otherwise.
     explicit PrefsSettings(bool defaultVibration = true, float defaultVolume = 1.0f);
+    /// Settings that go while in use stop being used: reads answer the defaults again.
+    ~PrefsSettings();
+    PrefsSettings(const PrefsSettings&) = default;
+    PrefsSettings& operator=(const PrefsSettings&) = default;
 
     /// Becomes the settings in use and loads every key from the store (the default for a missing key,
     /// writing nothing).
     void Initialise();
 
+    /// The current value of a setting of that type; IncorrectSettingsType for a key of another type. A
+    /// Set also writes the value to the preference store at once.
     static bool GetBool(Key key);
     static void SetBool(Key key, bool value);
     static float GetFloat(Key key);
@@ -45,14 +53,18 @@ public:
     /// Date-times are kept as their text form.
     static std::string GetDateTime(Key key);
     static void SetDateTime(Key key, const std::string& value);
+    /// True when the store holds an entry for the key.
     static bool HasKey(Key key);
+    /// Removes the key's entry from the store.
     static void RemoveKey(Key key);
     /// Writes every setting's current value to the store.
     static void Save();
 
+    /// The value type of the key's setting.
     static FieldType TypeOf(Key key);
     /// "settings_" + the key's name.
     static std::string StoreKey(Key key);
+    /// The key's name ("Vibration", "Volume").
     static const char* KeyName(Key key);
 
 private:
@@ -63,7 +75,7 @@ private:
         Value value;
     };
 
-    static Setting& Find(Key key, FieldType expected);
+    static Setting& Find(Key key, FieldType expected, bool forWriting);
     template <class T> static T Get(Key key, FieldType type);
     template <class T> static void Set(Key key, FieldType type, T value);
     static void Write(Key key, const Setting& setting);

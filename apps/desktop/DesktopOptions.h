@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// The desktop executable's command line.
+struct DesktopOptions {
+    /// Window size in screen coordinates, and whether to fill the screen instead.
+    glm::ivec2 size{540, 960};
+    bool fullscreen = false;
+    /// Folder for saves and preferences instead of the per-user one (empty: the per-user one).
+    std::string dataDir;
+    /// Exit after this many frames (0: run until the window closes).
+    int frames = 0;
+    /// PNG written from the last frame at exit (empty: none).
+    std::string screenshot;
+    /// Every frame covers exactly 1/60 s and the clock follows the frames: runs repeat exactly.
+    bool fixedDt = false;
+    /// Wait for the display between frames.
+    bool vsync = true;
+    /// Try a desktop GL context before OpenGL ES.
+    bool desktopGl = false;
+    /// Wait for the GPU to finish every frame, so the reported frame times include all of its work.
+    bool finish = false;
+    /// Print the usage or the version and exit.
+    bool help = false;
+    bool version = false;
+
+    /// Reads the arguments after the program name; false with a message in error when one is unknown,
+    /// lacks its value or has a value out of range.
+    static bool Parse(std::span<const std::string_view> args, DesktopOptions& out, std::string& error);
+    /// Writes the usage text.
+    static void PrintUsage(std::ostream& out);
+};

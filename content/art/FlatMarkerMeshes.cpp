@@ -1,0 +1,82 @@
+#include "content/art/FlatMeshBuilder.h"
+#include "content/art/Meshes.h"
+#include "content/art/SeaColours.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace Velora::Tidewatch::Content {
+
+namespace {
+
+constexpr glm::vec3 UP{0.0f, 1.0f, 0.0f};
+
+// Start marker: a ring 1.2 across and an arrow inside it, a thin slab on the water.
+constexpr int MARKER_SEGMENTS = 32;
+constexpr float MARKER_OUTER = 0.60f;
+constexpr float MARKER_INNER = 0.48f;
+constexpr float MARKER_THICKNESS = 0.03f;
+constexpr Engine::Color MARKER_RING{0.97f, 0.97f, 0.95f, 1.0f};
+constexpr Engine::Color MARKER_ARROW{1.0f, 1.0f, 1.0f, 1.0f};
+
+constexpr int EFFECT_SEGMENTS = 32;
+constexpr float EFFECT_OUTER = 0.5f;
+constexpr float EFFECT_INNER = 0.44f;
+constexpr float EFFECT_THICKNESS = 0.01f;
+
+constexpr int WAKE_SIDES = 6;
+constexpr float WAKE_RADIUS = 0.5f;
+constexpr float WAKE_THICKNESS = 0.01f;
+
+std::shared_ptr<Engine::Mesh> BuildStartMarker() {
+    FlatMeshBuilder builder;
+    const std::vector<float> outer(MARKER_SEGMENTS, MARKER_OUTER);
+    builder.AddFlatRing(MARKER_INNER, outer, 0.0f, MARKER_THICKNESS, MARKER_RING);
+    const glm::vec3 lift = UP * MARKER_THICKNESS;
+    const std::array<glm::vec3, 4> shaft{glm::vec3(-0.06f, 0.0f, -0.26f), glm::vec3(0.06f, 0.0f, -0.26f),
+                                         glm::vec3(0.06f, 0.0f, 0.04f), glm::vec3(-0.06f, 0.0f, 0.04f)};
+    builder.AddPrism(shaft, lift, MARKER_ARROW, MARKER_ARROW);
+    const std::array<glm::vec3, 3> head{glm::vec3(-0.19f, 0.0f, 0.04f), glm::vec3(0.19f, 0.0f, 0.04f),
+                                        glm::vec3(0.0f, 0.0f, 0.32f)};
+    builder.AddPrism(head, lift, MARKER_ARROW, MARKER_ARROW);
+    return builder.Build("StartMarker");
+}
+
+std::shared_ptr<Engine::Mesh> BuildRingEffect() {
+    FlatMeshBuilder builder;
+    const std::vector<float> outer(EFFECT_SEGMENTS, EFFECT_OUTER);
+    builder.AddFlatRing(EFFECT_INNER, outer, 0.0f, EFFECT_THICKNESS, Engine::Color(1.0f));
+    return builder.Build("RingEffect");
+}
+
+std::shared_ptr<Engine::Mesh> BuildWakeParticle() {
+    FlatMeshBuilder builder;
+    std::array<glm::vec3, WAKE_SIDES> loop{};
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / WAKE_SIDES;
+        loop[i] = glm::vec3(std::cos(angle) * WAKE_RADIUS, 0.0f, std::sin(angle) * WAKE_RADIUS);
+    }
+    builder.AddPrism(loop, UP * WAKE_THICKNESS, SeaColours::FOAM, SeaColours::FOAM);
+    return builder.Build("WakeParticle");
+}
+
+} // namespace
+
+std::shared_ptr<Engine::Mesh> StartMarkerMesh() {
+    static const std::shared_ptr<Engine::Mesh> mesh = BuildStartMarker();
+    return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> RingEffectMesh() {
+    static const std::shared_ptr<Engine::Mesh> mesh = BuildRingEffect();
+    return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> WakeParticleMesh() {
+    static const std::shared_ptr<Engine::Mesh> mesh = BuildWakeParticle();
+    return mesh;
+}
+
+} // namespace Velora::Tidewatch::Content

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/math/MathUtils.h"
+#include "engine/render/Gradient.h"
+
+#include <array>
+
+namespace Velora::Tidewatch::Content {
+
+/// The authored colours of the water and of what is drawn on it.
+struct SeaColours {
+    /// Turquoise of the open sea, and the deeper shade in the wave troughs.
+    static constexpr Engine::Color SEA{0.16f, 0.72f, 0.76f, 1.0f};
+    static constexpr Engine::Color SEA_DEEP{0.07f, 0.52f, 0.62f, 1.0f};
+    /// Foam on wave crests, round rocks and in wakes.
+    static constexpr Engine::Color FOAM{0.93f, 0.98f, 0.98f, 1.0f};
+    /// The path being drawn: a soft white ribbon.
+    static constexpr Engine::Color TRAIL{1.0f, 1.0f, 1.0f, 0.85f};
+    /// The copy of the path that stays while the boat sails it.
+    static constexpr Engine::Color TRAIL_FAINT{1.0f, 1.0f, 1.0f, 0.25f};
+    /// Dashes of an obstacle boat's route, in the warning stripe's yellow.
+    static constexpr Engine::Color ROUTE_DASH{1.0f, 0.84f, 0.22f, 0.9f};
+    /// The start marker at rest, and lit once the run starts.
+    static constexpr Engine::Color START_MARKER{1.0f, 1.0f, 1.0f, 0.9f};
+    static constexpr Engine::Color START_MARKER_LIT{1.0f, 0.88f, 0.30f, 1.0f};
+    /// The countdown ring's keys: plenty of time, half gone, nearly out.
+    static constexpr Engine::Color COUNTDOWN_FULL{0.30f, 0.85f, 0.35f, 1.0f};
+    static constexpr Engine::Color COUNTDOWN_HALF{1.0f, 0.85f, 0.20f, 1.0f};
+    static constexpr Engine::Color COUNTDOWN_EMPTY{0.92f, 0.24f, 0.20f, 1.0f};
+    /// The cross shown on a swimmer whose time ran out.
+    static constexpr Engine::Color COUNTDOWN_CROSS{0.92f, 0.24f, 0.20f, 1.0f};
+    /// Bright swimming caps, handed out to swimmers in turn.
+    static constexpr std::array<Engine::Color, 4> SWIMMER_CAPS{{{1.0f, 0.84f, 0.10f, 1.0f},
+                                                                {0.98f, 0.36f, 0.62f, 1.0f},
+                                                                {0.35f, 0.45f, 0.95f, 1.0f},
+                                                                {0.55f, 0.88f, 0.25f, 1.0f}}};
+
+    /// The countdown ring's colour by the share of waiting time left: red at 0, yellow at 0.5, green
+    /// at 1, so the ring can be coloured with the same value as its fill.
+    static Engine::Gradient CountdownRing();
+};
+
+} // namespace Velora::Tidewatch::Content

@@ -1,0 +1,101 @@
+#include "engine/platform/sdl/gles2/LitMeshPass.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* VERTEX_SOURCE = R"(#version 100
+attribute vec3 a_position;
+attribute vec3 a_normal;
+attribute vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform vec4 u_material;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+varying lowp vec4 v_color;
+void main() {
+    vec3 n = normalize(u_normalMatrix * a_normal);
+    float diffuse = max(dot(n, -u_lightDirection), 0.0);
+    vec4 albedo = a_color * u_material;
+    v_color = vec4(albedo.rgb * (u_ambient + u_lightColor * diffuse), albedo.a);
+    gl_Position = u_viewProjection * (u_model * vec4(a_position, 1.0));
+}
+)";
+
+constexpr const char* FRAGMENT_SOURCE = R"(#version 100
+precision mediump float;
+varying lowp vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
+} // namespace
+
+bool LitMeshPass::Init(ShaderDialect dialect) {
+    if (!program.Build("lit mesh", VERTEX_SOURCE, FRAGMENT_SOURCE, {"a_position", "a_normal", "a_color"},
+                       dialect))
+        return false;
+    viewProjection = program.Uniform("u_viewProjection");
+    modelMatrix = program.Uniform("u_model");
+    normalMatrix = program.Uniform("u_normalMatrix");
+    materialColor = program.Uniform("u_material");
+    lightDirection = program.Uniform("u_lightDirection");
+    lightColor = program.Uniform("u_lightColor");
+    ambientColor = program.Uniform("u_ambient");
+    return true;
+}
+
+void LitMeshPass::Begin(const CameraMatrices& camera, const DirectionalLight& light) {
+    active = program.IsValid();
+    if (!active)
+        return;
+    const GlFunctions& gl = Gl();
+    program.Use();
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.DepthMask(GL_TRUE);
+    gl.Enable(GL_CULL_FACE);
+    // Clockwise faces are front faces in the left-handed world; the projection keeps their winding.
+    gl.FrontFace(GL_CW);
+    gl.CullFace(GL_BACK);
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::mat4 vp = camera.ViewProjection();
+    gl.UniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+    const glm::vec3 dir = Math::Normalize(light.direction);
+    gl.Uniform3f(lightDirection, dir.x, dir.y, dir.z);
+    gl.Uniform3f(lightColor, light.color.x, light.color.y, light.color.z);
+    gl.Uniform3f(ambientColor, light.ambient.x, light.ambient.y, light.ambient.z);
+}
+
+void LitMeshPass::Draw(const GlMesh& mesh, const glm::mat4& model, Color material) {
+    if (!active || mesh.VertexCount() == 0)
+        return;
+    const GlFunctions& gl = Gl();
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
+    gl.UniformMatrix4fv(modelMatrix, 1, GL_FALSE, glm::value_ptr(model));
+    gl.UniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+    gl.Uniform4f(materialColor, material.x, material.y, material.z, material.w);
+    mesh.Bind();
+    layout.Enable();
+    gl.DrawArrays(GL_TRIANGLES, 0, mesh.VertexCount());
+    layout.Disable();
+}
+
+void LitMeshPass::End() {
+    if (!active)
+        return;
+    Gl().Disable(GL_CULL_FACE);
+    active = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/platform/sdl/gles2/FontAtlas.h"
+#include "engine/platform/sdl/gles2/GlBuffer.h"
+#include "engine/platform/sdl/gles2/GlTexture.h"
+#include "engine/platform/sdl/gles2/QuadStyle.h"
+#include "engine/platform/sdl/gles2/ShaderProgram.h"
+#include "engine/platform/sdl/gles2/TextStyle.h"
+#include "engine/platform/sdl/gles2/VertexLayout.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Screen-space drawing for the interface: rectangles (solid, rounded, rings, with horizontal or radial
+/// fill masks) and text, in pixels with the origin at the bottom left, collected in draw order and sent
+/// in as few calls as the buffer allows. Shapes are cut by a signed-distance test in the fragment shader,
+/// so edges are smooth at any size. Its stores only grow: a steady frame allocates nothing.
+class ScreenBatch {
+public:
+    /// Builds the shader and uploads the font's atlas; false when the shader does not compile.
+    bool Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> font);
+
+    /// Starts a frame on a screen of this many pixels.
+    void Begin(glm::ivec2 screenSize);
+    /// A rectangle with its bottom-left corner at min.
+    void DrawRect(glm::vec2 min, glm::vec2 size, const QuadStyle& style);
+    /// A string placed by the style's pivot; nothing when there is no font.
+    void DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style);
+    /// Multiplies the opacity of everything drawn until the matching PopGroupAlpha.
+    void PushGroupAlpha(float alpha);
+    /// Ends the innermost group (an unmatched call is ignored).
+    void PopGroupAlpha();
+    /// Draws what is queued.
+    void End();
+
+    /// The font, for measuring strings the way they will be drawn.
+    const FontAtlas* Font() const { return font.get(); }
+    /// Floats per vertex: position, atlas uv, colour, shape-local position, shape, fill.
+    static constexpr int FLOATS_PER_VERTEX = 18;
+    /// Quads one draw call can hold.
+    static constexpr int MAX_QUADS = 8192;
+
+private:
+    void Quad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color,
+              const float shape[4], const float fill[4]);
+    void Flush();
+
+    ShaderProgram program;
+    VertexLayout layout{2, 2, 4, 2, 4, 4};
+    GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
+    GlBuffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
+    std::unique_ptr<GlTexture> atlas;
+    std::shared_ptr<const FontAtlas> font;
+    std::vector<float> vertices;
+    std::vector<GlyphQuad> glyphs;
+    std::vector<float> alphaStack;
+    float groupAlpha = 1.0f;
+    glm::ivec2 screen{1};
+    int quads = 0;
+    GLint projection = -1;
+    GLint sampler = -1;
+};
+
+} // namespace Engine

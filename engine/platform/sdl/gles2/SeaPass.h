@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/platform/sdl/gles2/CameraMatrices.h"
+#include "engine/platform/sdl/gles2/DirectionalLight.h"
+#include "engine/platform/sdl/gles2/GlBuffer.h"
+#include "engine/platform/sdl/gles2/SeaStyle.h"
+#include "engine/platform/sdl/gles2/ShaderProgram.h"
+#include "engine/platform/sdl/gles2/VertexLayout.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// The animated low-poly sea: a fixed tessellated grid uploaded once, lifted into gentle waves in the
+/// vertex shader. Every corner of a facet carries the facet's three grid points, so the shader computes
+/// one normal and one colour per facet: flat shading without derivatives, as GLSL ES 1.00 requires.
+class SeaPass {
+public:
+    /// Builds the shader and the grid; false when the shader does not compile.
+    bool Init(ShaderDialect dialect, const SeaStyle& style);
+    /// Rebuilds the grid for a new style (the buffer is reused when the new grid fits).
+    void SetStyle(const SeaStyle& style);
+    const SeaStyle& Style() const { return style; }
+
+    /// Draws the sea at the given time in seconds; it writes depth so floating things sink into it.
+    void Draw(const CameraMatrices& camera, const DirectionalLight& light, float timeSeconds);
+
+    /// The grid's facet corners: per vertex the facet's three grid points (x, z) and which one it is.
+    static void BuildGrid(const SeaStyle& style, std::vector<float>& out);
+    /// Floats per grid vertex in BuildGrid's output.
+    static constexpr int FLOATS_PER_VERTEX = 7;
+
+private:
+    ShaderProgram program;
+    VertexLayout layout{4, 3};
+    GlBuffer buffer{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
+    SeaStyle style;
+    std::vector<float> scratch;
+    GLsizei vertexCount = 0;
+    GLint viewProjection = -1;
+    GLint time = -1;
+    GLint waves = -1;
+    GLint lightDirection = -1;
+    GLint lightColor = -1;
+    GLint ambientColor = -1;
+    GLint deepColor = -1;
+    GLint shallowColor = -1;
+    GLint foamColor = -1;
+    GLint foamRange = -1;
+    GLint eye = -1;
+};
+
+} // namespace Engine

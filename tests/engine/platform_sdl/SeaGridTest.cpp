@@ -1,0 +1,93 @@
+#include "engine/platform/sdl/gles2/SeaPass.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Engine::SeaPass;
+using Engine::SeaStyle;
+constexpr size_t F = SeaPass::FLOATS_PER_VERTEX;
+
+std::vector<float> Grid(const SeaStyle& style) {
+    std::vector<float> out;
+    SeaPass::BuildGrid(style, out);
+    return out;
+}
+
+SeaStyle Patch(glm::vec2 size, float cell, float jitter, uint32_t seed = 7) {
+    SeaStyle s;
+    s.center = {3.0f, -2.0f};
+    s.size = size;
+    s.cellSize = cell;
+    s.jitter = jitter;
+    s.seed = seed;
+    return s;
+}
+
+struct GridCase {
+    glm::vec2 size;
+    float cell;
+    size_t cells;
+};
+
+void PrintTo(const GridCase& c, std::ostream* out) {
+    *out << c.size.x << "x" << c.size.y << " in cells of " << c.cell;
+}
+
+class SeaGridSize : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(SeaGridSize, EveryCellIsTwoFacetsOfThreeCorners) {
+    const auto grid = Grid(Patch(GetParam().size, GetParam().cell, 0.3f));
+    EXPECT_EQ(grid.size(), GetParam().cells * 6 * F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SeaGridSize,
+                         ::testing::Values(GridCase{{10.0f, 10.0f}, 1.0f, 100},
+                                           GridCase{{10.0f, 10.0f}, 3.0f, 16},
+                                           GridCase{{0.5f, 0.5f}, 2.0f, 1},
+                                           GridCase{{4.0f, 2.0f}, 0.0f, 80 * 40}));
+
+TEST(SeaGrid, CornersOfOneFacetAgreeSoItShadesFlat) {
+    const auto grid = Grid(Patch({12.0f, 9.0f}, 1.5f, 0.45f));
+    for (size_t v = 0; v < grid.size() / F; v += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            for (size_t c = 0; c < 6; ++c)
+                ASSERT_EQ(grid[(v + k) * F + c], grid[v * F + c]);
+            EXPECT_EQ(grid[(v + k) * F + 6], static_cast<float>(k));
+        }
+        const glm::vec2 a{grid[v * F], grid[v * F + 1]};
+        const glm::vec2 b{grid[v * F + 2], grid[v * F + 3]};
+        const glm::vec2 c{grid[v * F + 4], grid[v * F + 5]};
+        const float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        EXPECT_GT(area, 0.05f); // even at the strongest nudge no facet collapses
+    }
+}
+
+TEST(SeaGrid, RimStaysOnThePatchAndInnerPointsStayInside) {
+    const SeaStyle style = Patch({12.0f, 9.0f}, 1.5f, 0.45f);
+    const auto grid = Grid(style);
+    const glm::vec2 lo = style.center - style.size * 0.5f;
+    const glm::vec2 hi = style.center + style.size * 0.5f;
+    glm::vec2 seenLo{1e9f};
+    glm::vec2 seenHi{-1e9f};
+    for (size_t i = 0; i < grid.size(); i += F) {
+        for (size_t c = 0; c < 6; c += 2) {
+            const glm::vec2 p{grid[i + c], grid[i + c + 1]};
+            seenLo = glm::min(seenLo, p);
+            seenHi = glm::max(seenHi, p);
+        }
+    }
+    EXPECT_NEAR(seenLo.x, lo.x, 1e-4f);
+    EXPECT_NEAR(seenLo.y, lo.y, 1e-4f);
+    EXPECT_NEAR(seenHi.x, hi.x, 1e-4f);
+    EXPECT_NEAR(seenHi.y, hi.y, 1e-4f);
+}
+
+TEST(SeaGrid, TheSeedAloneDecidesTheNudges) {
+    EXPECT_EQ(Grid(Patch({8.0f, 8.0f}, 1.0f, 0.3f, 5)), Grid(Patch({8.0f, 8.0f}, 1.0f, 0.3f, 5)));
+    EXPECT_NE(Grid(Patch({8.0f, 8.0f}, 1.0f, 0.3f, 5)), Grid(Patch({8.0f, 8.0f}, 1.0f, 0.3f, 6)));
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "velora/currencies/FloatingCloudSettings.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+
+namespace Velora {
+
+FloatingCloudSettings::FloatingCloudSettings(std::string name, Engine::Template elementTemplate)
+    : name(std::move(name)), elementTemplate(std::move(elementTemplate)) {}
+
+FloatingCloudSettings::FloatingCloudSettings(std::string name, std::shared_ptr<const Engine::Sprite> sprite,
+                                             glm::vec2 size)
+    : name(std::move(name)), sprite(std::move(sprite)) {
+    elementTemplate = Engine::Template{this->name, [image = this->sprite, size](Engine::SceneObject& root) {
+                                           Engine::RectTransform::Of(root).SetSizeDelta(size);
+                                           root.AddComponent<Engine::Image>().SetSprite(image);
+                                       }};
+}
+
+void FloatingCloudSettings::SetAudio(AudioClipRef appear, AudioClipRef collect) {
+    appearAudioClip = std::move(appear);
+    collectAudioClip = std::move(collect);
+}
+
+void FloatingCloudSettings::SetRadius(float radius) {
+    cloudRadius = radius;
+}
+
+} // namespace Velora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "velora/save/BaseSaveWrapper.h"
+
+namespace Velora {
+
+/// Saves as binary archive files in the persistent data directory, written on the save writer's thread.
+class DefaultSaveWrapper final : public BaseSaveWrapper {
+public:
+    /// Reads the file; a missing file gives a new record without a warning.
+    GlobalSave Load(std::string_view fileName) override;
+    /// Replaces the file atomically.
+    void Save(const GlobalSave& globalSave, std::string_view fileName) override;
+    /// Deletes the file.
+    void Delete(std::string_view fileName) override;
+    /// Always true.
+    bool UseThreads() const override { return true; }
+};
+
+} // namespace Velora

@@ -1,0 +1,179 @@
+#include "velora/save/SaveController.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Routine.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "velora/save/BaseSaveWrapper.h"
+#include "velora/save/SaveWriter.h"
+#include "velora/save/Serializer.h"
+#include "velora/tween/Tween.h"
+
+#include <optional>
+
+namespace Velora {
+
+Engine::Event<> SaveController::OnSaveLoaded;
+
+namespace {
+
+struct State {
+    std::optional<GlobalSave> globalSave;
+    bool isSaveLoaded = false;
+    bool isSaveRequired = false;
+    Engine::RoutineId autoSaveRoutine = 0;
+    bool resetHooked = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// Outlives the record it writes: the thread is joined when the runtime shuts down, or at exit at the latest.
+SaveWriter& Writer() {
+    static SaveWriter writer;
+    return writer;
+}
+
+void EnsureResetHook() {
+    State& s = S();
+    if (s.resetHooked)
+        return;
+    s.resetHooked = true;
+    Engine::Runtime::AddShutdownHook([] {
+        // Whatever was handed to the writer reaches the file before the state goes.
+        Writer().Stop();
+        S() = State{};
+        SaveController::OnSaveLoaded.Clear();
+    });
+}
+
+float ClockOr(float overrideTime) {
+    return overrideTime == -1.0f ? Engine::Time::TimeSinceStart() : overrideTime;
+}
+
+Engine::Routine AutoSave() {
+    for (;;) {
+        co_await Engine::WaitForSeconds{SaveController::SAVE_DELAY};
+        SaveController::Save(false);
+    }
+}
+
+} // namespace
+
+void SaveController::Initialise(bool useAutoSave, bool clearSave, float overrideTime) {
+    EnsureResetHook();
+    State& s = S();
+    Serializer::Initialise();
+    const float time = ClockOr(overrideTime);
+
+    if (clearSave) {
+        s.globalSave.emplace();
+        s.globalSave->Init(time);
+        Engine::Log::Info("[Save Controller]: Created clear save!");
+        s.isSaveLoaded = true;
+    } else if (!s.isSaveLoaded) {
+        s.globalSave = BaseSaveWrapper::ActiveWrapper()->Load(SAVE_FILE_NAME);
+        s.globalSave->Init(time);
+        Engine::Log::Info("[Save Controller]: Save is loaded!");
+        s.isSaveLoaded = true;
+        OnSaveLoaded.Raise();
+    }
+
+    // One auto-save routine however often this is called.
+    if (useAutoSave && s.autoSaveRoutine == 0)
+        s.autoSaveRoutine = Tween::InvokeCoroutine(AutoSave());
+}
+
+GlobalSave* SaveController::LoadedSave() {
+    State& s = S();
+    if (!s.isSaveLoaded) {
+        Engine::Log::Error("Save controller has not been initialized");
+        return nullptr;
+    }
+    return &*s.globalSave;
+}
+
+void SaveController::MarkAsSaveIsRequired() {
+    S().isSaveRequired = true;
+}
+
+bool SaveController::IsSaveRequired() {
+    return S().isSaveRequired;
+}
+
+void SaveController::Save(bool forceSave) {
+    State& s = S();
+    if ((!forceSave && !s.isSaveRequired) || !s.isSaveLoaded)
+        return;
+    s.globalSave->Flush();
+    std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::ActiveWrapper();
+    if (wrapper->UseThreads()) {
+        Writer().Post(wrapper, s.globalSave->Snapshot(), SAVE_FILE_NAME);
+    } else {
+        // A write still queued from an earlier back-end must not land after this one.
+        Writer().WaitUntilIdle();
+        wrapper->Save(*s.globalSave, SAVE_FILE_NAME);
+    }
+    Engine::Log::Info("[Save Controller]: Game is saved!");
+    s.isSaveRequired = false;
+}
+
+void SaveController::WaitForWrites() {
+    Writer().WaitUntilIdle();
+}
+
+bool SaveController::IsSaveLoaded() {
+    return S().isSaveLoaded;
+}
+
+float SaveController::GameTime() {
+    const State& s = S();
+    return s.isSaveLoaded ? s.globalSave->GameTime() : 0.0f;
+}
+
+GlobalSave::DateTime SaveController::LastExitTime() {
+    const State& s = S();
+    return s.isSaveLoaded ? s.globalSave->LastExitTime() : GlobalSave::DateTime::min();
+}
+
+void SaveController::UpdateTime(float time) {
+    State& s = S();
+    if (s.isSaveLoaded)
+        s.globalSave->SetTime(time);
+}
+
+void SaveController::SaveCustom(GlobalSave& globalSave) {
+    globalSave.Flush();
+    Writer().WaitUntilIdle();
+    BaseSaveWrapper::ActiveWrapper()->Save(globalSave, SAVE_FILE_NAME);
+}
+
+void SaveController::PresetsSave(std::string_view fullFileName) {
+    GlobalSave* save = LoadedSave();
+    if (save == nullptr)
+        return;
+    save->Flush();
+    BaseSaveWrapper::ActiveWrapper()->Save(*save, fullFileName);
+}
+
+GlobalSave SaveController::GetGlobalSave() {
+    Writer().WaitUntilIdle();
+    GlobalSave save = BaseSaveWrapper::ActiveWrapper()->Load(SAVE_FILE_NAME);
+    save.Init(Engine::Time::TimeSinceStart());
+    return save;
+}
+
+void SaveController::DeleteSaveFile() {
+    // A queued write would bring the file back.
+    Writer().WaitUntilIdle();
+    BaseSaveWrapper::ActiveWrapper()->Delete(SAVE_FILE_NAME);
+}
+
+void SaveController::Info() {
+    if (GlobalSave* save = LoadedSave())
+        save->Info();
+}
+
+} // namespace Velora

@@ -1,0 +1,105 @@
+#include "velora/save/Serializer.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataDirectory.h"
+
+#include <mutex>
+#include <system_error>
+
+namespace Velora {
+
+namespace {
+// Set on the main thread, read by the save writer's thread as well.
+std::mutex pathMutex;
+std::string persistentDataPath;
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+} // namespace
+
+void Serializer::Initialise() {
+    Engine::Result<std::filesystem::path> directory = Engine::DataDirectory::Ensure();
+    if (!directory)
+        Engine::Log::Error(directory.Error());
+    std::lock_guard lock(pathMutex);
+    persistentDataPath = Engine::DataDirectory::Path().string() + "/";
+}
+
+std::string Serializer::PersistentDataPath() {
+    {
+        std::lock_guard lock(pathMutex);
+        if (!persistentDataPath.empty())
+            return persistentDataPath;
+    }
+    Initialise();
+    std::lock_guard lock(pathMutex);
+    return persistentDataPath;
+}
+
+std::filesystem::path Serializer::PathAtPDP(std::string_view fileName) {
+    return std::filesystem::path(PersistentDataPath() + std::string(fileName));
+}
+
+bool Serializer::FileExistsAtPath(const std::filesystem::path& absolutePath) {
+    std::error_code error;
+    return std::filesystem::exists(absolutePath, error);
+}
+
+void Serializer::DeleteFileAtPDP(std::string_view fileName) {
+    const std::filesystem::path path = PathAtPDP(fileName);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error)
+        Engine::Log::Error("File at path : " + Quoted(path) + " could not be deleted: " + error.message());
+}
+
+bool Serializer::IsSupported(SerializeType serializationType) {
+    if (serializationType == SerializeType::Binary)
+        return true;
+    Engine::Log::Error("Serializer: only the binary type is supported.");
+    return false;
+}
+
+bool Serializer::WriteBytes(std::string_view fileName, const std::vector<std::uint8_t>& bytes) {
+    const std::filesystem::path path = PathAtPDP(fileName);
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    Engine::Result<void> written = Engine::AtomicFile::WriteFile(path, bytes);
+    if (!written) {
+        Engine::Log::Error("File at path : " + Quoted(path) + " could not be written: " + written.Error());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool logIfFileNotExists) {
+    const std::filesystem::path path = PathAtPDP(fileName);
+    if (!FileExistsAtPath(path)) {
+        if (logIfFileNotExists)
+            Engine::Log::Warning("File at path : " + Quoted(path) + " does not exist.");
+        return std::nullopt;
+    }
+    Engine::Result<std::string> bytes = Engine::AtomicFile::ReadFile(path);
+    if (!bytes) {
+        KeepAside(fileName, bytes.Error());
+        return std::nullopt;
+    }
+    return std::move(bytes).Value();
+}
+
+void Serializer::KeepAside(std::string_view fileName, const std::string& fault) {
+    const std::filesystem::path path = PathAtPDP(fileName);
+    std::filesystem::path aside = path;
+    aside += DAMAGED_SUFFIX;
+    Engine::Log::Error("File at path : " + Quoted(path) + " could not be read: " + fault);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error)
+        Engine::Log::Error("File at path : " + Quoted(path) + " could not be kept aside: " + error.message());
+    else
+        Engine::Log::Warning("File at path : " + Quoted(path) + " was kept aside as " + Quoted(aside) + ".");
+}
+
+} // namespace Velora

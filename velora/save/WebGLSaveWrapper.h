@@ -1,0 +1,19 @@
+#pragma once
+
+#include "velora/save/BaseSaveWrapper.h"
+
+namespace Velora {
+
+/// The back-end of the web build, which has no threads: the same archive files as the default back-end,
+/// written on the calling thread.
+class WebGLSaveWrapper final : public BaseSaveWrapper {
+public:
+    /// Reads the file; a missing file gives a new record without a warning.
+    GlobalSave Load(std::string_view fileName) override;
+    /// Replaces the file atomically, before returning.
+    void Save(const GlobalSave& globalSave, std::string_view fileName) override;
+    /// Deletes the file.
+    void Delete(std::string_view fileName) override;
+};
+
+} // namespace Velora
