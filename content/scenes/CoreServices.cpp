@@ -1,7 +1,7 @@
 #include "content/scenes/CoreServices.h"
 
-#include "content/scenes/GameSounds.h"
 #include "content/scenes/StartUpModules.h"
+#include "content/sound/GameAudioSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "velora/audio/AudioControllerInitModule.h"
@@ -17,7 +17,7 @@ void StartCoreServices(Engine::Scene& scene) {
     auto& keeper = holder.AddComponent<StartUpModules>();
     keeper.modules.push_back(std::make_unique<TweenInitModule>());
     keeper.modules.push_back(std::make_unique<PrefsInitModule>(std::make_shared<PrefsSettings>(true, 1.0f)));
-    keeper.modules.push_back(std::make_unique<AudioControllerInitModule>(GameAudioSettings(), false));
+    keeper.modules.push_back(std::make_unique<AudioControllerInitModule>(MakeAudioSettings(), false));
     for (const auto& module : keeper.modules)
         module->CreateComponent(initialiser);
 }

@@ -1,8 +1,8 @@
 #include "content/templates/BoatTemplate.h"
 
+#include "content/art/Meshes.h"
 #include "content/templates/AnimationClips.h"
 #include "content/templates/Layers.h"
-#include "content/templates/MeshShapes.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -14,31 +14,25 @@ namespace Velora::Tidewatch::Content {
 
 namespace {
 // About 1.4 long and 0.7 wide.
-const glm::vec3 HULL_SIZE{0.7f, 0.4f, 1.4f};
 const glm::vec3 TRIGGER_SIZE{0.7f, 0.6f, 1.4f};
+constexpr float WAKE_WIDTH = 0.7f;
 } // namespace
 
-BoatSkin ClassicBoatSkin() {
-    return {"BoatClassic", Engine::Color(0.97f, 0.96f, 0.92f, 1.0f), Engine::Color(1.0f, 0.5f, 0.1f, 1.0f),
-            10.0f};
+std::string BoatTemplateName(const BoatSkin& skin) {
+    return "Boat_" + std::string(skin.id);
 }
 
-Engine::Template BoatTemplate(const BoatSkin& skin) {
-    return {skin.name, [skin](Engine::SceneObject& root) {
+Engine::Template BoatTemplate(const BoatSkin& skin, float movementSpeed) {
+    return {BoatTemplateName(skin), [skin, movementSpeed](Engine::SceneObject& root) {
                 auto& boat = root.AddComponent<BoatBehaviour>();
-                boat.movementSpeed = skin.movementSpeed;
+                boat.movementSpeed = movementSpeed;
 
                 Engine::SceneObject& graphics = TemplateParts::Child(root, "GraphicsOrigin");
                 auto& body = graphics.AddComponent<Engine::RigidBody>();
                 body.SetIsKinematic(true);
 
                 Engine::SceneObject& model = TemplateParts::Child(graphics, "Model");
-                TemplateParts::MeshChild(model, "Hull",
-                                         MeshShapes::Box(skin.name + "Hull", HULL_SIZE, skin.hullColor),
-                                         {0.0f, HULL_SIZE.y * 0.5f, 0.0f});
-                TemplateParts::MeshChild(
-                    model, "Cabin", MeshShapes::Box(skin.name + "Cabin", {0.5f, 0.3f, 0.5f}, skin.trimColor),
-                    {0.0f, HULL_SIZE.y + 0.15f, -0.15f});
+                TemplateParts::MeshChild(model, "Hull", PlayerBoatMesh(skin));
                 auto& animator = model.AddComponent<Engine::Animator>();
                 animator.AddState("Idle", AnimationClips::Bobbing("Idle", 0.0f, 0.03f, 1.5f));
                 animator.AddState("Sinking", AnimationClips::Sinking("Sinking", 0.0f, 0.6f, 1.5f));
@@ -52,7 +46,7 @@ Engine::Template BoatTemplate(const BoatSkin& skin) {
                 trigger.SetIsTrigger(true);
                 volume.AddComponent<BoatCollisionDetector>().boat = &boat;
 
-                Engine::SceneObject& wake = TemplateParts::Wake(graphics, HULL_SIZE.x);
+                Engine::SceneObject& wake = TemplateParts::Wake(graphics, WAKE_WIDTH);
                 Engine::SceneObject& pointer = TemplateParts::Child(root, "RotationPointer");
 
                 boat.graphicsRB = &body;

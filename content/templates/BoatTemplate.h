@@ -1,26 +1,19 @@
 #pragma once
 
-#include "engine/math/MathUtils.h"
+#include "content/art/BoatSkin.h"
 #include "engine/scene/Template.h"
 
 #include <string>
 
 namespace Velora::Tidewatch::Content {
 
-/// The authored look and speed of one boat skin.
-struct BoatSkin {
-    /// The template's name.
-    std::string name;
-    Engine::Color hullColor;
-    Engine::Color trimColor;
-    /// World units per second; the boat advances 0.3 of it per second.
-    float movementSpeed = 10.0f;
-};
+/// The player's boat's speed in world units per second; it advances 0.3 of it per second.
+inline constexpr float BOAT_MOVEMENT_SPEED = 10.0f;
 
-/// The classic white-and-orange boat, the skin a new player starts with.
-BoatSkin ClassicBoatSkin();
+/// The template name of a boat skin: "Boat" and the skin's id ("Boat_classic").
+std::string BoatTemplateName(const BoatSkin& skin);
 /// A boat of the skin: the reference node with its behaviour, and a graphics root carrying the model,
 /// the rigid body, the trigger volume and the wake.
-Engine::Template BoatTemplate(const BoatSkin& skin);
+Engine::Template BoatTemplate(const BoatSkin& skin, float movementSpeed = BOAT_MOVEMENT_SPEED);
 
 } // namespace Velora::Tidewatch::Content

@@ -1,10 +1,12 @@
 #include "content/templates/CharacterTemplate.h"
 
+#include "content/art/Meshes.h"
+#include "content/art/SeaColours.h"
 #include "content/templates/AnimationClips.h"
-#include "content/templates/MeshShapes.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -23,9 +25,7 @@ constexpr float RING_SCALE = 0.01f;
 constexpr float RING_HEIGHT = 1.3f;
 // Tilted like the camera, so the ring faces it.
 constexpr float RING_TILT = 60.0f;
-const Engine::Color SKIN{0.96f, 0.78f, 0.62f, 1.0f};
-const Engine::Color CAP{1.0f, 0.85f, 0.1f, 1.0f};
-const Engine::Color BUOY_RED{0.9f, 0.15f, 0.15f, 1.0f};
+constexpr float HIGHLIGHT_SIZE = 1.0f;
 
 std::shared_ptr<const Engine::Sprite> ProceduralSprite(std::string id) {
     auto sprite = std::make_shared<Engine::Sprite>();
@@ -48,64 +48,67 @@ Engine::Image& StretchedImage(Engine::SceneObject& parent, std::string name, std
 } // namespace
 
 Engine::Template CharacterTemplate() {
-    return {"Character", [](Engine::SceneObject& root) {
-                root.SetTag("Character");
-                auto& body = root.AddComponent<Engine::SphereCollider>();
-                body.SetRadius(BUOY_RADIUS);
-                body.SetCenter({0.0f, 0.2f, 0.0f});
-                body.SetIsTrigger(true);
+    return {
+        "Character", [](Engine::SceneObject& root) {
+            root.SetTag("Character");
+            auto& body = root.AddComponent<Engine::SphereCollider>();
+            body.SetRadius(BUOY_RADIUS);
+            body.SetCenter({0.0f, 0.2f, 0.0f});
+            body.SetIsTrigger(true);
 
-                Engine::SceneObject& graphics = TemplateParts::Child(root, "Graphics");
-                TemplateParts::MeshChild(graphics, "Head",
-                                         MeshShapes::Prism("SwimmerHead", 0.2f, 0.35f, 8, SKIN, CAP));
-                Engine::SceneObject& buoy = TemplateParts::MeshChild(
-                    root, "Ring", MeshShapes::Ring("RingBuoy", 0.22f, BUOY_RADIUS, 12, BUOY_RED),
-                    {0.0f, 0.08f, 0.0f});
+            Engine::SceneObject& graphics = TemplateParts::Child(root, "Graphics");
+            // Caps are handed out in turn.
+            const auto& caps = SeaColours::SWIMMER_CAPS;
+            TemplateParts::MeshChild(graphics, "Swimmer", SwimmerMesh(caps[root.SlotIndex() % caps.size()]));
+            Engine::SceneObject& buoy =
+                TemplateParts::MeshChild(root, "Ring", RingEffectMesh(), {0.0f, 0.01f, 0.0f});
+            buoy.GetTransform().SetLocalScale(glm::vec3(HIGHLIGHT_SIZE));
+            buoy.GetComponent<Engine::MeshRenderer>()->SetColorOverride(Engine::Material::COLOR_PROPERTY,
+                                                                        SeaColours::FOAM);
 
-                Engine::SceneObject& zone = TemplateParts::Child(root, "Zone", {0.0f, 0.01f, 0.0f});
-                zone.GetTransform().SetLocalRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
-                auto& zoneImage =
-                    zone.AddComponent<Engine::SpriteRenderer>("SwimmerZone", glm::vec2(1.4f, 1.4f));
+            Engine::SceneObject& zone = TemplateParts::Child(root, "Zone", {0.0f, 0.01f, 0.0f});
+            zone.GetTransform().SetLocalRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
+            auto& zoneImage = zone.AddComponent<Engine::SpriteRenderer>("SwimmerZone", glm::vec2(1.4f, 1.4f));
 
-                Engine::SceneObject& saved = TemplateParts::Burst(
-                    root, "SavedEffect", 16, Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 2.0f);
-                saved.SetActive(false);
+            Engine::SceneObject& saved =
+                TemplateParts::Burst(root, "SavedEffect", 16, SeaColours::FOAM, 2.0f);
+            saved.SetActive(false);
 
-                Engine::SceneObject& ring = TemplateParts::Child(root, "Timer", {0.0f, RING_HEIGHT, 0.0f});
-                ring.GetTransform().SetLocalRotation(Engine::Math::Euler(RING_TILT, 0.0f, 0.0f));
-                ring.GetTransform().SetLocalScale(glm::vec3(RING_SCALE));
-                auto& canvas = ring.AddComponent<Engine::Canvas>();
-                canvas.SetRenderMode(Engine::Canvas::Mode::WorldSpace);
-                Engine::RectTransform::Of(ring).SetSizeDelta(glm::vec2(RING_UNITS, RING_UNITS));
-                StretchedImage(ring, "Back", "ring_back");
-                Engine::Image& fill = StretchedImage(ring, "Fill", "ring_fill");
-                fill.SetType(Engine::Image::Type::Filled);
-                fill.SetFillMethod(Engine::Image::FillMethod::Radial360);
-                fill.SetFillOrigin(Engine::Image::Origin360::Top);
-                fill.SetColor(Engine::Color(0.3f, 0.85f, 0.3f, 1.0f));
-                Engine::Image& cross = StretchedImage(ring, "Cross", "cross");
-                cross.SetColor(Engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
-                cross.GetSceneObject().SetActive(false);
-                auto& timer = ring.AddComponent<WaitingTimerBehaviour>();
-                timer.canvasRef = &canvas;
-                timer.fillImage = &fill;
-                timer.fillBarObject = &fill.GetSceneObject();
-                timer.crossImageObject = &cross.GetSceneObject();
+            Engine::SceneObject& ring = TemplateParts::Child(root, "Timer", {0.0f, RING_HEIGHT, 0.0f});
+            ring.GetTransform().SetLocalRotation(Engine::Math::Euler(RING_TILT, 0.0f, 0.0f));
+            ring.GetTransform().SetLocalScale(glm::vec3(RING_SCALE));
+            auto& canvas = ring.AddComponent<Engine::Canvas>();
+            canvas.SetRenderMode(Engine::Canvas::Mode::WorldSpace);
+            Engine::RectTransform::Of(ring).SetSizeDelta(glm::vec2(RING_UNITS, RING_UNITS));
+            StretchedImage(ring, "Back", "ring_back");
+            Engine::Image& fill = StretchedImage(ring, "Fill", "ring_fill");
+            fill.SetType(Engine::Image::Type::Filled);
+            fill.SetFillMethod(Engine::Image::FillMethod::Radial360);
+            fill.SetFillOrigin(Engine::Image::Origin360::Top);
+            fill.SetColor(SeaColours::COUNTDOWN_FULL);
+            Engine::Image& cross = StretchedImage(ring, "Cross", "cross");
+            cross.SetColor(SeaColours::COUNTDOWN_CROSS);
+            cross.GetSceneObject().SetActive(false);
+            auto& timer = ring.AddComponent<WaitingTimerBehaviour>();
+            timer.canvasRef = &canvas;
+            timer.fillImage = &fill;
+            timer.fillBarObject = &fill.GetSceneObject();
+            timer.crossImageObject = &cross.GetSceneObject();
 
-                auto& animator = root.AddComponent<Engine::Animator>();
-                animator.AddState("Idle", AnimationClips::Bobbing("Idle", 0.0f, 0.05f, 1.6f, "Graphics"));
-                animator.AddState("Drown", AnimationClips::Sinking("Drown", 0.0f, 0.8f, 1.5f, "Graphics"));
-                animator.AddTransition("Idle", "Idle");
-                animator.AddTransition("Drown", "Drown");
+            auto& animator = root.AddComponent<Engine::Animator>();
+            animator.AddState("Idle", AnimationClips::Bobbing("Idle", 0.0f, 0.05f, 1.6f, "Graphics"));
+            animator.AddState("Drown", AnimationClips::Sinking("Drown", 0.0f, 0.8f, 1.5f, "Graphics"));
+            animator.AddTransition("Idle", "Idle");
+            animator.AddTransition("Drown", "Drown");
 
-                auto& swimmer = root.AddComponent<CharacterBehaviour>();
-                swimmer.waitingTimerRef = &timer;
-                swimmer.graphicsHolderTransform = &graphics;
-                swimmer.pickedUpParticleObject = &saved;
-                swimmer.bayRingObject = &buoy;
-                swimmer.zoneIdicatorObject = &zone;
-                swimmer.zoneIndicatorSprRenderer = &zoneImage;
-            }};
+            auto& swimmer = root.AddComponent<CharacterBehaviour>();
+            swimmer.waitingTimerRef = &timer;
+            swimmer.graphicsHolderTransform = &graphics;
+            swimmer.pickedUpParticleObject = &saved;
+            swimmer.bayRingObject = &buoy;
+            swimmer.zoneIdicatorObject = &zone;
+            swimmer.zoneIndicatorSprRenderer = &zoneImage;
+        }};
 }
 
 } // namespace Velora::Tidewatch::Content

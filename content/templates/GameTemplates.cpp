@@ -20,7 +20,8 @@ TemplateRegistry GameTemplates() {
     registry.Add(PathTrailTemplate());
     registry.Add(MovingObstaclePathRendererTemplate());
     registry.Add(CoinPickUpParticleTemplate());
-    registry.Add(BoatTemplate(ClassicBoatSkin()));
+    for (const BoatSkin& skin : BOAT_SKINS)
+        registry.Add(BoatTemplate(skin));
     return registry;
 }
 

@@ -1,7 +1,8 @@
 #include "content/templates/MovingObstacleTemplates.h"
 
+#include "content/art/Meshes.h"
+#include "content/art/SeaColours.h"
 #include "content/templates/AnimationClips.h"
-#include "content/templates/MeshShapes.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
@@ -13,10 +14,8 @@ namespace Velora::Tidewatch::Content {
 
 namespace {
 constexpr float POINTS_OFFSET = 0.5f;
-const glm::vec3 HULL_SIZE{0.8f, 0.45f, 1.8f};
-const Engine::Color HULL{0.6f, 0.08f, 0.08f, 1.0f};
-const Engine::Color STRIPE{1.0f, 0.85f, 0.0f, 1.0f};
-const Engine::Color ROUTE{0.6f, 0.08f, 0.08f, 0.8f};
+// About 1.8 long.
+const glm::vec3 HULL_SIZE{0.8f, 0.5f, 1.8f};
 } // namespace
 
 Engine::Template MovingObstacleTemplate() {
@@ -29,12 +28,7 @@ Engine::Template MovingObstacleTemplate() {
 
                 Engine::SceneObject& origin = TemplateParts::Child(root, "GraphicsOrigin");
                 Engine::SceneObject& model = TemplateParts::Child(origin, "Model");
-                TemplateParts::MeshChild(model, "Hull", MeshShapes::Box("ObstacleHull", HULL_SIZE, HULL),
-                                         {0.0f, HULL_SIZE.y * 0.5f, 0.0f});
-                TemplateParts::MeshChild(
-                    model, "Stripe",
-                    MeshShapes::Box("ObstacleStripe", {HULL_SIZE.x + 0.02f, 0.1f, 0.4f}, STRIPE),
-                    {0.0f, HULL_SIZE.y * 0.6f, 0.3f});
+                TemplateParts::MeshChild(model, "Hull", ObstacleBoatMesh());
                 auto& animator = model.AddComponent<Engine::Animator>();
                 animator.AddState("Idle", AnimationClips::Bobbing("Idle", 0.0f, 0.04f, 1.8f));
                 Engine::SceneObject& wake = TemplateParts::Wake(root, HULL_SIZE.x);
@@ -51,7 +45,7 @@ Engine::Template MovingObstaclePathRendererTemplate() {
     return {"MovingObstaclePathRenderer", [](Engine::SceneObject& root) {
                 auto& line = root.AddComponent<Engine::LineRenderer>();
                 line.SetWidth(0.12f, 0.12f);
-                line.SetColors(ROUTE, ROUTE);
+                line.SetColors(SeaColours::ROUTE_DASH, SeaColours::ROUTE_DASH);
                 line.SetDashed(true);
                 line.SetDashPattern(0.4f, 0.3f);
                 // Closes a circle; a straight route's two points are drawn as the same segment.

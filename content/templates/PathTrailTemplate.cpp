@@ -1,5 +1,6 @@
 #include "content/templates/PathTrailTemplate.h"
 
+#include "content/art/SeaColours.h"
 #include "engine/render/Material.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/actors/TrailBehaviour.h"
@@ -15,10 +16,10 @@ constexpr float MIN_VERTEX_DISTANCE = 0.1f;
 
 Engine::Template PathTrailTemplate() {
     return {"PathTrail", [](Engine::SceneObject& root) {
-                static const auto normal = std::make_shared<Engine::Material>(
-                    "PathTrail", Engine::Color(1.0f, 1.0f, 1.0f, 0.9f), Engine::BlendMode::Transparent);
+                static const auto normal = std::make_shared<Engine::Material>("PathTrail", SeaColours::TRAIL,
+                                                                              Engine::BlendMode::Transparent);
                 static const auto faint = std::make_shared<Engine::Material>(
-                    "PathTrailFaint", Engine::Color(1.0f, 1.0f, 1.0f, 0.3f), Engine::BlendMode::Transparent);
+                    "PathTrailFaint", SeaColours::TRAIL_FAINT, Engine::BlendMode::Transparent);
                 auto& ribbon = root.AddComponent<Engine::TrailRenderer>();
                 ribbon.SetWidth(RIBBON_WIDTH, RIBBON_WIDTH);
                 ribbon.SetMinVertexDistance(MIN_VERTEX_DISTANCE);

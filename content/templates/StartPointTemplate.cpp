@@ -1,10 +1,13 @@
 #include "content/templates/StartPointTemplate.h"
 
+#include "content/art/Meshes.h"
+#include "content/art/SeaColours.h"
 #include "content/templates/AnimationClips.h"
 #include "content/templates/Layers.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/StartPointBehaviour.h"
 
@@ -23,10 +26,14 @@ Engine::Template StartPointTemplate() {
                 touch.SetRadius(TOUCH_RADIUS);
                 touch.SetIsTrigger(true);
 
-                Engine::SceneObject& graphics = TemplateParts::Child(root, "Graphics", {0.0f, 0.02f, 0.0f});
-                // Sprites are drawn in their local x-y plane: laid flat on the water.
-                graphics.GetTransform().SetLocalRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
-                auto& image = graphics.AddComponent<Engine::SpriteRenderer>(
+                Engine::SceneObject& graphics =
+                    TemplateParts::MeshChild(root, "Graphics", StartMarkerMesh(), {0.0f, 0.01f, 0.0f});
+                graphics.GetComponent<Engine::MeshRenderer>()->SetColorOverride(
+                    Engine::Material::COLOR_PROPERTY, SeaColours::START_MARKER);
+                // The marker's image, laid flat on the water (sprites are drawn in their local x-y plane).
+                Engine::SceneObject& picture = TemplateParts::Child(graphics, "Image");
+                picture.GetTransform().SetLocalRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
+                auto& image = picture.AddComponent<Engine::SpriteRenderer>(
                     "StartMarker", glm::vec2(MARKER_SIZE, MARKER_SIZE));
 
                 auto& animator = root.AddComponent<Engine::Animator>();

@@ -1,11 +1,15 @@
 #include "content/templates/TemplateParts.h"
 
-#include "content/templates/MeshShapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace Velora::Tidewatch::Content::TemplateParts {
+
+std::shared_ptr<Engine::Material> VertexColorMaterial() {
+    static const auto material = std::make_shared<Engine::Material>("VertexColor");
+    return material;
+}
 
 Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name, const glm::vec3& localPosition) {
     Engine::SceneObject& child = parent.GetScene().CreateObject(std::move(name), &parent.GetTransform());
@@ -16,7 +20,7 @@ Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name, const 
 Engine::SceneObject& MeshChild(Engine::SceneObject& parent, std::string name,
                                std::shared_ptr<Engine::Mesh> mesh, const glm::vec3& localPosition) {
     Engine::SceneObject& child = Child(parent, std::move(name), localPosition);
-    child.AddComponent<Engine::MeshRenderer>(std::move(mesh), MeshShapes::VertexColorMaterial());
+    child.AddComponent<Engine::MeshRenderer>(std::move(mesh), VertexColorMaterial());
     return child;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/MathUtils.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
@@ -17,6 +18,8 @@ Engine::SceneObject& Child(Engine::SceneObject& parent, std::string name,
 /// A child drawing a mesh with the vertex-colour material.
 Engine::SceneObject& MeshChild(Engine::SceneObject& parent, std::string name,
                                std::shared_ptr<Engine::Mesh> mesh, const glm::vec3& localPosition = {});
+/// The shared material that shows a mesh's vertex colours as they are.
+std::shared_ptr<Engine::Material> VertexColorMaterial();
 /// An inactive child with a looping white wake that trails behind a moving object.
 Engine::SceneObject& Wake(Engine::SceneObject& parent, float width);
 /// A one-shot burst of particles on the object, which deactivates it when the burst is over.

@@ -3,12 +3,15 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "game/controllers/LevelController.h"
-#include "game/ui/Pages.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
+#include "velora/currencies/CurrenciesController.h"
+#include "velora/ui/UIController.h"
+
+#include <string>
 
 namespace Velora::Tidewatch {
 
@@ -30,6 +33,13 @@ void RegisterReset() {
     S().resetRegistered = true;
     Engine::Runtime::AddShutdownHook([] { S() = State{}; });
 }
+
+template <class T>
+void CacheComponent(const GameController& holder, Engine::Ref<T>& field, const char* typeName) {
+    field = holder.GetComponent<T>();
+    if (!field)
+        Engine::Log::Error(std::string("Scripts Holder doesn't have ") + typeName + " script added to it");
+}
 } // namespace
 
 GameController* GameController::Instance() {
@@ -48,12 +58,26 @@ void GameController::SetCurrentLevelIndex(int32_t value) {
 void GameController::OnCreated() {
     RegisterReset();
     S().instance = Engine::Ref<GameController>(*this);
-    levelController = GetComponent<LevelController>();
-    if (!levelController)
-        Engine::Log::Error("Scripts Holder doesn't have LevelController script added to it");
+    CacheComponent(*this, levelController, "LevelController");
+    CacheComponent(*this, currenciesController, "CurrenciesController");
 }
 
 void GameController::Start() {
+    UIController* pages = uiController.Get();
+    if (pages != nullptr)
+        pages->Initialise<UIGame>();
+    if (CurrenciesController* currencies = currenciesController.Get())
+        currencies->Initialise();
+    if (pages != nullptr)
+        pages->InitialisePages();
+    mainMenu = UIController::GetPage<UIMainMenu>();
+    if (UIMainMenu* menu = mainMenu.Get()) {
+        const Engine::Ref<GameController> self(*this);
+        menu->OnTapToPlay.Add([self] {
+            if (GameController* game = self.Get())
+                game->StartGame();
+        });
+    }
     levelsDatabase.Init();
     if (LevelController* level = levelController.Get())
         level->Init();
@@ -65,29 +89,28 @@ void GameController::LoadGame() {
     const Level* current = levelsDatabase.GetLevelByIndex(CurrentLevelIndex());
     if (level != nullptr && current != nullptr)
         level->LoadLevel(*current);
-    Pages::ShowPage<UIPersistent>();
-    Pages::ShowPage<UIMainMenu>();
+    UIController::ShowPage<UIPersistent>();
+    UIController::ShowPage<UIMainMenu>();
 }
 
 void GameController::StartGame() {
-    Pages::HidePage<UIMainMenu>();
-    Pages::ShowPage<UIGame>();
+    UIController::HidePage<UIMainMenu>();
+    UIController::ShowPage<UIGame>();
     if (LevelController* level = levelController.Get())
         level->StartGame();
 }
 
 void GameController::LevelComplete(int32_t starsAmount) {
     SetCurrentLevelIndex(CurrentLevelIndex() + 1);
-    if (UIComplete* complete = Pages::GetPage<UIComplete>())
+    if (UIComplete* complete = UIController::GetPage<UIComplete>())
         complete->SetStarsAmount(starsAmount);
-    Pages::HidePage<UIGame>();
-    Pages::HidePage<UIPersistent>();
-    Pages::ShowPage<UIComplete>();
+    UIController::HidePage<UIGame>();
+    UIController::HidePage<UIPersistent>();
+    UIController::ShowPage<UIComplete>();
 }
 
 void GameController::LevelFailed() {
-    // The game page stays displayed under it.
-    Pages::ShowPage<UIGameOver>();
+    UIController::ShowPage<UIGameOver>();
 }
 
 } // namespace Velora::Tidewatch

@@ -18,16 +18,17 @@
 #include "game/actors/TrailBehaviour.h"
 #include "game/controllers/GameController.h"
 #include "game/levels/LevelsDatabase.h"
-#include "game/ui/Pages.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/audio/AudioController.h"
+#include "velora/currencies/CurrenciesController.h"
 #include "velora/pool/PoolManager.h"
 #include "velora/pool/PooledObjectSettings.h"
 #include "velora/skinstore/SkinStoreController.h"
 #include "velora/skinstore/UISkinStore.h"
 #include "velora/tween/Tween.h"
+#include "velora/ui/UIController.h"
 #include "velora/vibration/Vibration.h"
 
 #include <algorithm>
@@ -154,9 +155,9 @@ void LevelController::Init() {
         secondTrailBehaviourRef = ComponentOf<TrailBehaviour>(pathTrailsPool->GetPooledObject(true));
     }
 
-    uiPersistent = Pages::GetPage<UIPersistent>();
-    uiStore = Pages::GetPage<SkinStore::UISkinStore>();
-    uiGame = Pages::GetPage<UIGame>();
+    uiPersistent = UIController::GetPage<UIPersistent>();
+    uiStore = UIController::GetPage<SkinStore::UISkinStore>();
+    uiGame = UIController::GetPage<UIGame>();
 
     const Engine::Ref<LevelController> self(*this);
     productSelectedHandler = SkinStore::SkinStoreController::OnProductSelected.Add(
@@ -405,6 +406,10 @@ void LevelController::OnLevelFailed() {
     });
 }
 
+void LevelController::ApplyReward() {
+    CurrenciesController::Add(CurrencyType::Coins, CoinsPickedAmount());
+}
+
 void LevelController::MultiplyReward(float multiplier) {
     SetCoinsPickedAmount(static_cast<int32_t>(static_cast<float>(CoinsPickedAmount()) * multiplier));
 }
@@ -469,8 +474,9 @@ void LevelController::HandleInput() {
             skipTouch = false;
             lastStartPointPosition = touched->GetTransform().Position();
             StopSimulation(true);
-            if (Pages::IsPageDisplayed<UIMainMenu>())
-                Pages::HidePage<UIMainMenu>();
+            if (const UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
+                menu != nullptr && menu->IsPageDisplayed())
+                UIController::HidePage<UIMainMenu>();
             if (UIGame* game = uiGame.Get())
                 game->HideTutorial();
         }

@@ -93,6 +93,8 @@ public:
     static void OnCurrencyPicked(CurrencyType type, int32_t amount);
     /// Decides the outcome once and announces it 0.5 s later.
     void CompleteTheLevel();
+    /// Pays the picked coins into the coin balance.
+    static void ApplyReward();
     /// Multiplies the picked coins (the product truncated toward zero).
     static void MultiplyReward(float multiplier);
     /// Replaces the boat by one of the skin selected now.

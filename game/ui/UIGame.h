@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "velora/ui/UIPage.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class TweenCase;
 
 /// The play HUD: the skip and undo buttons, which fade while a path is drawn, and the tutorial hand of
 /// the first level.
-class UIGame : public Engine::Component {
+class UIGame : public UIPage {
 public:
     /// Group alpha of the skip button.
     Engine::Ref<Engine::CanvasGroup> skipButtonGroup;
@@ -23,6 +23,13 @@ public:
     Engine::Ref<Engine::CanvasGroup> undoButtonGroup;
     /// The hand that shows the first stroke.
     Engine::Ref<Engine::SceneObject> tutorialHand;
+
+    /// Nothing to set up.
+    void Initialise() override;
+    /// Shows the tutorial hand on the first level only; open at once.
+    void PlayShowAnimation() override;
+    /// Closes 0.3 s later.
+    void PlayHideAnimation() override;
 
     /// Hides the tutorial hand.
     void HideTutorial();
@@ -33,16 +40,15 @@ public:
     /// Fades both buttons back to alpha 1 over 0.25 s.
     void UnfadeButtons();
 
-    /// True from the moment the page is shown until it has closed.
-    bool IsPageDisplayed() const { return isPageDisplayed; }
-    void SetIsPageDisplayed(bool value) { isPageDisplayed = value; }
+    /// How long the page takes to close, in seconds.
+    float HiddenPageDelay() const { return hiddenPageDelay; }
 
 private:
     void FadeTo(float alpha);
 
+    float hiddenPageDelay = 0.0f;
     std::shared_ptr<TweenCase> skipButtonTween;
     std::shared_ptr<TweenCase> undoButtonTween;
-    bool isPageDisplayed = false;
 };
 
 } // namespace Velora

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "velora/ui/UIPage.h"
 
 namespace Velora {
 
-/// The level failed page, shown over the game page after a lost level.
-class UIGameOver : public Engine::Component {
+/// The level failed page, shown over the game page after a lost level. It shows and hides at once.
+class UIGameOver : public UIPage {
 public:
-    /// True from the moment the page is shown until it has closed.
-    bool IsPageDisplayed() const { return isPageDisplayed; }
-    void SetIsPageDisplayed(bool value) { isPageDisplayed = value; }
-
-private:
-    bool isPageDisplayed = false;
+    /// Nothing to set up.
+    void Initialise() override;
+    /// Open at once.
+    void PlayShowAnimation() override;
+    /// Closed at once.
+    void PlayHideAnimation() override;
 };
 
 } // namespace Velora

@@ -12,8 +12,10 @@
 #include "velora/pool/PoolManager.h"
 #include "velora/skinstore/SkinStoreController.h"
 #include "velora/skinstore/UISkinStore.h"
+#include "velora/ui/UIController.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace Velora::Tidewatch {
 namespace {
@@ -60,9 +62,11 @@ TEST_P(SolvedLevels, AStrokeThroughEverySwimmerAndCoinWinsThreeStarsAnnouncedHal
     EXPECT_TRUE(world.Won());
     EXPECT_FALSE(world.Lost());
     EXPECT_EQ(world.Stars(), 3);
-    EXPECT_TRUE(world.IsSoundPlaying("complete"));
+    EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().complete));
     EXPECT_EQ(GameController::CurrentLevelIndex(), GetParam().levelIndex + 1);
-    EXPECT_FALSE(Pages::IsPageDisplayed<UIGame>());
+    // The game page closes 0.3 s after the outcome.
+    world.Seconds(0.3f);
+    EXPECT_FALSE(GameWorld::IsDisplayed<UIGame>());
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleLevels, SolvedLevels,
@@ -70,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(SampleLevels, SolvedLevels,
                                            Solution{1, {START, Sea(-3, -1), Sea(3.4f, 3.3f)}},
                                            Solution{2, {START, Sea(2, -2), Sea(1, 4), Sea(-3.5f, 4)}},
                                            Solution{3, {START, Sea(-3, -2), Sea(-3, 2), Sea(0.4f, 4.3f)}},
-                                           Solution{4, {START, Sea(2, -3), Sea(0, 1), Sea(-2.3f, 5.4f)}}));
+                                           Solution{4, {START, Sea(2, -3), Sea(0, 1), Sea(-2.3f, 5.4f)}}),
+                         [](const ::testing::TestParamInfo<Solution>& info) {
+                             return "Level" + std::to_string(info.param.levelIndex + 1);
+                         });
 
 TEST(LevelOutcome, SavingEverySwimmerButMissingACoinGivesTwoStars) {
     GameWorld world;
@@ -120,7 +127,7 @@ TEST(LevelOutcome, ALevelWithoutSwimmersIsLostAtThePathsEnd) {
     world.Seconds(0.6f);
     EXPECT_TRUE(world.Lost());
     EXPECT_FALSE(world.Won());
-    EXPECT_TRUE(world.IsSoundPlaying("failed"));
+    EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().failed));
 }
 
 TEST(LevelOutcome, TouchingAnObstacleWhileSwimmersWaitLosesEvenWithASwimmerSaved) {
@@ -138,9 +145,9 @@ TEST(LevelOutcome, TouchingAnObstacleWhileSwimmersWaitLosesEvenWithASwimmerSaved
     world.Seconds(0.6f);
     EXPECT_TRUE(world.Lost());
     EXPECT_FALSE(world.Won());
-    EXPECT_TRUE(world.IsSoundPlaying("failed"));
+    EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().failed));
     EXPECT_EQ(GameController::CurrentLevelIndex(), 2);
-    EXPECT_TRUE(Pages::IsPageDisplayed<UIGame>());
+    EXPECT_TRUE(GameWorld::IsDisplayed<UIGame>());
 }
 
 TEST(LevelOutcome, ReachingThePathsEndWhileSwimmersWaitEndsWhenTheLastDrowns) {
@@ -225,7 +232,7 @@ TEST(Strokes, TheBoatStartsAStrokeOnlyWhileItRestsOnTheStartPoint) {
 TEST(Strokes, WhileTheStorePageIsDisplayedTouchesDoNothing) {
     GameWorld world;
     world.Play(0);
-    auto* store = Pages::GetPage<SkinStore::UISkinStore>();
+    auto* store = UIController::GetPage<SkinStore::UISkinStore>();
     store->SetIsPageDisplayed(true);
     const std::vector<glm::vec3> before = world.Controller().MainTrail()->TrailRenderer()->Positions();
     world.Stroke({START, Sea(0, 3)});
@@ -238,13 +245,43 @@ TEST(Strokes, WhileTheStorePageIsDisplayedTouchesDoNothing) {
     EXPECT_TRUE(world.Boat().IsMovementActive());
 }
 
-TEST(Strokes, AStrokeFromTheMarkerLeavesTheMainMenuAndHidesTheTutorial) {
+TEST(MainMenu, TheTapThatLeavesTheMainMenuCanBeginAStrokeOnTheMarker) {
+    GameWorld world;
+    world.Load(0);
+    ASSERT_TRUE(GameWorld::IsDisplayed<UIMainMenu>());
+    ASSERT_FALSE(world.Controller().IsInputActive());
+
+    world.Stroke({START, Sea(0, 3.5f)});
+    EXPECT_TRUE(world.Boat().IsMovementActive());
+    EXPECT_TRUE(GameWorld::IsDisplayed<UIGame>());
+    // The first level's tutorial hand goes as the stroke begins.
+    EXPECT_FALSE(UIController::GetPage<UIGame>()->tutorialHand->ActiveSelf());
+    world.Seconds(0.6f);
+    EXPECT_FALSE(GameWorld::IsDisplayed<UIMainMenu>());
+}
+
+TEST(MainMenu, ATapAwayFromTheMarkerStartsPlayWithoutAStroke) {
+    GameWorld world;
+    world.Load(1);
+    world.Tap(Sea(3, 3));
+    EXPECT_TRUE(world.Controller().IsInputActive());
+    EXPECT_FALSE(world.Boat().IsMovementActive());
+    EXPECT_TRUE(GameWorld::IsDisplayed<UIGame>());
+    // The tutorial hand is the first level's only.
+    EXPECT_FALSE(UIController::GetPage<UIGame>()->tutorialHand->ActiveSelf());
+    world.Stroke({START, Sea(0, 3.5f)});
+    EXPECT_TRUE(world.Boat().IsMovementActive());
+}
+
+TEST(MainMenu, TouchesWhilePlayingDoNotRestartPlay) {
     GameWorld world;
     world.Play(0);
-    Pages::ShowPage<UIMainMenu>();
-    world.Stroke({START, Sea(0, 0)});
-    EXPECT_FALSE(Pages::IsPageDisplayed<UIMainMenu>());
-    EXPECT_FALSE(Pages::GetPage<UIGame>()->tutorialHand->ActiveSelf());
+    world.Stroke({START, Sea(0, 3.5f)});
+    world.Seconds(1.0f);
+    world.Tap(Sea(4, 4));
+    EXPECT_TRUE(world.Boat().IsMovementActive());
+    EXPECT_TRUE(world.Controller().IsResetSimulationAvailable());
+    EXPECT_FALSE(GameWorld::IsDisplayed<UIMainMenu>());
 }
 
 TEST(Resets, UndoRestoresSwimmersCoinsAndObstaclesAndClearsTheCoinCount) {

@@ -116,7 +116,7 @@ TEST(CoinPickUp, CountsOnceAndHidesAfterItsAnimation) {
     coin.Interact();
     EXPECT_EQ(LevelController::CoinsPickedAmount(), 1);
     EXPECT_FALSE(coin.Available());
-    EXPECT_TRUE(world.IsSoundPlaying("coin"));
+    EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().coin));
     bool effectAtCoin = false;
     for (const auto& effect : effects->PooledObjects())
         effectAtCoin =

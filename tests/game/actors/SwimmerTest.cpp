@@ -104,7 +104,7 @@ TEST(Swimmer, SavingHidesItAtOnceAndReportsOnce) {
     EXPECT_FALSE(swimmer.waitingTimerRef->IsCountingDown());
     EXPECT_TRUE(swimmer.pickedUpParticleObject->ActiveSelf());
     EXPECT_EQ(world.Controller().CharactersSavedAmount(), 1);
-    EXPECT_TRUE(world.IsSoundPlaying("saved"));
+    EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().saved));
 
     swimmer.Save();
     EXPECT_EQ(world.Controller().CharactersSavedAmount(), 1);

@@ -92,7 +92,7 @@ TEST_F(Outcome, AnObstacleWhileSwimmersWaitLosesDespiteTheSaved) {
     EXPECT_FALSE(world.Lost());
     world.Seconds(0.1f);
     EXPECT_TRUE(world.Lost());
-    EXPECT_TRUE(world.IsSoundPlaying("failed"));
+    EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().failed));
 }
 
 TEST_F(Outcome, DrowningsAfterTheLevelEndedChangeNothing) {
@@ -104,7 +104,7 @@ TEST_F(Outcome, DrowningsAfterTheLevelEndedChangeNothing) {
     world.Seconds(9.0f);
     EXPECT_FALSE(Swimmer(1).IsActive());
     EXPECT_EQ(world.Controller().ActiveCharactersAmount(), waiting);
-    EXPECT_FALSE(world.IsSoundPlaying("drown"));
+    EXPECT_FALSE(world.IsPlaying(GameWorld::Sounds().drown));
 }
 
 TEST_F(Outcome, ASavedSwimmerIsCountedWithASoundAndALightPulse) {
@@ -112,7 +112,7 @@ TEST_F(Outcome, ASavedSwimmerIsCountedWithASoundAndALightPulse) {
     Swimmer(1).Save();
     EXPECT_EQ(world.Controller().CharactersSavedAmount(), 1);
     EXPECT_EQ(world.Controller().ActiveCharactersAmount(), 1);
-    EXPECT_TRUE(world.IsSoundPlaying("saved"));
+    EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().saved));
     EXPECT_EQ(world.platform.Vibrations(), std::vector<int64_t>{15});
 }
 

@@ -4,6 +4,7 @@
 #include "game/actors/TrailBehaviour.h"
 #include "game/ui/UIGame.h"
 #include "tests/game/support/GameWorld.h"
+#include "velora/ui/UIController.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -159,13 +160,13 @@ TEST(PathDrawing, DraggingOverATouchColliderThatIsNotGroundDrawsAtSeaLevelWithou
     for (const glm::vec3& p : trail.TrailRenderer()->Positions())
         EXPECT_FLOAT_EQ(p.y, 0.0f);
     world.Frames(20);
-    EXPECT_FALSE(Pages::GetPage<UIGame>()->AreButtonsFaded());
+    EXPECT_FALSE(UIController::GetPage<UIGame>()->AreButtonsFaded());
 }
 
 TEST(PathDrawing, ButtonsFadeWhileDrawingOnTheSeaAndComeBackWhenTheFingerLifts) {
     GameWorld world;
     world.Play(0);
-    UIGame& game = *Pages::GetPage<UIGame>();
+    UIGame& game = *UIController::GetPage<UIGame>();
     world.platform.PointerDown(world.Screen(START), 0, true);
     for (int i = 1; i <= 20; ++i) {
         world.platform.PointerMove(world.Screen(START + glm::vec3(0.0f, 0.0f, 0.4f * static_cast<float>(i))),

@@ -12,13 +12,13 @@
 #include "game/controllers/GameController.h"
 #include "game/controllers/LevelController.h"
 #include "game/levels/Level.h"
-#include "game/ui/Pages.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGameOver.h"
+#include "velora/audio/AudioController.h"
+#include "velora/ui/UIController.h"
 
 #include <cmath>
 #include <glm/glm.hpp>
-#include <string_view>
 #include <vector>
 
 namespace Velora::Tidewatch::Testing {
@@ -88,12 +88,17 @@ public:
                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f), waitingDuration);
     }
 
+    /// Whether the page of type T is displayed.
+    template <class T> static bool IsDisplayed() {
+        const T* page = UIController::GetPage<T>();
+        return page != nullptr && page->IsPageDisplayed();
+    }
     /// The level complete page is up.
-    bool Won() { return Pages::IsPageDisplayed<UIComplete>(); }
+    bool Won() { return IsDisplayed<UIComplete>(); }
     /// The level failed page is up.
-    bool Lost() { return Pages::IsPageDisplayed<UIGameOver>(); }
+    bool Lost() { return IsDisplayed<UIGameOver>(); }
     /// Stars shown by the level complete page.
-    int Stars() { return Pages::GetPage<UIComplete>()->StarsAmount(); }
+    int Stars() { return UIController::GetPage<UIComplete>()->StarsAmount(); }
 
     glm::vec2 Screen(const glm::vec3& world) { return glm::vec2(Camera().WorldToScreenPoint(world)); }
     static glm::vec3 Sea(float x, float z) { return {x, 0.0f, z}; }
@@ -120,11 +125,13 @@ public:
     /// A finger touches a point and lifts in the next frame.
     void Tap(const glm::vec3& point) { Stroke({point}); }
 
-    /// Whether one of the audio controller's sources is playing the named sound.
-    bool IsSoundPlaying(std::string_view clipName) {
+    /// The game's sound set.
+    static const Velora::Sounds& Sounds() { return AudioController::Sounds(); }
+    /// Whether one of the audio controller's sources is playing the clip.
+    bool IsPlaying(const AudioClipRef& clip) {
         for (Engine::SceneObject* root : runtime.Scenes().PersistentScene().RootObjects())
             for (Engine::AudioSource* source : root->GetComponentsInChildren<Engine::AudioSource>(true))
-                if (source->IsPlaying() && source->Clip() != nullptr && source->Clip()->Name() == clipName)
+                if (source->IsPlaying() && clip != nullptr && source->Clip() == clip)
                     return true;
         return false;
     }
