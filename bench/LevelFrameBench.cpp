@@ -166,10 +166,13 @@ void BM_BusyLevelFrameAllocations(benchmark::State& state) {
     long long quietAllocations = 0;
     long long busyFrames = 0;
     long long busyAllocations = 0;
-    // A first run through warms every list that grows to its working size once.
-    game.Sail();
-    while (game.Sailing())
-        game.runtime.Tick(FRAME);
+    // Two runs through warm every list that grows to its working size once (the audio controller's
+    // sources, for one, grow with the most sounds that overlapped).
+    for (int warm = 0; warm < 2; ++warm) {
+        game.Sail();
+        while (game.Sailing())
+            game.runtime.Tick(FRAME);
+    }
     for (auto _ : state) {
         game.Sail();
         while (game.Sailing()) {

@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/TrailBehaviour.h"
+#include "velora/currencies/CurrenciesController.h"
 #include "tests/game/support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,16 @@ TEST(Reward, MultiplyingTruncatesTheProductTowardZero) {
         LevelController::MultiplyReward(c.multiplier);
         EXPECT_EQ(LevelController::CoinsPickedAmount(), c.expected) << c.picked << " x " << c.multiplier;
     }
+}
+
+TEST(Reward, ApplyingPaysThePickedCoinsIntoTheBalance) {
+    GameWorld world;
+    world.Play(0);
+    const int32_t before = CurrenciesController::Get(CurrencyType::Coins);
+    LevelController::SetCoinsPickedAmount(7);
+    LevelController::MultiplyReward(3.0f);
+    LevelController::ApplyReward();
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), before + 21);
 }
 
 TEST(Reward, OnlyCoinsCountAsPickedCurrency) {
