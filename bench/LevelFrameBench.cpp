@@ -202,15 +202,18 @@ void BM_BusyLevelFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyLevelFrameAllocations)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Loads the busy level again and again; the pools already hold every object it needs.
+// Loads the busy level again and again; the pools already hold every object it needs. The allocations
+// left are those of the tween cases that stagger the coins' appearance.
 void BM_LoadBusyLevelWarm(benchmark::State& state) {
     BusyGame game;
     long long allocations = 0;
     int objectsMade = 0;
+    size_t tweenCasesMade = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // The previous load's staggered coin appearances have all run.
         game.Frames(100);
+        const size_t casesBefore = TweenCases().size();
         const int spawnedBefore = PoolManager::SpawnedObjectsAmount();
         const long long before = Bench::allocationCount.load();
         state.ResumeTiming();
@@ -218,12 +221,15 @@ void BM_LoadBusyLevelWarm(benchmark::State& state) {
         state.PauseTiming();
         allocations += Bench::allocationCount.load() - before;
         objectsMade += PoolManager::SpawnedObjectsAmount() - spawnedBefore;
+        tweenCasesMade += TweenCases().size() - casesBefore;
         state.ResumeTiming();
     }
     state.counters["allocs_per_load"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["objects_made_per_load"] =
         benchmark::Counter(static_cast<double>(objectsMade), benchmark::Counter::kAvgIterations);
+    state.counters["tween_cases_per_load"] =
+        benchmark::Counter(static_cast<double>(tweenCasesMade), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LoadBusyLevelWarm)->Unit(benchmark::kMicrosecond);
 

@@ -29,19 +29,22 @@ void MovingObstacleBehaviour::OnCreated() {
     idleAnimHash = Engine::Animator::StringToHash("Idle");
 }
 
-std::vector<glm::vec3> MovingObstacleBehaviour::GeneratePointsList(const MovingObstacleSave& save,
-                                                                   float pointsOffset) {
-    return save.type == MovingObstacleType::Circle ? GenerateCircularPath(save, pointsOffset)
-                                                   : GenerateLinearPath(save, pointsOffset);
+void MovingObstacleBehaviour::GeneratePointsList(const MovingObstacleSave& save, float pointsOffset,
+                                                 std::vector<glm::vec3>& points) {
+    if (save.type == MovingObstacleType::Circle)
+        GenerateCircularPath(save, pointsOffset, points);
+    else
+        GenerateLinearPath(save, pointsOffset, points);
 }
 
-std::vector<glm::vec3> MovingObstacleBehaviour::GenerateLinearPath(const MovingObstacleSave& save,
-                                                                   float pointsOffset) {
+void MovingObstacleBehaviour::GenerateLinearPath(const MovingObstacleSave& save, float pointsOffset,
+                                                 std::vector<glm::vec3>& points) {
     const glm::vec3 start = save.linearMovementStartPosition;
     const glm::vec3 finish = save.linearMovementFinishPosition;
     const float length = glm::distance(start, finish);
     const glm::vec3 direction = length > 0.00001f ? (finish - start) / length : glm::vec3(0.0f);
-    std::vector<glm::vec3> points{start};
+    points.clear();
+    points.push_back(start);
     if (length > 0.0f) {
         float travelled = 0.0f;
         do {
@@ -54,20 +57,18 @@ std::vector<glm::vec3> MovingObstacleBehaviour::GenerateLinearPath(const MovingO
     }
     if (save.inverseDirection)
         std::reverse(points.begin(), points.end());
-    return points;
 }
 
-std::vector<glm::vec3> MovingObstacleBehaviour::GenerateCircularPath(const MovingObstacleSave& save,
-                                                                     float pointsOffset) {
+void MovingObstacleBehaviour::GenerateCircularPath(const MovingObstacleSave& save, float pointsOffset,
+                                                   std::vector<glm::vec3>& points) {
     const glm::vec3 center = save.circlarMovementCenter;
     const float radius = save.circlarMovementRadius;
     const float angleStep = pointsOffset * 180.0f / (radius * PI) * DEG_TO_RAD;
-    std::vector<glm::vec3> points;
+    points.clear();
     for (float angle = 0.0f; angle > -FULL_TURN; angle -= angleStep)
         points.push_back(center + glm::vec3(radius * std::cos(angle), 0.0f, radius * std::sin(angle)));
     if (save.inverseDirection)
         std::reverse(points.begin(), points.end());
-    return points;
 }
 
 void MovingObstacleBehaviour::Init(const MovingObstacleSave& save) {
@@ -80,7 +81,7 @@ void MovingObstacleBehaviour::Init(const MovingObstacleSave& save) {
                            "; it must be above 0. The obstacle gets no route.");
         pointsList.clear();
     } else {
-        pointsList = GeneratePointsList(data, pathPointsOffset);
+        GeneratePointsList(data, pathPointsOffset, pointsList);
     }
     PlaceOnRouteStart();
 

@@ -61,13 +61,17 @@ public:
     /// The record in use.
     const MovingObstacleSave& Data() const { return data; }
 
-    /// The route of a record: circular for circle routes, linear for the others.
-    static std::vector<glm::vec3> GeneratePointsList(const MovingObstacleSave& save, float pointsOffset);
+    /// The route of a record into points (emptied first, its room kept): circular for circle routes,
+    /// linear for the others.
+    static void GeneratePointsList(const MovingObstacleSave& save, float pointsOffset,
+                                   std::vector<glm::vec3>& points);
     /// Out along the line in steps of pointsOffset; when the steps overshoot the finish, back to the start
     /// in one leg instead of the last step.
-    static std::vector<glm::vec3> GenerateLinearPath(const MovingObstacleSave& save, float pointsOffset);
+    static void GenerateLinearPath(const MovingObstacleSave& save, float pointsOffset,
+                                   std::vector<glm::vec3>& points);
     /// Points pointsOffset apart along the circle, clockwise seen from above, starting at centre + (r, 0, 0).
-    static std::vector<glm::vec3> GenerateCircularPath(const MovingObstacleSave& save, float pointsOffset);
+    static void GenerateCircularPath(const MovingObstacleSave& save, float pointsOffset,
+                                     std::vector<glm::vec3>& points);
 
 protected:
     void OnCreated() override;

@@ -35,6 +35,12 @@ MovingObstacleSave Circle(glm::vec3 center, float radius, bool inverse = false) 
     return save;
 }
 
+std::vector<glm::vec3> Route(const MovingObstacleSave& save, float offset) {
+    std::vector<glm::vec3> points{{7, 7, 7}};
+    MovingObstacleBehaviour::GeneratePointsList(save, offset, points);
+    return points;
+}
+
 void ExpectPoints(const std::vector<glm::vec3>& actual, const std::vector<glm::vec3>& expected,
                   const char* name) {
     ASSERT_EQ(actual.size(), expected.size()) << name;
@@ -69,7 +75,7 @@ TEST(ObstacleRoutes, LinearRoutesStepOutAndTurnBackShortOfAnOvershotFinish) {
         {"one step past a short route", Linear({1, 0, 0}, {1.3f, 0, 0}), 0.5f, {{1, 0, 0}, {1, 0, 0}}},
     };
     for (const Case& c : cases)
-        ExpectPoints(MovingObstacleBehaviour::GeneratePointsList(c.save, c.offset), c.expected, c.name);
+        ExpectPoints(Route(c.save, c.offset), c.expected, c.name);
 }
 
 TEST(ObstacleRoutes, CircularRoutesStepTheArcClockwiseFromTheEast) {
@@ -83,8 +89,7 @@ TEST(ObstacleRoutes, CircularRoutesStepTheArcClockwiseFromTheEast) {
         {2.0f, 0.5f, false, 26}, {2.0f, 0.5f, true, 26}, {1.0f, 0.5f, false, 13}, {1.2f, 0.5f, false, 16}};
     const glm::vec3 center(1.0f, 0.5f, -2.0f);
     for (const Case& c : cases) {
-        const std::vector<glm::vec3> points =
-            MovingObstacleBehaviour::GeneratePointsList(Circle(center, c.radius, c.inverse), c.offset);
+        const std::vector<glm::vec3> points = Route(Circle(center, c.radius, c.inverse), c.offset);
         ASSERT_EQ(points.size(), c.count) << "radius " << c.radius;
         const float step = c.offset / c.radius;
         for (size_t k = 0; k < points.size(); ++k) {
