@@ -54,8 +54,6 @@ public:
     bool IsOnTheStartPoint() const { return isOnTheStartPoint; }
     /// Index of the path point the boat heads for.
     int32_t NextPointIndex() const { return nextPointIndex; }
-    /// The path being sailed, or none.
-    const TrailBehaviour::Path& PointsList() const { return pointsList; }
 
 protected:
     void FixedUpdate() override;

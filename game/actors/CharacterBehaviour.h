@@ -55,8 +55,6 @@ public:
     /// True once saved.
     bool IsSaved() const { return isSaved; }
     void SetIsSaved(bool value) { isSaved = value; }
-    /// The record this swimmer was made from.
-    const CharacterSave& Data() const { return data; }
 
     /// Hashes of the animation triggers "Drown" and "Idle".
     const int32_t DRAWN_HASH;

@@ -50,8 +50,6 @@ public:
 
     /// True while the coin can be picked up.
     bool Available() const { return available; }
-    /// The pending hide after a pick-up, or none.
-    const std::shared_ptr<TweenCase>& DelayedCallTween() const { return delayedCallTween; }
 
 protected:
     void OnCreated() override;

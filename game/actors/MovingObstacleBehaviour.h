@@ -58,8 +58,6 @@ public:
     int32_t NextPointIndex() const { return nextPointIndex; }
     /// The generated route.
     const std::vector<glm::vec3>& PointsList() const { return pointsList; }
-    /// The record in use.
-    const MovingObstacleSave& Data() const { return data; }
 
     /// The route of a record into points (emptied first, its room kept): circular for circle routes,
     /// linear for the others.

@@ -44,10 +44,6 @@ public:
     /// Shows a share on the ring without starting anything (level editing).
     void InitTimerForLevelEditor(float waitingPercentage);
 
-    /// The share of the level's waiting duration, 0 to 1.
-    float CurrentWaitingPercentage() const { return currentWaitingPercentage; }
-    /// The level's full waiting duration in seconds, as of the last reset.
-    float MaxWaitingTime() const { return maxWaitingTime; }
     /// Seconds left.
     float TimeLeft() const { return timeLeft; }
     /// True while the countdown routine runs.
