@@ -1,8 +1,8 @@
 #include "engine/render/Animator.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/TrailBehaviour.h"
-#include "velora/currencies/CurrenciesController.h"
 #include "tests/game/support/GameWorld.h"
+#include "velora/currencies/CurrenciesController.h"
 
 #include <gtest/gtest.h>
 #include <string>
