@@ -1,3 +1,4 @@
+#include "bench/AllocationCount.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -7,30 +8,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counts heap allocations so the benchmark can show that a steady step makes none.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -73,11 +53,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     // Warm up over a whole lap so that every scratch buffer has reached its size.
     for (int i = 0; i < 1000; ++i)
         sail();
-    const long before = allocations.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state)
         sail();
-    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                           benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_step"] = benchmark::Counter(
+        static_cast<double>(Bench::allocationCount.load() - before), benchmark::Counter::kAvgIterations);
     state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
 }
 BENCHMARK(BM_PhysicsStep);

@@ -1,45 +1,11 @@
+#include "bench/AllocationCount.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Component.h"
 #include "velora/pool/PoolManager.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long long> allocations{0};
-
-// Out of line, so the compiler does not pair the replaced operator new with free and warn.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-} // namespace
-
-// Every heap allocation of the process is counted, so a benchmark can report how many one hand-out makes.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -72,8 +38,8 @@ public:
 };
 
 void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                     benchmark::Counter::kAvgIterations);
+    state.counters["allocs/op"] = benchmark::Counter(
+        static_cast<double>(Bench::allocationCount.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 // Hands the pool out one instance at a time until it is empty, then takes everything back (untimed): the
@@ -81,7 +47,7 @@ void ReportAllocations(benchmark::State& state, long long before) {
 void BM_HandOutFillingThePool(benchmark::State& state) {
     PoolScene scene;
     int handed = 0;
-    const long long before = allocations.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(scene.pool->GetPooledObject());
         if (++handed == POOL_SIZE) {
@@ -98,7 +64,7 @@ BENCHMARK(BM_HandOutFillingThePool);
 // Hands out the first instance and returns it at once: the shortest scan, with both activation changes.
 void BM_HandOutAndReturn(benchmark::State& state) {
     PoolScene scene;
-    const long long before = allocations.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state) {
         Engine::SceneObject* object = scene.pool->GetPooledObject();
         object->SetActive(false);
@@ -112,7 +78,7 @@ void BM_HandOutLastFree(benchmark::State& state) {
     PoolScene scene;
     for (int i = 0; i < POOL_SIZE - 1; ++i)
         scene.pool->GetPooledObject();
-    const long long before = allocations.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state) {
         Engine::SceneObject* object = scene.pool->GetPooledObject();
         object->SetActive(false);

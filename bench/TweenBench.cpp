@@ -1,3 +1,4 @@
+#include "bench/AllocationCount.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Lifecycle.h"
@@ -7,38 +8,9 @@
 #include "velora/tween/Tween.h"
 #include "velora/tween/TweenCase.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<size_t> allocationCount{0};
-} // namespace
-
-// Every heap allocation of the process goes through here, so a pass can be checked for allocating. g++
-// sees the replaced pair inlined at call sites and takes malloc/free for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -98,13 +70,13 @@ void BM_PassAllocations(benchmark::State& state) {
         Engine::Destroy(*target);
     world.runtime.Tick(1.0f / 60.0f);
 
-    const size_t before = allocationCount.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state) {
         Engine::Lifecycle::FixedUpdate(*world.runner);
         Engine::Lifecycle::Update(*world.runner);
         Engine::Lifecycle::LateUpdate(*world.runner);
     }
-    state.counters["allocations"] = static_cast<double>(allocationCount.load() - before);
+    state.counters["allocations"] = static_cast<double>(Bench::allocationCount.load() - before);
     state.counters["completions"] = completions;
     state.counters["still_running"] = Velora::Tween::TweensCount(Velora::UpdateMethod::Update) +
                                       Velora::Tween::TweensCount(Velora::UpdateMethod::FixedUpdate) +

@@ -1,4 +1,5 @@
 // Pointer dispatch and layout over a store-sized interface: pages of buttons on sub-canvases.
+#include "bench/AllocationCount.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
@@ -14,36 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counting replacements of the global allocator. g++ cannot tell that the replaced operator new returns
-// malloc's memory and warns about the matching free.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -109,8 +82,9 @@ struct Store {
     }
 };
 
-void ReportAllocations(benchmark::State& state, long before) {
-    const long perIteration = (allocations.load() - before) / static_cast<long>(state.iterations());
+void ReportAllocations(benchmark::State& state, long long before) {
+    const long long perIteration =
+        (Bench::allocationCount.load() - before) / static_cast<long long>(state.iterations());
     state.counters["allocs_per_iter"] = static_cast<double>(perIteration);
     if (perIteration != 0)
         state.SkipWithError("steady-state dispatch allocated");
@@ -125,7 +99,7 @@ void BM_TapDispatch(benchmark::State& state) {
     };
     Engine::EventSystem& events = store.runtime.UIEvents();
     events.Process(tap);
-    const long before = allocations.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state)
         events.Process(tap);
     ReportAllocations(state, before);
@@ -139,7 +113,7 @@ void BM_FrameWithTap(benchmark::State& state) {
     store.platform.PointerDown({200, 500});
     store.platform.PointerUp({200, 500});
     store.runtime.Tick(1.0f / 60.0f);
-    const long before = allocations.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state) {
         store.platform.PointerDown({200, 500});
         store.platform.PointerUp({200, 500});
@@ -152,7 +126,7 @@ BENCHMARK(BM_FrameWithTap);
 // A frame without input: what an idle interface costs every frame.
 void BM_IdleFrame(benchmark::State& state) {
     Store store;
-    const long before = allocations.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state)
         store.runtime.Tick(1.0f / 60.0f);
     ReportAllocations(state, before);
@@ -164,7 +138,7 @@ void BM_DrawListBuild(benchmark::State& state) {
     Store store;
     Engine::CanvasDrawList list;
     list.Build();
-    const long before = allocations.load();
+    const long long before = Bench::allocationCount.load();
     for (auto _ : state) {
         list.Build();
         benchmark::DoNotOptimize(list.Items().data());

@@ -192,7 +192,7 @@ UIController& BuildPages(Engine::Scene& scene) {
 }
 
 LevelsDatabase ReadLevels(const TemplateRegistry& templates) {
-    FileResult<LevelsDatabase> read = LevelsDatabaseFile::Read(LevelsDatabasePath(), &templates);
+    Engine::Result<LevelsDatabase> read = LevelsDatabaseFile::Read(LevelsDatabasePath(), &templates);
     if (!read) {
         Engine::Log::Error("[Game Scene]: " + read.Error());
         return {};

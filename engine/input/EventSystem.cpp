@@ -38,27 +38,18 @@ template <class Handler, class Call> void Execute(SceneObject& object, Call&& ca
 
 void EventSystem::Process(const std::vector<PointerEvent>& events) {
     for (const PointerEvent& e : events) {
-        const bool isPrimary = hasPrimary && e.id == primaryId && e.touch == primaryTouch;
-        switch (e.type) {
-        case PointerEvent::Type::Down:
-            if (hasPrimary)
-                break;
-            hasPrimary = true;
-            primaryId = e.id;
-            primaryTouch = e.touch;
+        switch (primary.Apply(e)) {
+        case PrimaryPointerFilter::Action::Press:
             Press(e);
             break;
-        case PointerEvent::Type::Move:
-            if (isPrimary || (!hasPrimary && !e.touch)) {
-                position = e.position;
-                hasPosition = true;
-            }
+        case PrimaryPointerFilter::Action::Move:
+            position = e.position;
+            hasPosition = true;
             break;
-        case PointerEvent::Type::Up:
-            if (!isPrimary)
-                break;
-            hasPrimary = false;
+        case PrimaryPointerFilter::Action::Release:
             Release(e);
+            break;
+        case PrimaryPointerFilter::Action::Ignore:
             break;
         }
     }

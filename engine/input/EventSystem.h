@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerEvent.h"
+#include "engine/input/PrimaryPointerFilter.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasDrawList.h"
 
@@ -33,9 +34,7 @@ private:
     SceneObject* HitObject(glm::vec2 screenPoint);
 
     CanvasDrawList drawList;
-    bool hasPrimary = false;
-    bool primaryTouch = false;
-    int primaryId = 0;
+    PrimaryPointerFilter primary;
     bool hasPosition = false;
     glm::vec2 position{0.0f};
     glm::vec2 pressPosition{0.0f};

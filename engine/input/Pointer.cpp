@@ -9,32 +9,24 @@ void Pointer::BeginFrame(const std::vector<PointerEvent>& events) {
     size_t used = 0;
     while (used < waiting.size() && !released) {
         const PointerEvent& e = waiting[used++];
-        switch (e.type) {
-        case PointerEvent::Type::Down:
-            if (hasPrimary)
-                break;
-            hasPrimary = true;
-            primaryId = e.id;
-            primaryTouch = e.touch;
+        switch (primary.Apply(e)) {
+        case PrimaryPointerFilter::Action::Press:
             wentDown = true;
             position = e.position;
             break;
-        case PointerEvent::Type::Move:
-            // A hovering mouse still tells where it is; a touch that is not primary tells nothing.
-            if (IsPrimary(e) || (!hasPrimary && !e.touch))
-                position = e.position;
+        case PrimaryPointerFilter::Action::Move:
+            position = e.position;
             break;
-        case PointerEvent::Type::Up:
-            if (!IsPrimary(e))
-                break;
-            hasPrimary = false;
+        case PrimaryPointerFilter::Action::Release:
             released = true;
             position = e.position;
+            break;
+        case PrimaryPointerFilter::Action::Ignore:
             break;
         }
     }
     waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(used));
-    held = hasPrimary || wentDown;
+    held = primary.HasPrimary() || wentDown;
 }
 
 } // namespace Engine

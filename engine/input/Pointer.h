@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerEvent.h"
+#include "engine/input/PrimaryPointerFilter.h"
 
 #include <vector>
 
@@ -27,16 +28,10 @@ public:
     void Reset() { *this = Pointer(); }
 
 private:
-    bool IsPrimary(const PointerEvent& e) const {
-        return hasPrimary && e.id == primaryId && e.touch == primaryTouch;
-    }
-
     bool wentDown = false;
     bool held = false;
     bool released = false;
-    bool hasPrimary = false;
-    int primaryId = 0;
-    bool primaryTouch = false;
+    PrimaryPointerFilter primary;
     glm::vec2 position{0.0f};
     // Events not yet folded in, oldest first.
     std::vector<PointerEvent> waiting;

@@ -1,23 +1,14 @@
 #include "engine/render/TrailRenderer.h"
 
-#include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace Engine {
 
-namespace {
-void LogOutOfRange(size_t index, size_t count) {
-    Log::Error("TrailRenderer: position index " + std::to_string(index) + " is out of range (count " +
-               std::to_string(count) + ")");
-}
-} // namespace
-
-TrailRenderer::TrailRenderer() {
+TrailRenderer::TrailRenderer() : PolylineRenderer("TrailRenderer") {
     Reserve(RESERVED_POSITIONS);
 }
 
@@ -35,22 +26,6 @@ size_t TrailRenderer::GetPositions(std::span<glm::vec3> out) const {
     const size_t n = std::min(out.size(), positions.size());
     std::copy_n(positions.begin(), n, out.begin());
     return n;
-}
-
-glm::vec3 TrailRenderer::GetPosition(size_t index) const {
-    if (index >= positions.size()) {
-        LogOutOfRange(index, positions.size());
-        return glm::vec3(0.0f);
-    }
-    return positions[index];
-}
-
-void TrailRenderer::SetPosition(size_t index, const glm::vec3& position) {
-    if (index >= positions.size()) {
-        LogOutOfRange(index, positions.size());
-        return;
-    }
-    positions[index] = position;
 }
 
 void TrailRenderer::AddPositions(std::span<const glm::vec3> values) {

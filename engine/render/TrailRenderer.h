@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
+#include "engine/render/PolylineRenderer.h"
 
 #include <limits>
 #include <span>
@@ -11,8 +11,8 @@ namespace Engine {
 /// A ribbon behind a moving object. After each frame's updates it records the object's world position
 /// once the object is farther than the minimum vertex distance from the last recorded one (an empty
 /// trail records at once). The recorded list can be read and written; points older than Lifetime() seconds
-/// of game time fall off the start.
-class TrailRenderer : public Renderer {
+/// of game time fall off the start. Positions run oldest first.
+class TrailRenderer : public PolylineRenderer {
 public:
     /// Room reserved up front so that recording does not allocate in steady state.
     static constexpr size_t RESERVED_POSITIONS = 512;
@@ -25,34 +25,14 @@ public:
     /// Seconds a recorded position lives; infinite by default (positions stay until cleared).
     float Lifetime() const { return lifetime; }
     void SetLifetime(float seconds) { lifetime = seconds; }
-    /// Ribbon width at its newest and oldest ends.
-    float StartWidth() const { return startWidth; }
-    float EndWidth() const { return endWidth; }
-    void SetWidth(float start, float end) {
-        startWidth = start;
-        endWidth = end;
-    }
-    const Color& StartColor() const { return startColor; }
-    const Color& EndColor() const { return endColor; }
-    void SetColors(const Color& start, const Color& end) {
-        startColor = start;
-        endColor = end;
-    }
     /// While false nothing new is recorded; what was recorded stays.
     bool Emitting() const { return emitting; }
     void SetEmitting(bool value) { emitting = value; }
 
     /// Removes every recorded position.
     void Clear();
-    size_t PositionCount() const { return positions.size(); }
-    /// The recorded positions, oldest first.
-    const std::vector<glm::vec3>& Positions() const { return positions; }
     /// Copies as many positions as fit into out; returns how many were copied.
     size_t GetPositions(std::span<glm::vec3> out) const;
-    /// The position at an index (zero, with an error logged, when out of range).
-    glm::vec3 GetPosition(size_t index) const;
-    /// Replaces the position at an index; an index out of range is logged and ignored.
-    void SetPosition(size_t index, const glm::vec3& position);
     /// Appends positions as if recorded now.
     void AddPositions(std::span<const glm::vec3> values);
     void AddPosition(const glm::vec3& position);
@@ -65,14 +45,9 @@ protected:
 private:
     void DropExpired(double now);
 
-    std::vector<glm::vec3> positions;
     std::vector<double> stamps;
     float minVertexDistance = 0.1f;
     float lifetime = std::numeric_limits<float>::infinity();
-    float startWidth = 1.0f;
-    float endWidth = 1.0f;
-    Color startColor{1.0f};
-    Color endColor{1.0f};
     bool emitting = true;
 };
 

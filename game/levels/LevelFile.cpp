@@ -148,14 +148,14 @@ OrderedJson ItemSaveJson(const ItemSave& save) {
 }
 } // namespace
 
-FileResult<Level> LevelFile::Parse(std::string_view text, std::string_view source) {
+Engine::Result<Level> LevelFile::Parse(std::string_view text, std::string_view source) {
     Reader reader{std::string(source)};
     Json document;
     if (!reader.Parse(text, document) ||
         !reader.OnlyKeys(
             document, "",
             {"startPoint", "charactersList", "movingObstaclesList", "itemsList", "maxWaitingDuration"}))
-        return FileResult<Level>::Failure(reader.Error());
+        return Engine::Result<Level>::Failure(reader.Error());
     glm::vec3 startPoint{0.0f};
     float maxWaitingDuration = 5.0f;
     std::vector<CharacterSave> characters;
@@ -163,26 +163,26 @@ FileResult<Level> LevelFile::Parse(std::string_view text, std::string_view sourc
     std::vector<ItemSave> items;
     if (!reader.Vector(document, "", "startPoint", startPoint, true) ||
         !reader.Float(document, "", "maxWaitingDuration", maxWaitingDuration, false))
-        return FileResult<Level>::Failure(reader.Error());
+        return Engine::Result<Level>::Failure(reader.Error());
     if (!(maxWaitingDuration > 0.0f)) {
         reader.Fail("maxWaitingDuration",
                     "must be above 0 (got " + LevelJsonWriter::ShortestText(maxWaitingDuration) + ")");
-        return FileResult<Level>::Failure(reader.Error());
+        return Engine::Result<Level>::Failure(reader.Error());
     }
     if (!ReadList(reader, document, "charactersList", characters, ReadCharacter) ||
         !ReadList(reader, document, "movingObstaclesList", obstacles, ReadObstacle) ||
         !ReadList(reader, document, "itemsList", items, ReadPlacedItem))
-        return FileResult<Level>::Failure(reader.Error());
-    return FileResult<Level>::Success(Level(std::move(items), startPoint, std::move(characters),
-                                            std::move(obstacles), glm::vec3(0.0f),
-                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f), maxWaitingDuration));
+        return Engine::Result<Level>::Failure(reader.Error());
+    return Engine::Result<Level>::Success(Level(std::move(items), startPoint, std::move(characters),
+                                                std::move(obstacles), glm::vec3(0.0f),
+                                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f), maxWaitingDuration));
 }
 
-FileResult<Level> LevelFile::Read(const std::filesystem::path& path) {
+Engine::Result<Level> LevelFile::Read(const std::filesystem::path& path) {
     Reader reader{path.string()};
     std::string text;
     if (!reader.ReadFile(path, text))
-        return FileResult<Level>::Failure(reader.Error());
+        return Engine::Result<Level>::Failure(reader.Error());
     return Parse(text, path.string());
 }
 
@@ -219,14 +219,14 @@ std::string LevelFile::ToText(const Level& level) {
     return LevelJsonWriter::Dump(document);
 }
 
-FileResult<size_t> LevelFile::Write(const Level& level, const std::filesystem::path& path) {
+Engine::Result<size_t> LevelFile::Write(const Level& level, const std::filesystem::path& path) {
     const std::string text = ToText(level);
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     const auto fail = [&](std::string_view problem) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return FileResult<size_t>::Failure("[Levels]: " + path.string() + ": " + std::string(problem));
+        return Engine::Result<size_t>::Failure("[Levels]: " + path.string() + ": " + std::string(problem));
     };
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
@@ -241,7 +241,7 @@ FileResult<size_t> LevelFile::Write(const Level& level, const std::filesystem::p
     std::filesystem::rename(temporary, path, error);
     if (error)
         return fail("cannot replace the file: " + error.message());
-    return FileResult<size_t>::Success(text.size());
+    return Engine::Result<size_t>::Success(text.size());
 }
 
 } // namespace Velora::Tidewatch

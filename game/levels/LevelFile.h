@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/FileResult.h"
+#include "engine/storage/Result.h"
 #include "game/levels/Level.h"
 
 #include <filesystem>
@@ -14,14 +14,14 @@ class LevelFile {
 public:
     /// Reads a level document; source names it in messages. Bad input fails with a message naming the
     /// source and the field.
-    static FileResult<Level> Parse(std::string_view text, std::string_view source);
+    static Engine::Result<Level> Parse(std::string_view text, std::string_view source);
     /// Reads the level file at path.
-    static FileResult<Level> Read(const std::filesystem::path& path);
+    static Engine::Result<Level> Read(const std::filesystem::path& path);
     /// The level as a document that Parse reads back to an equal level.
     static std::string ToText(const Level& level);
     /// Writes the level to path, replacing an old file only once the new text is complete on disk.
     /// Gives the number of bytes written.
-    static FileResult<size_t> Write(const Level& level, const std::filesystem::path& path);
+    static Engine::Result<size_t> Write(const Level& level, const std::filesystem::path& path);
 };
 
 } // namespace Velora::Tidewatch

@@ -70,18 +70,18 @@ bool ReadItemEntry(Reader& reader, const Json& value, const std::string& path,
 }
 } // namespace
 
-FileResult<LevelsDatabase> LevelsDatabaseFile::Read(const std::filesystem::path& path,
-                                                    const TemplateRegistry* templates) {
+Engine::Result<LevelsDatabase> LevelsDatabaseFile::Read(const std::filesystem::path& path,
+                                                        const TemplateRegistry* templates) {
     Reader reader{path.string()};
     std::string text;
     if (!reader.ReadFile(path, text))
-        return FileResult<LevelsDatabase>::Failure(reader.Error());
+        return Engine::Result<LevelsDatabase>::Failure(reader.Error());
     return Parse(text, path.string(), path.parent_path(), templates);
 }
 
-FileResult<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, std::string_view source,
-                                                     const std::filesystem::path& levelsFolder,
-                                                     const TemplateRegistry* templates) {
+Engine::Result<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, std::string_view source,
+                                                         const std::filesystem::path& levelsFolder,
+                                                         const TemplateRegistry* templates) {
     Reader reader{std::string(source)};
     Json document;
     const Json* levelNames = nullptr;
@@ -89,13 +89,13 @@ FileResult<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, std:
     if (!reader.Parse(text, document) || !reader.OnlyKeys(document, "", {"levelsList", "items"}) ||
         !reader.Array(document, "", "levelsList", levelNames, true) ||
         !reader.Array(document, "", "items", itemEntries, false))
-        return FileResult<LevelsDatabase>::Failure(reader.Error());
+        return Engine::Result<LevelsDatabase>::Failure(reader.Error());
 
     std::vector<LevelItem> items;
     if (itemEntries != nullptr)
         for (size_t i = 0; i < itemEntries->size(); ++i)
             if (!ReadItemEntry(reader, (*itemEntries)[i], Reader::Element("items", i), templates, items))
-                return FileResult<LevelsDatabase>::Failure(reader.Error());
+                return Engine::Result<LevelsDatabase>::Failure(reader.Error());
 
     std::vector<Level> levels;
     for (size_t i = 0; i < levelNames->size(); ++i) {
@@ -103,7 +103,7 @@ FileResult<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, std:
         const Json& entry = (*levelNames)[i];
         if (!entry.is_string()) {
             reader.Fail(field, "must be the file name of a level");
-            return FileResult<LevelsDatabase>::Failure(reader.Error());
+            return Engine::Result<LevelsDatabase>::Failure(reader.Error());
         }
         const std::string name = entry.get<std::string>();
         if (!IsPlainFileName(name)) {
@@ -112,7 +112,7 @@ FileResult<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, std:
             Engine::Log::Error(problem.Error());
             continue;
         }
-        FileResult<Level> level = LevelFile::Read(levelsFolder / name);
+        Engine::Result<Level> level = LevelFile::Read(levelsFolder / name);
         if (!level) {
             Engine::Log::Error(level.Error() + "; level left out");
             continue;
@@ -121,9 +121,9 @@ FileResult<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, std:
     }
     if (levels.empty()) {
         reader.Fail("levelsList", "holds no level that could be read");
-        return FileResult<LevelsDatabase>::Failure(reader.Error());
+        return Engine::Result<LevelsDatabase>::Failure(reader.Error());
     }
-    return FileResult<LevelsDatabase>::Success(LevelsDatabase(std::move(levels), std::move(items)));
+    return Engine::Result<LevelsDatabase>::Success(LevelsDatabase(std::move(levels), std::move(items)));
 }
 
 } // namespace Velora::Tidewatch

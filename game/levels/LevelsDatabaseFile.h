@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/FileResult.h"
+#include "engine/storage/Result.h"
 #include "game/levels/LevelsDatabase.h"
 
 #include <filesystem>
@@ -17,13 +17,13 @@ public:
     /// Reads the database file and the level files it lists. A level file that fails is logged and left
     /// out; the database fails when no level is left. Template names are resolved through templates when
     /// given; a name it does not hold is logged and leaves the entry without a builder.
-    static FileResult<LevelsDatabase> Read(const std::filesystem::path& path,
-                                           const TemplateRegistry* templates = nullptr);
+    static Engine::Result<LevelsDatabase> Read(const std::filesystem::path& path,
+                                               const TemplateRegistry* templates = nullptr);
     /// Reads a database document; source names it in messages and the level files are read from
     /// levelsFolder.
-    static FileResult<LevelsDatabase> Parse(std::string_view text, std::string_view source,
-                                            const std::filesystem::path& levelsFolder,
-                                            const TemplateRegistry* templates = nullptr);
+    static Engine::Result<LevelsDatabase> Parse(std::string_view text, std::string_view source,
+                                                const std::filesystem::path& levelsFolder,
+                                                const TemplateRegistry* templates = nullptr);
 };
 
 } // namespace Velora::Tidewatch

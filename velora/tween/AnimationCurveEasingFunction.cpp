@@ -2,7 +2,7 @@
 
 namespace Velora {
 
-AnimationCurveEasingFunction::AnimationCurveEasingFunction(EasingCurve curve)
+AnimationCurveEasingFunction::AnimationCurveEasingFunction(Engine::Curve curve)
     : easingCurve(std::move(curve)), totalEasingTime(easingCurve.LastKeyTime()) {}
 
 float AnimationCurveEasingFunction::Interpolate(float p) const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Curve.h"
 #include "velora/tween/Ease.h"
-#include "velora/tween/EasingCurve.h"
 
 namespace Velora {
 
@@ -9,13 +9,13 @@ namespace Velora {
 class AnimationCurveEasingFunction : public Ease::IEasingFunction {
 public:
     /// An easing along the curve.
-    explicit AnimationCurveEasingFunction(EasingCurve easingCurve);
+    explicit AnimationCurveEasingFunction(Engine::Curve easingCurve);
 
     /// The curve at p times the curve's length.
     float Interpolate(float p) const override;
 
 private:
-    EasingCurve easingCurve;
+    Engine::Curve easingCurve;
     float totalEasingTime;
 };
 

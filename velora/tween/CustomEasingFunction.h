@@ -10,7 +10,7 @@ namespace Velora {
 class CustomEasingFunction final : public AnimationCurveEasingFunction {
 public:
     /// A curve under the name callers look it up by.
-    CustomEasingFunction(std::string name, EasingCurve easingCurve)
+    CustomEasingFunction(std::string name, Engine::Curve easingCurve)
         : AnimationCurveEasingFunction(std::move(easingCurve)), name(std::move(name)) {}
 
     /// The name callers look the curve up by.

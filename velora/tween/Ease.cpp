@@ -187,7 +187,7 @@ struct EaseState {
     std::vector<std::shared_ptr<const CustomEasingFunction>> customEasingFunctions;
     std::unordered_map<int32_t, size_t> customEasingFunctionsLink;
     std::shared_ptr<const CustomEasingFunction> defaultEasingFunction =
-        std::make_shared<CustomEasingFunction>("default", EasingCurve::Line(0.0f, 0.0f, 1.0f, 1.0f));
+        std::make_shared<CustomEasingFunction>("default", Engine::Curve::Linear01());
     bool resetRegistered = false;
 };
 

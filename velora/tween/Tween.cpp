@@ -20,6 +20,14 @@ bool IsPhase(UpdateMethod method) {
     const auto value = static_cast<int32_t>(method);
     return value >= 0 && value < static_cast<int32_t>(PHASE_LABELS.size());
 }
+
+// Calls act on every case registered in a phase table. The bound is read again for every slot, as
+// acting on a case may change it.
+template <class PhaseTable, class Act> void ForEachCase(PhaseTable& table, Act act) {
+    for (int32_t i = 0; i <= table.maxActiveLookupID; ++i)
+        if (TweenCase* tween = table.tweens[static_cast<size_t>(i)].get())
+            act(*tween);
+}
 } // namespace
 
 struct Tween::PhaseTable {
@@ -33,6 +41,12 @@ struct Tween::PhaseTable {
     // Only registered cases of this table get here, at most once each, so capacity never needs to grow
     // beyond the table's.
     std::vector<TweenCase*> killingTweens;
+
+    // The case sits in this table at id; a case that never made it in, or was cleared out, does not.
+    bool Holds(int32_t id, const TweenCase* tween) const {
+        return id >= 0 && id < static_cast<int32_t>(tweens.size()) &&
+               tweens[static_cast<size_t>(id)].get() == tween;
+    }
 };
 
 struct Tween::RunnerState {
@@ -126,10 +140,7 @@ void Tween::MarkForKilling(TweenCase& tween) {
     if (!IsPhase(tween.updateMethod))
         return;
     PhaseTable& table = Table(tween.updateMethod);
-    const int32_t id = tween.activeID;
-    // A case that never made it into the table (or was cleared out of it) has nothing to remove.
-    if (id < 0 || id >= static_cast<int32_t>(table.tweens.size()) ||
-        table.tweens[static_cast<size_t>(id)].get() != &tween)
+    if (!table.Holds(tween.activeID, &tween))
         return;
     table.killingTweens.push_back(&tween);
 }
@@ -139,8 +150,7 @@ void Tween::RemoveActiveTween(TweenCase& tween) {
         return;
     PhaseTable& table = Table(tween.updateMethod);
     const int32_t id = tween.activeID;
-    if (id < 0 || id >= static_cast<int32_t>(table.tweens.size()) ||
-        table.tweens[static_cast<size_t>(id)].get() != &tween)
+    if (!table.Holds(id, &tween))
         return;
     // A removed case is never raised again: its handlers go now, and with them anything they keep alive.
     const std::vector<SimpleCallback> handlers = std::move(tween.tweenCompleted);
@@ -236,21 +246,13 @@ void Tween::RunPass(UpdateMethod method, float deltaTime, float unscaledDeltaTim
 }
 
 void Tween::Pause(UpdateMethod tweenType) {
-    if (!IsPhase(tweenType))
-        return;
-    PhaseTable& table = Table(tweenType);
-    for (int32_t i = 0; i <= table.maxActiveLookupID; ++i)
-        if (TweenCase* tween = table.tweens[static_cast<size_t>(i)].get())
-            tween->isPaused = true;
+    if (IsPhase(tweenType))
+        ForEachCase(Table(tweenType), [](TweenCase& tween) { tween.isPaused = true; });
 }
 
 void Tween::Resume(UpdateMethod tweenType) {
-    if (!IsPhase(tweenType))
-        return;
-    PhaseTable& table = Table(tweenType);
-    for (int32_t i = 0; i <= table.maxActiveLookupID; ++i)
-        if (TweenCase* tween = table.tweens[static_cast<size_t>(i)].get())
-            tween->isPaused = false;
+    if (IsPhase(tweenType))
+        ForEachCase(Table(tweenType), [](TweenCase& tween) { tween.isPaused = false; });
 }
 
 void Tween::PauseAll() {
@@ -266,12 +268,8 @@ void Tween::ResumeAll() {
 }
 
 void Tween::Remove(UpdateMethod tweenType) {
-    if (!IsPhase(tweenType))
-        return;
-    PhaseTable& table = Table(tweenType);
-    for (int32_t i = 0; i <= table.maxActiveLookupID; ++i)
-        if (TweenCase* tween = table.tweens[static_cast<size_t>(i)].get())
-            tween->Kill();
+    if (IsPhase(tweenType))
+        ForEachCase(Table(tweenType), [](TweenCase& tween) { tween.Kill(); });
 }
 
 void Tween::RemoveAll() {

@@ -48,7 +48,7 @@ std::shared_ptr<TweenCase> TweenCase::SetEasing(Ease::Type type) {
     return Self();
 }
 
-std::shared_ptr<TweenCase> TweenCase::SetCurveEasing(const EasingCurve& curve) {
+std::shared_ptr<TweenCase> TweenCase::SetCurveEasing(const Engine::Curve& curve) {
     easeFunction = std::make_shared<AnimationCurveEasingFunction>(curve);
     return Self();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Curve.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "velora/tween/Ease.h"
-#include "velora/tween/EasingCurve.h"
 #include "velora/tween/TweenCallbacks.h"
 #include "velora/tween/UpdateMethod.h"
 
@@ -69,7 +69,7 @@ public:
     /// Eases with a built-in curve.
     std::shared_ptr<TweenCase> SetEasing(Ease::Type type);
     /// Eases along a keyframed curve stretched over the case's progress.
-    std::shared_ptr<TweenCase> SetCurveEasing(const EasingCurve& curve);
+    std::shared_ptr<TweenCase> SetCurveEasing(const Engine::Curve& curve);
     /// Eases with the given function; none means Linear.
     std::shared_ptr<TweenCase> SetCustomEasing(std::shared_ptr<const Ease::IEasingFunction> function);
     /// Adds a handler called once when the case completes (never when it is killed).

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "velora/tween/Ease.h"
-#include "velora/tween/EasingCurve.h"
 #include "velora/tween/Tween.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenExtensions.h"
@@ -36,7 +36,7 @@ public:
     /// Uses customCurve instead of easing.
     bool hasCustomCurve = false;
     /// The easing curve used when hasCustomCurve is set.
-    EasingCurve customCurve;
+    Engine::Curve customCurve;
     /// Number of runs; a count the runs never reach (0 or less) runs until the object is disabled.
     int32_t loopAmount = 1;
     /// How runs follow each other.

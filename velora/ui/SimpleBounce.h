@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/Curve.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "velora/tween/EasingCurve.h"
 #include "velora/tween/TweenCallbacks.h"
 #include "velora/tween/TweenCase.h"
 
@@ -44,11 +44,11 @@ public:
     /// Seconds of one bounce.
     float bounceDuration = 0.3f;
     /// Local scale x over the bounce's progress.
-    EasingCurve bounceScaleX = EasingCurve::Line(0.0f, 1.0f, 1.0f, 1.0f);
+    Engine::Curve bounceScaleX = Engine::Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
     /// Local scale y over the bounce's progress.
-    EasingCurve bounceScaleY = EasingCurve::Line(0.0f, 1.0f, 1.0f, 1.0f);
+    Engine::Curve bounceScaleY = Engine::Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
     /// Local scale z over the bounce's progress.
-    EasingCurve bounceScaleZ = EasingCurve::Line(0.0f, 1.0f, 1.0f, 1.0f);
+    Engine::Curve bounceScaleZ = Engine::Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
 
     /// Sets the bounced object.
     void Initialise(Engine::SceneObject& target);

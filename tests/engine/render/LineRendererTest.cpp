@@ -31,6 +31,7 @@ TEST_F(LineRendering, IndexOutOfRangeIsLoggedAndIgnored) {
     line.SetPosition(1, {1, 1, 1});
     EXPECT_EQ(line.GetPosition(1), glm::vec3(0.0f));
     EXPECT_EQ(log.Count("out of range", Engine::LogLevel::Error), 2u);
+    EXPECT_EQ(log.Count("LineRenderer: position index 1 is out of range (count 1)"), 2u);
     EXPECT_EQ(line.PositionCount(), 1u);
 }
 

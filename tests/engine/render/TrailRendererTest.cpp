@@ -88,6 +88,7 @@ TEST_F(TrailEditing, IndexOutOfRangeIsLoggedAndIgnored) {
     trail.SetPosition(1, {5, 5, 5});
     EXPECT_EQ(trail.GetPosition(7), glm::vec3(0.0f));
     EXPECT_EQ(log.Count("out of range", Engine::LogLevel::Error), 2u);
+    EXPECT_EQ(log.Count("TrailRenderer: position index 7 is out of range (count 1)"), 1u);
     ASSERT_EQ(trail.PositionCount(), 1u);
     EXPECT_EQ(trail.GetPosition(0), glm::vec3(1, 2, 3));
 }

@@ -1,5 +1,6 @@
 #include "game/levels/LevelFile.h"
 #include "engine/runtime/Log.h"
+#include "engine/storage/Result.h"
 
 #include <cfloat>
 #include <cmath>
@@ -42,15 +43,15 @@ public:
 TEST(LevelFileRoundTrip, EverySampleReadsBackIdenticalThroughTheWriter) {
     TemporaryFolder folder;
     for (const char* name : SAMPLES) {
-        const FileResult<Level> sample = LevelFile::Read(LEVELS_DIR / name);
+        const Engine::Result<Level> sample = LevelFile::Read(LEVELS_DIR / name);
         ASSERT_TRUE(sample.Ok()) << sample.Error();
-        const FileResult<Level> fromText = LevelFile::Parse(LevelFile::ToText(sample.Value()), name);
+        const Engine::Result<Level> fromText = LevelFile::Parse(LevelFile::ToText(sample.Value()), name);
         ASSERT_TRUE(fromText.Ok()) << fromText.Error();
         EXPECT_EQ(fromText.Value(), sample.Value()) << name;
 
-        const FileResult<size_t> written = LevelFile::Write(sample.Value(), folder.path / name);
+        const Engine::Result<size_t> written = LevelFile::Write(sample.Value(), folder.path / name);
         ASSERT_TRUE(written.Ok()) << written.Error();
-        const FileResult<Level> fromFile = LevelFile::Read(folder.path / name);
+        const Engine::Result<Level> fromFile = LevelFile::Read(folder.path / name);
         ASSERT_TRUE(fromFile.Ok()) << fromFile.Error();
         EXPECT_EQ(fromFile.Value(), sample.Value()) << name;
         EXPECT_FALSE(std::filesystem::exists(folder.path / (std::string(name) + ".tmp")));
@@ -72,7 +73,7 @@ TEST(LevelFileRoundTrip, SamplesHoldWhatTheirLevelsAreAbout) {
                           {"level04.json", 2, 2, 2, 0, 1},
                           {"level05.json", 3, 3, 2, 1, 1}};
     for (const Case& c : cases) {
-        const FileResult<Level> level = LevelFile::Read(LEVELS_DIR / c.name);
+        const Engine::Result<Level> level = LevelFile::Read(LEVELS_DIR / c.name);
         ASSERT_TRUE(level.Ok()) << level.Error();
         size_t coins = 0;
         size_t rocks = 0;
@@ -118,7 +119,7 @@ TEST(LevelFileRoundTrip, EveryFiniteFloatReadsBackBitForBit) {
         const glm::vec3 point(values[i], values[i + 1], values[i + 2]);
         const Level level({ItemSave(Item::Rock, point, point, point)}, point, {}, {}, glm::vec3(0.0f),
                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 5.0f);
-        const FileResult<Level> back = LevelFile::Parse(LevelFile::ToText(level), "floats.json");
+        const Engine::Result<Level> back = LevelFile::Parse(LevelFile::ToText(level), "floats.json");
         ASSERT_TRUE(back.Ok()) << back.Error();
         for (int axis = 0; axis < 3; ++axis) {
             ASSERT_TRUE(SameBits(back.Value().StartPoint()[axis], point[axis])) << point[axis];
@@ -128,13 +129,13 @@ TEST(LevelFileRoundTrip, EveryFiniteFloatReadsBackBitForBit) {
 }
 
 TEST(LevelFileDefaults, AbsentFieldsTakeTheirDefaults) {
-    const FileResult<Level> level = LevelFile::Parse(R"({
+    const Engine::Result<Level> level = LevelFile::Parse(R"({
         "startPoint": [1, 2, 3],
         "charactersList": [{"itemSave": {"position": [4, 0, 5]}, "waitingPercentage": 0.5}],
         "movingObstaclesList": [{"linearMovementFinishPosition": [0, 0, 10]}],
         "itemsList": [{"type": "Rock", "position": [0, 0, 1]}]
     })",
-                                                     "defaults.json");
+                                                         "defaults.json");
     ASSERT_TRUE(level.Ok()) << level.Error();
     EXPECT_EQ(level.Value().MaxWaitingDuration(), 5.0f);
     const CharacterSave& swimmer = level.Value().CharactersList().at(0);
@@ -148,7 +149,7 @@ TEST(LevelFileDefaults, AbsentFieldsTakeTheirDefaults) {
     EXPECT_EQ(rock.Rotation(), glm::vec3(0.0f));
     EXPECT_EQ(rock.Scale(), glm::vec3(1.0f));
 
-    const FileResult<Level> bare = LevelFile::Parse(R"({"startPoint": [0, 0, 0]})", "bare.json");
+    const Engine::Result<Level> bare = LevelFile::Parse(R"({"startPoint": [0, 0, 0]})", "bare.json");
     ASSERT_TRUE(bare.Ok()) << bare.Error();
     EXPECT_EQ(bare.Value(), Level());
 }
@@ -238,7 +239,7 @@ TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
          "maxWaitingDurration: is not a known field"},
     };
     for (const Case& c : cases) {
-        const FileResult<Level> level = LevelFile::Parse(c.document, "bad.json");
+        const Engine::Result<Level> level = LevelFile::Parse(c.document, "bad.json");
         ASSERT_FALSE(level.Ok()) << c.what;
         EXPECT_EQ(level.Error().rfind("[Levels]: bad.json: ", 0), 0u) << c.what << ": " << level.Error();
         EXPECT_NE(level.Error().find(c.field), std::string::npos) << c.what << ": " << level.Error();
@@ -247,7 +248,7 @@ TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
 }
 
 TEST(LevelFileRejects, MissingFileNamesThePath) {
-    const FileResult<Level> level = LevelFile::Read(LEVELS_DIR / "no-such-level.json");
+    const Engine::Result<Level> level = LevelFile::Read(LEVELS_DIR / "no-such-level.json");
     ASSERT_FALSE(level.Ok());
     EXPECT_NE(level.Error().find("no-such-level.json: (document): cannot open the file"), std::string::npos)
         << level.Error();
@@ -258,7 +259,7 @@ TEST(LevelFileRejects, EveryTruncationOfASampleFailsCleanly) {
     const size_t lastBrace = text.rfind('}');
     ASSERT_NE(lastBrace, std::string::npos);
     for (size_t length = 0; length <= lastBrace; ++length) {
-        const FileResult<Level> level =
+        const Engine::Result<Level> level =
             LevelFile::Parse(std::string_view(text).substr(0, length), "cut.json");
         ASSERT_FALSE(level.Ok()) << "prefix of " << length << " bytes";
         ASSERT_EQ(level.Error().rfind("[Levels]: cut.json: ", 0), 0u) << level.Error();
@@ -267,7 +268,7 @@ TEST(LevelFileRejects, EveryTruncationOfASampleFailsCleanly) {
 }
 
 TEST(LevelFileRejects, WriteToAMissingFolderFails) {
-    const FileResult<size_t> written =
+    const Engine::Result<size_t> written =
         LevelFile::Write(Level(), LEVELS_DIR / "no-such-folder" / "level.json");
     ASSERT_FALSE(written.Ok());
     EXPECT_NE(written.Error().find("level.json"), std::string::npos) << written.Error();

@@ -1,5 +1,6 @@
 #include "game/levels/LevelsDatabaseFile.h"
 #include "engine/runtime/Log.h"
+#include "engine/storage/Result.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/TemplateRegistry.h"
 
@@ -36,13 +37,13 @@ TEST(LevelsDatabaseFileRead, SampleDatabaseHoldsFiveLevelsInOrderAndOneEntryPerK
     for (const char* name : {"StartPoint", "Character", "Coin", "MovingObstacle", "Rock"})
         templates.Add(Named(name));
     Engine::LogCapture log;
-    const FileResult<LevelsDatabase> database =
+    const Engine::Result<LevelsDatabase> database =
         LevelsDatabaseFile::Read(LEVELS_DIR / "levels.json", &templates);
     ASSERT_TRUE(database.Ok()) << database.Error();
     EXPECT_TRUE(log.Entries().empty());
     ASSERT_EQ(database.Value().LevelsAmount(), 5);
     for (int i = 0; i < 5; ++i) {
-        const FileResult<Level> level =
+        const Engine::Result<Level> level =
             LevelFile::Read(LEVELS_DIR / ("level0" + std::to_string(i + 1) + ".json"));
         ASSERT_TRUE(level.Ok()) << level.Error();
         EXPECT_EQ(*database.Value().GetLevelByIndex(i), level.Value()) << "level " << i + 1;
@@ -63,7 +64,7 @@ TEST(LevelsDatabaseFileRead, FailingLevelsAreLoggedAndLeftOut) {
     folder.Write("bad.json", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": 0})");
     std::ofstream(folder.path.parent_path() / "outside.json") << R"({"startPoint": [2, 0, 0]})";
     Engine::LogCapture log;
-    const FileResult<LevelsDatabase> database = LevelsDatabaseFile::Parse(
+    const Engine::Result<LevelsDatabase> database = LevelsDatabaseFile::Parse(
         R"({"levelsList": ["bad.json", "good.json", "../outside.json", "missing.json", "good.json"]})",
         "db.json", folder.path);
     std::filesystem::remove(folder.path.parent_path() / "outside.json");
@@ -84,7 +85,7 @@ TEST(LevelsDatabaseFileRead, UnknownTemplateNameIsLoggedAndLeavesTheEntryWithout
     TemplateRegistry templates;
     templates.Add(Named("Coin"));
     Engine::LogCapture log;
-    const FileResult<LevelsDatabase> database = LevelsDatabaseFile::Parse(
+    const Engine::Result<LevelsDatabase> database = LevelsDatabaseFile::Parse(
         R"({"levelsList": ["one.json"], "items": [{"item": "Coin", "template": "Coin"}, {"item": "Rock", "template": "Boulder"}, {"item": "Character"}]})",
         "db.json", folder.path, &templates);
     ASSERT_TRUE(database.Ok()) << database.Error();
@@ -125,7 +126,7 @@ TEST(LevelsDatabaseFileRejects, BadDatabaseNamesTheFileAndTheField) {
     };
     for (const Case& c : cases) {
         Engine::LogCapture log;
-        const FileResult<LevelsDatabase> database =
+        const Engine::Result<LevelsDatabase> database =
             LevelsDatabaseFile::Parse(c.document, "db.json", folder.path);
         ASSERT_FALSE(database.Ok()) << c.what;
         EXPECT_EQ(database.Error().rfind("[Levels]: db.json: ", 0), 0u) << c.what << ": " << database.Error();

@@ -1,7 +1,7 @@
 #include "TweenFixture.h"
 
+#include "engine/render/Curve.h"
 #include "velora/tween/Ease.h"
-#include "velora/tween/EasingCurve.h"
 #include "velora/tween/EasingSettings.h"
 #include "velora/tween/TransformTweenCases.h"
 #include "velora/tween/TweenCase.h"
@@ -120,7 +120,7 @@ class CurveEvaluation : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurveEvaluation, HoldsItsEndsAndFollowsItsTangents) {
     // Flat tangents: an ease-in-out from (1, 2) to (3, 6); the middle is the average.
-    const Velora::EasingCurve curve({{3.0f, 6.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f, 0.0f}});
+    const Engine::Curve curve({{3.0f, 6.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f, 0.0f}});
     EXPECT_FLOAT_EQ(curve.Evaluate(GetParam().time), GetParam().expected);
 }
 
@@ -131,21 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Times, CurveEvaluation,
                                            CurveCase{9.0f, 6.0f}));
 
 TEST(EasingCurves, ALineIsStraightAndAnEmptyCurveIsZero) {
-    const auto line = Velora::EasingCurve::Line(0.0f, 0.0f, 2.0f, 4.0f);
+    const auto line = Engine::Curve::Linear(0.0f, 0.0f, 2.0f, 4.0f);
     EXPECT_FLOAT_EQ(line.Evaluate(0.5f), 1.0f);
     EXPECT_FLOAT_EQ(line.Evaluate(1.3f), 2.6f);
     EXPECT_EQ(line.LastKeyTime(), 2.0f);
-    EXPECT_EQ(Velora::EasingCurve().Evaluate(0.5f), 0.0f);
-    EXPECT_EQ(Velora::EasingCurve().LastKeyTime(), 0.0f);
+    EXPECT_EQ(Engine::Curve().Evaluate(0.5f), 0.0f);
+    EXPECT_EQ(Engine::Curve().LastKeyTime(), 0.0f);
 }
 
 // --- named curves -------------------------------------------------------------------------------------
 
 Velora::EasingSettings Settings() {
     Velora::EasingSettings settings;
-    settings.customEasingFunctions.emplace_back("double", Velora::EasingCurve::Line(0.0f, 0.0f, 2.0f, 4.0f));
-    settings.customEasingFunctions.emplace_back("flat", Velora::EasingCurve::Line(0.0f, 0.5f, 1.0f, 0.5f));
-    settings.customEasingFunctions.emplace_back("double", Velora::EasingCurve::Line(0.0f, 0.0f, 1.0f, 9.0f));
+    settings.customEasingFunctions.emplace_back("double", Engine::Curve::Linear(0.0f, 0.0f, 2.0f, 4.0f));
+    settings.customEasingFunctions.emplace_back("flat", Engine::Curve::Linear(0.0f, 0.5f, 1.0f, 0.5f));
+    settings.customEasingFunctions.emplace_back("double", Engine::Curve::Linear(0.0f, 0.0f, 1.0f, 9.0f));
     return settings;
 }
 
@@ -216,7 +216,7 @@ TEST(NamedCurves, AFreshRuntimeStartsWithoutThem) {
 TEST_F(TweenFixture, ACurveEasingIsStretchedOverTheCase) {
     Engine::SceneObject& target = MakeObject();
     // Authored over two seconds, reaching 1 at its last key.
-    const Velora::EasingCurve curve({{0.0f, 0.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 0.0f, 0.0f}});
+    const Engine::Curve curve({{0.0f, 0.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 0.0f, 0.0f}});
     Velora::TransformTweenCases::DOLocalMove(target, {4.0f, 0.0f, 0.0f}, 1.0f)->SetCurveEasing(curve);
     Ticks(2);
     EXPECT_FLOAT_EQ(target.GetTransform().LocalPosition().x, 2.0f);

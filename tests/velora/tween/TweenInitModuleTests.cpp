@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Capacities, ModuleCapacities,
 TEST_F(StartUp, TheModuleLoadsItsEasingCurves) {
     TweenInitModule module;
     module.easingSettings.emplace();
-    module.easingSettings->customEasingFunctions.emplace_back(
-        "half", Velora::EasingCurve::Line(0.0f, 0.5f, 1.0f, 0.5f));
+    module.easingSettings->customEasingFunctions.emplace_back("half",
+                                                              Engine::Curve::Linear(0.0f, 0.5f, 1.0f, 0.5f));
     module.CreateComponent(*initialiser);
     EXPECT_EQ(Velora::Ease::GetCustomEasingFunction("half")->Interpolate(0.1f), 0.5f);
     EXPECT_TRUE(logs.Entries().empty());

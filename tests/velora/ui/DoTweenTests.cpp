@@ -255,7 +255,7 @@ TEST_F(DoTweenLoops, ACustomCurveReplacesTheEasing) {
     tween.easing = Velora::Ease::Type::QuadIn;
     tween.hasCustomCurve = true;
     // Reaches the end in the first half and holds it.
-    tween.customCurve = Velora::EasingCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}});
+    tween.customCurve = Engine::Curve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}});
     object.SetActive(true);
     Frames(1, 0.25f);
     EXPECT_NEAR(ScaleX(tween), 1.5f, 1e-4f);

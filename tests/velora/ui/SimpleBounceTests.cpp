@@ -7,8 +7,8 @@
 
 namespace {
 
+using Engine::Curve;
 using UITesting::UIFixture;
-using Velora::EasingCurve;
 using Velora::SimpleBounce;
 
 class SimpleBounceTest : public UIFixture {
@@ -16,9 +16,9 @@ protected:
     SimpleBounceTest() {
         bounce.bounceDuration = 1.0f;
         // x grows through the bounce, y shrinks, z stays: the scale shows where in the bounce it is.
-        bounce.bounceScaleX = EasingCurve::Line(0.0f, 1.0f, 1.0f, 2.0f);
-        bounce.bounceScaleY = EasingCurve::Line(0.0f, 1.0f, 1.0f, 0.5f);
-        bounce.bounceScaleZ = EasingCurve::Line(0.0f, 1.0f, 1.0f, 1.0f);
+        bounce.bounceScaleX = Curve::Linear(0.0f, 1.0f, 1.0f, 2.0f);
+        bounce.bounceScaleY = Curve::Linear(0.0f, 1.0f, 1.0f, 0.5f);
+        bounce.bounceScaleZ = Curve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
         bounce.Initialise(target);
     }
     glm::vec3 Scale() const { return target.GetTransform().LocalScale(); }
