@@ -9,6 +9,8 @@
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/currencies/CurrenciesController.h"
+#include "velora/save/SaveController.h"
+#include "velora/save/SimpleIntSave.h"
 #include "velora/ui/UIController.h"
 
 #include <string>
@@ -18,7 +20,9 @@ namespace Velora::Tidewatch {
 namespace {
 struct State {
     Engine::Ref<GameController> instance;
-    int32_t currentLevelIndex = 0;
+    std::shared_ptr<SimpleIntSave> levelIndexSave;
+    // Holds the index while no save is open (a scene built without the save system).
+    int32_t unsavedLevelIndex = 0;
     bool resetRegistered = false;
 };
 
@@ -47,17 +51,22 @@ GameController* GameController::Instance() {
 }
 
 int32_t GameController::CurrentLevelIndex() {
-    return S().currentLevelIndex;
+    return S().levelIndexSave ? S().levelIndexSave->Value() : S().unsavedLevelIndex;
 }
 
 void GameController::SetCurrentLevelIndex(int32_t value) {
     RegisterReset();
-    S().currentLevelIndex = value;
+    if (S().levelIndexSave)
+        S().levelIndexSave->SetValue(value);
+    else
+        S().unsavedLevelIndex = value;
 }
 
 void GameController::OnCreated() {
     RegisterReset();
     S().instance = Engine::Ref<GameController>(*this);
+    SaveController::Initialise(false, false, -1.0f);
+    S().levelIndexSave = SaveController::GetSaveObject<SimpleIntSave>("Level Number");
     CacheComponent(*this, levelController, "LevelController");
     CacheComponent(*this, currenciesController, "CurrenciesController");
 }

@@ -14,6 +14,7 @@
 #include "game/levels/Level.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGameOver.h"
+#include "tests/support/TemporaryDataDirectory.h"
 #include "velora/audio/AudioController.h"
 #include "velora/ui/UIController.h"
 
@@ -146,6 +147,7 @@ public:
         return !Controller().IsInputActive();
     }
 
+    TestSupport::TemporaryDataDirectory dataDirectory; // outlives the runtime, whose shutdown writes prefs
     Engine::HeadlessPlatform platform;
     Engine::Runtime runtime;
 };
