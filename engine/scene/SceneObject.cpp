@@ -6,6 +6,8 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace Engine {
 
@@ -58,7 +60,20 @@ void SceneObject::PropagateActivation(bool active) {
                 r->Routines().StopAll(c);
         }
     }
-    const std::vector<Transform*> kids = transform.Children();
+    // The children are walked from a snapshot; one on the stack for the usual handful, so that showing
+    // and hiding objects during play allocates nothing.
+    constexpr size_t INLINE_CHILDREN = 16;
+    const std::vector<Transform*>& children = transform.Children();
+    std::array<Transform*, INLINE_CHILDREN> inlineKids{};
+    std::vector<Transform*> heapKids;
+    std::span<Transform* const> kids;
+    if (children.size() <= INLINE_CHILDREN) {
+        std::copy(children.begin(), children.end(), inlineKids.begin());
+        kids = std::span<Transform* const>(inlineKids.data(), children.size());
+    } else {
+        heapKids = children;
+        kids = heapKids;
+    }
     for (Transform* child : kids) {
         SceneObject& o = child->GetSceneObject();
         // A child switched off by a hook during this walk still has live components to switch off.

@@ -1,0 +1,231 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/art/SeaColours.h"
+#include "content/templates/BoatTemplate.h"
+#include "content/templates/GameTemplates.h"
+#include "content/templates/Layers.h"
+#include "content/templates/TemplateParts.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/controllers/GameController.h"
+#include "game/controllers/LevelController.h"
+#include "game/levels/LevelsDatabaseFile.h"
+#include "game/ui/UIComplete.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/UIGameOver.h"
+#include "game/ui/UIPersistent.h"
+#include "game/ui/mainmenu/UIMainMenu.h"
+#include "velora/currencies/CurrenciesController.h"
+#include "velora/currencies/CurrencyUIPanelSimple.h"
+#include "velora/pool/PoolManager.h"
+#include "velora/skinstore/SkinStoreController.h"
+#include "velora/skinstore/UISkinStore.h"
+#include "velora/ui/NotchSaveArea.h"
+#include "velora/ui/UIController.h"
+
+#include <string>
+#include <vector>
+
+namespace Velora::Tidewatch::Content {
+
+namespace {
+// Looking down on the sea at 60 degrees, framing the 12 x 20 play area on a portrait screen.
+const glm::vec3 CAMERA_POSITION{0.0f, 25.0f, -18.5f};
+constexpr float CAMERA_PITCH = 60.0f;
+constexpr float CAMERA_FIELD_OF_VIEW = 40.0f;
+const glm::vec3 SEA_SIZE{200.0f, 1.0f, 200.0f};
+
+const Engine::Template& Require(const TemplateRegistry& templates, const std::string& name) {
+    static const Engine::Template none;
+    const Engine::Template* found = templates.Find(name);
+    if (found == nullptr)
+        Engine::Log::Error("[Game Scene]: no template named " + name);
+    return found != nullptr ? *found : none;
+}
+
+// A flat square of sea at y = 0, facing up.
+std::shared_ptr<Engine::Mesh> SeaMesh() {
+    const float x = SEA_SIZE.x * 0.5f;
+    const float z = SEA_SIZE.z * 0.5f;
+    auto mesh = std::make_shared<Engine::Mesh>("Sea");
+    mesh->SetPositions({{-x, 0.0f, -z}, {-x, 0.0f, z}, {x, 0.0f, z}, {x, 0.0f, -z}});
+    mesh->SetColors(std::vector<Engine::Color>(4, SeaColours::SEA));
+    mesh->SetIndices({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+void BuildCamera(Engine::Scene& scene, LevelController& level) {
+    Engine::SceneObject& object = scene.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.GetTransform().SetPosition(CAMERA_POSITION);
+    object.GetTransform().SetRotation(Engine::Math::Euler(CAMERA_PITCH, 0.0f, 0.0f));
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.SetFieldOfView(CAMERA_FIELD_OF_VIEW);
+    level.cameraRef = &camera;
+}
+
+void BuildSea(Engine::Scene& scene) {
+    Engine::SceneObject& sea = scene.CreateObject("Sea");
+    sea.SetTag("Ground");
+    sea.SetLayer(Layers::TOUCH);
+    // The collider's top face lies at y = 0, where everything floats.
+    auto& surface = sea.AddComponent<Engine::BoxCollider>();
+    surface.SetSize(SEA_SIZE);
+    surface.SetCenter({0.0f, -SEA_SIZE.y * 0.5f, 0.0f});
+    sea.AddComponent<Engine::MeshRenderer>(SeaMesh(), TemplateParts::VertexColorMaterial());
+}
+
+void BuildPools(Engine::Scene& scene, const TemplateRegistry& templates) {
+    const std::vector<PoolSettings> pools{
+        PoolSettings("StartPoint", Require(templates, "StartPoint"), 1, true),
+        PoolSettings("Character", Require(templates, "Character"), 5, true),
+        PoolSettings("PathTrail", Require(templates, "PathTrail"), 2, true),
+        PoolSettings("MovingObstacle", Require(templates, "MovingObstacle"), 2, true),
+        PoolSettings("MovingObstaclePathRenderer", Require(templates, "MovingObstaclePathRenderer"), 2, true),
+        PoolSettings("CoinPickUpParticle", Require(templates, "CoinPickUpParticle"), 4, true),
+    };
+    scene.CreateObject("Pool Manager").AddComponent<PoolManager>(pools);
+}
+
+void BuildSkinStore(Engine::Scene& scene, const TemplateRegistry& templates) {
+    auto& store = scene.CreateObject("Skin Store").AddComponent<SkinStore::SkinStoreController>();
+    store.database.tabs.push_back({"boats", "Boats", SkinStore::SkinTab::Boats});
+    for (const BoatSkin& skin : BOAT_SKINS)
+        store.database.products.push_back(
+            {std::string(skin.id), 0, Require(templates, BoatTemplateName(skin))});
+}
+
+Engine::SceneObject& UIChild(Engine::SceneObject& parent, std::string name) {
+    Engine::SceneObject& child = parent.GetScene().CreateObject(std::move(name), &parent.GetTransform());
+    child.SetLayer(Engine::LayerMask::NameToLayer("UI"));
+    Engine::RectTransform::Of(child);
+    return child;
+}
+
+Engine::RectTransform& Stretch(Engine::SceneObject& object) {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return rect;
+}
+
+// A child at the top of its parent: anchored to the top edge at x (0 to 1), of the given size.
+Engine::RectTransform& TopAnchored(Engine::SceneObject& object, float x, float fromTop, glm::vec2 size) {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
+    rect.SetAnchors({x, 1.0f}, {x, 1.0f});
+    rect.SetAnchoredPosition({0.0f, -fromTop});
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+// A page: a direct child of the page manager with its own sub-canvas and touch receiver.
+template <class Page> Page& AddPage(Engine::SceneObject& manager, std::string name) {
+    Engine::SceneObject& object = UIChild(manager, std::move(name));
+    Stretch(object);
+    object.AddComponent<Engine::Canvas>();
+    object.AddComponent<Engine::GraphicRaycaster>();
+    return object.AddComponent<Page>();
+}
+
+Engine::Text& Label(Engine::SceneObject& parent, std::string name, float fontSize) {
+    Engine::SceneObject& object = UIChild(parent, std::move(name));
+    Stretch(object);
+    auto& text = object.AddComponent<Engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+UIController& BuildPages(Engine::Scene& scene) {
+    Engine::SceneObject& root = scene.CreateObject("UI");
+    root.SetLayer(Engine::LayerMask::NameToLayer("UI"));
+    Engine::RectTransform::Of(root);
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::CanvasScaler>();
+    root.AddComponent<Engine::GraphicRaycaster>();
+    auto& manager = root.AddComponent<UIController>();
+    manager.notchSaveArea = &root.AddComponent<NotchSaveArea>();
+
+    auto& persistent = AddPage<UIPersistent>(root, "UIPersistent");
+    Engine::SceneObject& safeArea = UIChild(persistent.GetSceneObject(), "SafeArea");
+    persistent.safeArea = &Stretch(safeArea);
+    Engine::SceneObject& levelLabel = UIChild(safeArea, "LevelText");
+    TopAnchored(levelLabel, 0.5f, 120.0f, {600.0f, 100.0f});
+    persistent.levelText = &Label(levelLabel, "Text", 64.0f);
+    Engine::SceneObject& coins = UIChild(safeArea, "CoinsPanel");
+    TopAnchored(coins, 1.0f, 120.0f, {300.0f, 100.0f}).SetPivot({1.0f, 0.5f});
+    auto& coinsPanel = coins.AddComponent<CurrencyUIPanelSimple>();
+    coinsPanel.SetCurrencyType(CurrencyType::Coins);
+    coinsPanel.SetUpdateOnChange(true);
+    coinsPanel.SetText(&Label(coins, "Amount", 56.0f));
+    persistent.coinsPanel = &coinsPanel;
+
+    auto& menu = AddPage<UIMainMenu>(root, "UIMainMenu");
+    // The whole screen takes the tap that starts play.
+    auto& tapArea = menu.GetSceneObject().AddComponent<Engine::Image>();
+    tapArea.SetColor(Engine::Color(0.0f));
+
+    auto& game = AddPage<UIGame>(root, "UIGame");
+    game.skipButtonGroup = &UIChild(game.GetSceneObject(), "SkipButton").AddComponent<Engine::CanvasGroup>();
+    game.undoButtonGroup = &UIChild(game.GetSceneObject(), "UndoButton").AddComponent<Engine::CanvasGroup>();
+    game.tutorialHand = &UIChild(game.GetSceneObject(), "TutorialHand");
+
+    AddPage<UIComplete>(root, "UIComplete");
+    AddPage<UIGameOver>(root, "UIGameOver");
+    AddPage<SkinStore::UISkinStore>(root, "UISkinStore");
+    return manager;
+}
+
+LevelsDatabase ReadLevels(const TemplateRegistry& templates) {
+    Engine::Result<LevelsDatabase> read = LevelsDatabaseFile::Read(LevelsDatabasePath(), &templates);
+    if (!read) {
+        Engine::Log::Error("[Game Scene]: " + read.Error());
+        return {};
+    }
+    return std::move(read.Value());
+}
+} // namespace
+
+std::filesystem::path LevelsDatabasePath() {
+    return std::filesystem::path(TIDEWATCH_CONTENT_DIR) / "levels" / "levels.json";
+}
+
+void BuildGameScene(Engine::Scene& scene) {
+    Layers::RegisterNames();
+    const TemplateRegistry templates = GameTemplates();
+
+    BuildSea(scene);
+    BuildPools(scene, templates);
+    BuildSkinStore(scene, templates);
+    UIController& pages = BuildPages(scene);
+
+    Engine::SceneObject& holder = scene.CreateObject("Scripts Holder");
+    // The game flow controller looks for its siblings when it is created.
+    auto& level = holder.AddComponent<LevelController>();
+    level.touchLayer = Engine::LayerMask::FromLayers({Layers::TOUCH});
+    level.boatLayer = Engine::LayerMask::FromLayers({Layers::BOAT});
+    level.startPointLayer = Engine::LayerMask::FromLayers({Layers::START_POINT});
+    BuildCamera(scene, level);
+    holder.AddComponent<CurrenciesController>(std::make_shared<CurrenciesDatabase>(
+        std::vector<std::shared_ptr<Currency>>{std::make_shared<Currency>(CurrencyType::Coins, 0)}));
+    auto& game = holder.AddComponent<GameController>();
+    game.levelsDatabase = ReadLevels(templates);
+    game.uiController = &pages;
+}
+
+} // namespace Velora::Tidewatch::Content

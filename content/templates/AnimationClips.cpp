@@ -1,0 +1,90 @@
+#include "content/templates/AnimationClips.h"
+
+#include "engine/math/MathUtils.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace Velora::Tidewatch::Content::AnimationClips {
+
+namespace {
+constexpr float TWO_PI = 6.2831855f;
+
+using Pose = std::function<void(Engine::Transform&, float)>;
+
+Engine::Transform* Target(Engine::Transform& animated, const std::string& child) {
+    if (child.empty())
+        return &animated;
+    for (Engine::Transform* c : animated.Children())
+        if (c->GetSceneObject().Name() == child)
+            return c;
+    return nullptr;
+}
+
+std::shared_ptr<const Engine::AnimationClip> Make(std::string name, float seconds, bool loop,
+                                                  std::string child, Pose pose) {
+    return std::make_shared<const Engine::AnimationClip>(
+        std::move(name), seconds, loop,
+        [child = std::move(child), pose = std::move(pose)](Engine::Transform& animated, float t) {
+            if (Engine::Transform* target = Target(animated, child))
+                pose(*target, t);
+        });
+}
+
+void SetHeight(Engine::Transform& t, float y) {
+    glm::vec3 p = t.LocalPosition();
+    p.y = y;
+    t.SetLocalPosition(p);
+}
+} // namespace
+
+std::shared_ptr<const Engine::AnimationClip> Bobbing(std::string name, float height, float amplitude,
+                                                     float seconds, std::string child) {
+    return Make(std::move(name), seconds, true, std::move(child),
+                [height, amplitude](Engine::Transform& t, float n) {
+                    SetHeight(t, height + amplitude * std::sin(TWO_PI * n));
+                    t.SetLocalRotation(Engine::Math::Euler(4.0f * std::sin(TWO_PI * n + 1.0f), 0.0f, 0.0f));
+                    t.SetLocalScale(glm::vec3(1.0f));
+                });
+}
+
+std::shared_ptr<const Engine::AnimationClip> Spinning(std::string name, float height, float seconds,
+                                                      std::string child) {
+    return Make(std::move(name), seconds, true, std::move(child), [height](Engine::Transform& t, float n) {
+        SetHeight(t, height + 0.05f * std::sin(TWO_PI * n));
+        t.SetLocalRotation(Engine::Math::Euler(0.0f, 360.0f * n, 0.0f));
+        t.SetLocalScale(glm::vec3(1.0f));
+    });
+}
+
+std::shared_ptr<const Engine::AnimationClip> Pulsing(std::string name, float size, float amplitude,
+                                                     float seconds, std::string child) {
+    return Make(std::move(name), seconds, true, std::move(child),
+                [size, amplitude](Engine::Transform& t, float n) {
+                    t.SetLocalScale(glm::vec3(size + amplitude * std::sin(TWO_PI * n)));
+                });
+}
+
+std::shared_ptr<const Engine::AnimationClip> Sinking(std::string name, float height, float depth,
+                                                     float seconds, std::string child) {
+    return Make(std::move(name), seconds, false, std::move(child),
+                [height, depth](Engine::Transform& t, float n) {
+                    SetHeight(t, height - (height + depth) * n);
+                    t.SetLocalRotation(Engine::Math::Euler(0.0f, 0.0f, 35.0f * n));
+                    t.SetLocalScale(glm::vec3(1.0f - 0.4f * n));
+                });
+}
+
+std::shared_ptr<const Engine::AnimationClip> RisingAway(std::string name, float height, float rise,
+                                                        float seconds, std::string child) {
+    return Make(std::move(name), seconds, false, std::move(child),
+                [height, rise](Engine::Transform& t, float n) {
+                    SetHeight(t, height + rise * n);
+                    t.SetLocalScale(glm::vec3(1.0f - n));
+                });
+}
+
+} // namespace Velora::Tidewatch::Content::AnimationClips

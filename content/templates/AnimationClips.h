@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/AnimationClip.h"
+
+#include <memory>
+#include <string>
+
+namespace Velora::Tidewatch::Content {
+
+/// Procedural animations of the game's actors. Each poses its animator's object, or the named child of
+/// it when a child name is given (animators that sit on an actor's root must leave the root's placement
+/// alone).
+namespace AnimationClips {
+/// Looping: bobs up and down around a height, slowly rocking, at full size.
+std::shared_ptr<const Engine::AnimationClip> Bobbing(std::string name, float height, float amplitude,
+                                                     float seconds, std::string child = {});
+/// Looping: spins about the vertical axis while bobbing, at full size.
+std::shared_ptr<const Engine::AnimationClip> Spinning(std::string name, float height, float seconds,
+                                                      std::string child = {});
+/// Looping: the scale swells and shrinks around a size.
+std::shared_ptr<const Engine::AnimationClip> Pulsing(std::string name, float size, float amplitude,
+                                                     float seconds, std::string child = {});
+/// Once: sinks from a height to a depth, tilting and shrinking.
+std::shared_ptr<const Engine::AnimationClip> Sinking(std::string name, float height, float depth,
+                                                     float seconds, std::string child = {});
+/// Once: rises by a height while shrinking to nothing.
+std::shared_ptr<const Engine::AnimationClip> RisingAway(std::string name, float height, float rise,
+                                                        float seconds, std::string child = {});
+} // namespace AnimationClips
+
+} // namespace Velora::Tidewatch::Content

@@ -1,0 +1,12 @@
+#include "content/templates/Layers.h"
+
+#include "engine/physics/LayerMask.h"
+
+namespace Velora::Tidewatch::Content::Layers {
+
+void RegisterNames() {
+    Engine::LayerMask::SetLayerName(BOAT, "Boat");
+    Engine::LayerMask::SetLayerName(START_POINT, "StartPoint");
+}
+
+} // namespace Velora::Tidewatch::Content::Layers

@@ -1,0 +1,84 @@
+#include "game/actors/CharacterBehaviour.h"
+
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/WaitingTimerBehaviour.h"
+#include "game/controllers/LevelController.h"
+
+namespace Velora::Tidewatch {
+
+namespace {
+void SetObjectActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (Engine::SceneObject* o = object.Get())
+        o->SetActive(active);
+}
+} // namespace
+
+CharacterBehaviour::CharacterBehaviour()
+    : DRAWN_HASH(Engine::Animator::StringToHash("Drown")), IDLE_HASH(Engine::Animator::StringToHash("Idle")) {
+}
+
+void CharacterBehaviour::OnCreated() {
+    animatorRef = GetComponent<Engine::Animator>();
+}
+
+void CharacterBehaviour::Init(const CharacterSave& characterData) {
+    data = characterData;
+    ResetCharacter();
+    if (Engine::Animator* animator = animatorRef.Get())
+        animator->SetTrigger(IDLE_HASH);
+    SetObjectActive(bayRingObject, true);
+    if (WaitingTimerBehaviour* timer = waitingTimerRef.Get())
+        timer->Init(data.WaitingPercentage(), [this] { OnTimeIsUp(); });
+}
+
+void CharacterBehaviour::ResetCharacter() {
+    isActive = false;
+    isSaved = false;
+    SetObjectActive(graphicsHolderTransform, true);
+    if (WaitingTimerBehaviour* timer = waitingTimerRef.Get())
+        timer->Init(data.WaitingPercentage(), [this] { OnTimeIsUp(); });
+    SetObjectActive(zoneIdicatorObject, true);
+    if (Engine::SpriteRenderer* zone = zoneIndicatorSprRenderer.Get())
+        zone->SetColor(unselectedZoneColor);
+    if (Engine::Animator* animator = animatorRef.Get())
+        animator->SetTrigger(IDLE_HASH);
+    SetObjectActive(bayRingObject, true);
+}
+
+void CharacterBehaviour::RunSimulation() {
+    if (WaitingTimerBehaviour* timer = waitingTimerRef.Get())
+        timer->RunCountdown();
+    isActive = true;
+    SetObjectActive(zoneIdicatorObject, false);
+}
+
+void CharacterBehaviour::Save() {
+    if (isSaved || !isActive)
+        return;
+    isActive = false;
+    isSaved = true;
+    SetObjectActive(graphicsHolderTransform, false);
+    if (WaitingTimerBehaviour* timer = waitingTimerRef.Get())
+        timer->HideTimer();
+    SetObjectActive(pickedUpParticleObject, true);
+    if (LevelController* controller = LevelController::Instance())
+        controller->OnCharacterSaved();
+}
+
+void CharacterBehaviour::InitTimerForLevelEditor(float waitingPercentage) {
+    if (WaitingTimerBehaviour* timer = waitingTimerRef.Get())
+        timer->InitTimerForLevelEditor(waitingPercentage);
+}
+
+void CharacterBehaviour::OnTimeIsUp() {
+    isActive = false;
+    if (Engine::Animator* animator = animatorRef.Get())
+        animator->SetTrigger(DRAWN_HASH);
+    SetObjectActive(bayRingObject, false);
+    if (LevelController* controller = LevelController::Instance())
+        controller->OnCharacterDrowned();
+}
+
+} // namespace Velora::Tidewatch

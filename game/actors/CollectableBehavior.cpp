@@ -1,0 +1,103 @@
+#include "game/actors/CollectableBehavior.h"
+
+#include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "game/controllers/LevelController.h"
+#include "velora/audio/AudioController.h"
+#include "velora/pool/PoolManager.h"
+#include "velora/tween/Tween.h"
+#include "velora/tween/TweenCase.h"
+#include "velora/tween/TweenExtensions.h"
+
+namespace Velora::Tidewatch {
+
+namespace {
+constexpr float APPEARANCE_STEP = 0.05f;
+constexpr float HIDE_DELAY = 1.1f;
+
+int32_t counter = 0;
+bool resetRegistered = false;
+
+void RegisterReset() {
+    if (resetRegistered || Engine::Runtime::Current() == nullptr)
+        return;
+    resetRegistered = true;
+    Engine::Runtime::AddShutdownHook([] {
+        counter = 0;
+        resetRegistered = false;
+    });
+}
+} // namespace
+
+const int32_t CollectableBehavior::IDLE_HASH = Engine::Animator::StringToHash("Idle");
+const int32_t CollectableBehavior::PICK_UP_HASH = Engine::Animator::StringToHash("PickUp");
+
+int32_t CollectableBehavior::Counter() {
+    return counter;
+}
+
+void CollectableBehavior::SetCounter(int32_t value) {
+    RegisterReset();
+    counter = value;
+}
+
+void CollectableBehavior::ResetCounter() {
+    SetCounter(0);
+}
+
+void CollectableBehavior::OnCreated() {
+    coinPickUpParticlePool = PoolManager::GetPoolByName("CoinPickUpParticle");
+}
+
+void CollectableBehavior::Init() {
+    if (Engine::MeshRenderer* mesh = meshRenderer.Get())
+        mesh->SetEnabled(false);
+    const Engine::Ref<CollectableBehavior> self(*this);
+    // The first coin (no delay) appears inside this call; the others once the level has been placed.
+    Tween::DelayedCall(static_cast<float>(Counter()) * APPEARANCE_STEP, [self] {
+        if (CollectableBehavior* coin = self.Get())
+            coin->Appear();
+    });
+    SetCounter(Counter() + 1);
+}
+
+void CollectableBehavior::Appear() {
+    available = true;
+    if (Engine::MeshRenderer* mesh = meshRenderer.Get())
+        mesh->SetEnabled(true);
+    TweenExtensions::KillActive(delayedCallTween);
+    if (Engine::Animator* a = animator.Get()) {
+        a->Rebind();
+        a->Play(IDLE_HASH, 0, static_cast<float>(Counter() % 100) / 100.0f);
+    }
+}
+
+void CollectableBehavior::Interact() {
+    if (!available)
+        return;
+    available = false;
+    LevelController::OnCurrencyPicked(currency, 1);
+    if (coinPickUpParticlePool != nullptr)
+        coinPickUpParticlePool->GetPooledObject(GetTransform().Position(), true);
+    AudioController::PlaySound(AudioController::Sounds().coin, 1.0f, 1.0f, 0.0f);
+    if (Engine::Animator* a = animator.Get())
+        a->SetTrigger(PICK_UP_HASH);
+    TweenExtensions::KillActive(delayedCallTween);
+    const Engine::Ref<Engine::SceneObject> coinObject(GetSceneObject());
+    delayedCallTween = Tween::DelayedCall(HIDE_DELAY, [coinObject] {
+        if (Engine::SceneObject* coin = coinObject.Get())
+            coin->SetActive(false);
+    });
+}
+
+void CollectableBehavior::Reinit() {
+    TweenExtensions::KillActive(delayedCallTween);
+    GetSceneObject().SetActive(true);
+    if (Engine::Animator* a = animator.Get())
+        a->Play(IDLE_HASH, 0);
+    available = true;
+}
+
+} // namespace Velora::Tidewatch

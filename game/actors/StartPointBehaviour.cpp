@@ -1,0 +1,41 @@
+#include "game/actors/StartPointBehaviour.h"
+
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Velora::Tidewatch {
+
+void StartPointBehaviour::OnCreated() {
+    animatorRef = GetComponent<Engine::Animator>();
+    idleAnimationHash = Engine::Animator::StringToHash("IdleAnimation");
+    lightAnimationHash = Engine::Animator::StringToHash("LightHighlight");
+}
+
+void StartPointBehaviour::Init() {
+    PlayIdleAnimation();
+    if (Engine::SpriteRenderer* image = graphicsSpRenderer.Get()) {
+        image->GetSceneObject().SetActive(true);
+        image->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    }
+}
+
+void StartPointBehaviour::PlayIdleAnimation() {
+    if (Engine::Animator* animator = animatorRef.Get())
+        animator->SetTrigger(idleAnimationHash);
+}
+
+void StartPointBehaviour::PlayLightAnimation() {
+    if (Engine::Animator* animator = animatorRef.Get())
+        animator->SetTrigger(lightAnimationHash);
+}
+
+glm::vec3 StartPointBehaviour::Position() const {
+    return GetTransform().Position();
+}
+
+glm::quat StartPointBehaviour::Rotation() const {
+    return GetTransform().Rotation();
+}
+
+} // namespace Velora::Tidewatch

@@ -1,0 +1,125 @@
+#include "game/controllers/GameController.h"
+
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "game/controllers/LevelController.h"
+#include "game/ui/UIComplete.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/UIGameOver.h"
+#include "game/ui/UIPersistent.h"
+#include "game/ui/mainmenu/UIMainMenu.h"
+#include "velora/currencies/CurrenciesController.h"
+#include "velora/save/SaveController.h"
+#include "velora/save/SimpleIntSave.h"
+#include "velora/ui/UIController.h"
+
+#include <string>
+
+namespace Velora::Tidewatch {
+
+namespace {
+struct State {
+    Engine::Ref<GameController> instance;
+    std::shared_ptr<SimpleIntSave> levelIndexSave;
+    // Holds the index while no save is open (a scene built without the save system).
+    int32_t unsavedLevelIndex = 0;
+    bool resetRegistered = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void RegisterReset() {
+    if (S().resetRegistered || Engine::Runtime::Current() == nullptr)
+        return;
+    S().resetRegistered = true;
+    Engine::Runtime::AddShutdownHook([] { S() = State{}; });
+}
+
+template <class T>
+void CacheComponent(const GameController& holder, Engine::Ref<T>& field, const char* typeName) {
+    field = holder.GetComponent<T>();
+    if (!field)
+        Engine::Log::Error(std::string("Scripts Holder doesn't have ") + typeName + " script added to it");
+}
+} // namespace
+
+GameController* GameController::Instance() {
+    return S().instance.Get();
+}
+
+int32_t GameController::CurrentLevelIndex() {
+    return S().levelIndexSave ? S().levelIndexSave->Value() : S().unsavedLevelIndex;
+}
+
+void GameController::SetCurrentLevelIndex(int32_t value) {
+    RegisterReset();
+    if (S().levelIndexSave)
+        S().levelIndexSave->SetValue(value);
+    else
+        S().unsavedLevelIndex = value;
+}
+
+void GameController::OnCreated() {
+    RegisterReset();
+    S().instance = Engine::Ref<GameController>(*this);
+    SaveController::Initialise(false, false, -1.0f);
+    S().levelIndexSave = SaveController::GetSaveObject<SimpleIntSave>("Level Number");
+    CacheComponent(*this, levelController, "LevelController");
+    CacheComponent(*this, currenciesController, "CurrenciesController");
+}
+
+void GameController::Start() {
+    UIController* pages = uiController.Get();
+    if (pages != nullptr)
+        pages->Initialise<UIGame>();
+    if (CurrenciesController* currencies = currenciesController.Get())
+        currencies->Initialise();
+    if (pages != nullptr)
+        pages->InitialisePages();
+    mainMenu = UIController::GetPage<UIMainMenu>();
+    if (UIMainMenu* menu = mainMenu.Get()) {
+        const Engine::Ref<GameController> self(*this);
+        menu->OnTapToPlay.Add([self] {
+            if (GameController* game = self.Get())
+                game->StartGame();
+        });
+    }
+    levelsDatabase.Init();
+    if (LevelController* level = levelController.Get())
+        level->Init();
+    LoadGame();
+}
+
+void GameController::LoadGame() {
+    LevelController* level = levelController.Get();
+    const Level* current = levelsDatabase.GetLevelByIndex(CurrentLevelIndex());
+    if (level != nullptr && current != nullptr)
+        level->LoadLevel(*current);
+    UIController::ShowPage<UIPersistent>();
+    UIController::ShowPage<UIMainMenu>();
+}
+
+void GameController::StartGame() {
+    UIController::HidePage<UIMainMenu>();
+    UIController::ShowPage<UIGame>();
+    if (LevelController* level = levelController.Get())
+        level->StartGame();
+}
+
+void GameController::LevelComplete(int32_t starsAmount) {
+    SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    if (UIComplete* complete = UIController::GetPage<UIComplete>())
+        complete->SetStarsAmount(starsAmount);
+    UIController::HidePage<UIGame>();
+    UIController::HidePage<UIPersistent>();
+    UIController::ShowPage<UIComplete>();
+}
+
+void GameController::LevelFailed() {
+    UIController::ShowPage<UIGameOver>();
+}
+
+} // namespace Velora::Tidewatch

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "engine/physics/LayerMask.h"
+#include "engine/runtime/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/levels/Item.h"
+#include "game/levels/Level.h"
+#include "velora/currencies/CurrencyType.h"
+#include "velora/skinstore/SkinData.h"
+#include "velora/skinstore/SkinTab.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+class Camera;
+} // namespace Engine
+
+namespace Velora {
+class Pool;
+class UIGame;
+namespace SkinStore {
+class UISkinStore;
+} // namespace SkinStore
+} // namespace Velora
+
+namespace Velora::Tidewatch {
+
+class BoatBehaviour;
+class CharacterBehaviour;
+class IInteractable;
+class MovingObstacleBehaviour;
+class StartPointBehaviour;
+class TrailBehaviour;
+class UIPersistent;
+
+/// Runs one level at a time: spawns its actors from pools, turns the player's stroke into the boat's
+/// path, runs and resets the simulation, counts saved swimmers and picked coins and decides the outcome.
+/// One sits on the game scene's controller object.
+class LevelController : public Engine::Component {
+public:
+    /// A sample closer than this to the last used one does not extend the stroke (world units).
+    float minTrailPointsDistance = 0.3f;
+    /// The camera through which screen positions become rays.
+    Engine::Ref<Engine::Camera> cameraRef;
+    /// What a dragging finger is cast against.
+    Engine::LayerMask touchLayer;
+    /// The boat's collider layer.
+    Engine::LayerMask boatLayer;
+    /// The start marker's collider layer.
+    Engine::LayerMask startPointLayer;
+
+    /// The one controller, or null.
+    static LevelController* Instance();
+    /// The level loaded last.
+    static const Level& CurrentLevel();
+    static void SetCurrentLevel(const Level& level);
+    /// Spawned items tagged "Coin" in the current level.
+    static int32_t TotalCoinsPerLevel();
+    static void SetTotalCoinsPerLevel(int32_t value);
+    /// Coins picked since the level was loaded or last undone (multiplied after a reward video).
+    static int32_t CoinsPickedAmount();
+    static void SetCoinsPickedAmount(int32_t value);
+    /// The current level's full waiting duration in seconds.
+    static float WaitingTimeLength();
+
+    /// Finds the pools and pages, builds the item pools and takes the two trails.
+    void Init();
+    /// Clears the previous level and spawns this one, with input off.
+    void LoadLevel(const Level& level);
+    /// Hides the coin counter and takes input; the next step treats the pointer as just gone down.
+    void StartGame();
+    /// Starts the boat on the main trail's path, the countdowns and the obstacles, when the path is
+    /// usable.
+    void StartSimulation();
+    /// Stops the simulation; with resetProgress, also puts the whole level back to its start.
+    void StopSimulation(bool resetProgress);
+    /// Resets a started simulation; in every case clears the coin count.
+    void Undo();
+    /// The boat has picked up a swimmer.
+    void OnCharacterSaved();
+    /// A swimmer's countdown has run out.
+    void OnCharacterDrowned();
+    /// The boat has stopped at the end of its path or on an obstacle.
+    void OnMovementCompleted();
+    /// The boat has hit an obstacle: the level is lost unless it had already ended.
+    static void OnBoatDrowned();
+    /// A coin has been picked up.
+    static void OnCurrencyPicked(CurrencyType type, int32_t amount);
+    /// Decides the outcome once and announces it 0.5 s later.
+    void CompleteTheLevel();
+    /// Pays the picked coins into the coin balance.
+    static void ApplyReward();
+    /// Multiplies the picked coins (the product truncated toward zero).
+    static void MultiplyReward(float multiplier);
+    /// Replaces the boat by one of the skin selected now.
+    void OnNewBoatSelected(SkinStore::SkinTab tab, const SkinStore::SkinData& product);
+    /// The level is skipped from play.
+    void OnLevelBeingSkiped();
+
+    /// Adds the recorded stroke's sample at newPosition to the main trail.
+    void UpdatePath(const glm::vec3& newPosition);
+    /// Turns the main trail's recording (plus one more point when asked) into the path and starts the
+    /// simulation; strokes of more than 12 points get both ends smoothed.
+    void OnPathDrawn(bool setAdditionalPosition, const glm::vec3& additionalPosition);
+    /// Points on the Bezier curve of the control points, (rounded smoothness, at least 1) x as many as
+    /// given.
+    static std::vector<glm::vec3> MakeSmoothCurve(std::span<const glm::vec3> arrayToCurve, float smoothness);
+
+    /// Swimmers of the current level.
+    int32_t CharactersAmount() const { return static_cast<int32_t>(charactersList.size()); }
+    /// Swimmers saved in the current attempt.
+    int32_t CharactersSavedAmount() const { return charactersSavedAmount; }
+    /// Swimmers of the current attempt neither saved nor drowned.
+    int32_t ActiveCharactersAmount() const { return activeCharactersAmount; }
+    /// The level takes input and can still end.
+    bool IsInputActive() const { return isInputActive; }
+    /// A simulation has been started and not stopped since.
+    bool IsResetSimulationAvailable() const { return isResetSimulationAvailable; }
+    /// The boat, once the first level has been loaded.
+    BoatBehaviour* Boat() const;
+    /// The start marker of the current level.
+    StartPointBehaviour* StartPoint() const;
+    /// The trail that records the stroke and carries the path.
+    TrailBehaviour* MainTrail() const;
+    /// The trail that keeps a copy of the path while the boat sails.
+    TrailBehaviour* SecondTrail() const;
+    /// The current level's swimmers, obstacles and resettable objects, in spawn order.
+    const std::vector<Engine::Ref<CharacterBehaviour>>& Characters() const { return charactersList; }
+    const std::vector<Engine::Ref<MovingObstacleBehaviour>>& MovingObstacles() const {
+        return movingObstaclesList;
+    }
+    const std::vector<Engine::Ref<IInteractable>>& Interactables() const { return interactablesList; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void HandleInput();
+    void ReturnToPoolAllItems();
+    void OnLevelComplete(int32_t starsAmount);
+    void OnLevelFailed();
+    void SpawnItems(const Level& level);
+
+    // Drawing state.
+    glm::vec3 lastStartPointPosition{0.0f};
+    glm::vec3 lastTrailPoint{0.0f};
+    float lastVibroTime = 0.0f;
+    bool resetTrail = false;
+    bool skipTouch = false;
+    bool simulateFirstTouch = false;
+    bool isInputActive = false;
+    Engine::Ref<TrailBehaviour> mainTrailBehaviourRef;
+    Engine::Ref<TrailBehaviour> secondTrailBehaviourRef;
+
+    // Level state.
+    Engine::Ref<UIPersistent> uiPersistent;
+    Engine::Ref<UIGame> uiGame;
+    Engine::Ref<SkinStore::UISkinStore> uiStore;
+    Engine::Ref<BoatBehaviour> boatBehaviour;
+    std::shared_ptr<Pool> startPointsPool;
+    std::shared_ptr<Pool> charactersPool;
+    std::shared_ptr<Pool> movingObstaclePool;
+    std::shared_ptr<Pool> pathTrailsPool;
+    std::shared_ptr<Pool> movingObstaclePathRendererPool;
+    std::map<Item, std::shared_ptr<Pool>> itemsPoolsDict;
+    Engine::Ref<StartPointBehaviour> startPoint;
+    std::vector<Engine::Ref<CharacterBehaviour>> charactersList;
+    std::vector<Engine::Ref<MovingObstacleBehaviour>> movingObstaclesList;
+    std::vector<Engine::Ref<IInteractable>> interactablesList;
+    int32_t charactersSavedAmount = 0;
+    int32_t activeCharactersAmount = 0;
+    bool isResetSimulationAvailable = false;
+    Engine::HandlerId productSelectedHandler = 0;
+};
+
+} // namespace Velora::Tidewatch

@@ -1,0 +1,71 @@
+#include "game/ui/UIGame.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/controllers/GameController.h"
+#include "velora/tween/Tween.h"
+#include "velora/tween/TweenCase.h"
+#include "velora/tween/TweenExtensions.h"
+#include "velora/ui/UIController.h"
+
+namespace Velora {
+
+namespace {
+constexpr float FADED_ALPHA = 0.3f;
+constexpr float FADE_SECONDS = 0.25f;
+constexpr float HIDE_SECONDS = 0.3f;
+
+std::shared_ptr<TweenCase> Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha) {
+    const Engine::CanvasGroup* start = group.Get();
+    if (start == nullptr)
+        return nullptr;
+    return Tween::DoFloat(start->Alpha(), alpha, FADE_SECONDS, [group](float value) {
+        if (Engine::CanvasGroup* g = group.Get())
+            g->SetAlpha(value);
+    });
+}
+} // namespace
+
+void UIGame::Initialise() {}
+
+void UIGame::PlayShowAnimation() {
+    if (Engine::SceneObject* hand = tutorialHand.Get())
+        hand->SetActive(Tidewatch::GameController::CurrentLevelIndex() == 0);
+    UIController::OnPageOpened(*this);
+}
+
+void UIGame::PlayHideAnimation() {
+    hiddenPageDelay = HIDE_SECONDS;
+    const Engine::Ref<UIGame> self(*this);
+    Tween::DelayedCall(HIDE_SECONDS, [self] {
+        if (UIGame* page = self.Get())
+            UIController::OnPageClosed(*page);
+    });
+}
+
+void UIGame::HideTutorial() {
+    if (Engine::SceneObject* hand = tutorialHand.Get())
+        hand->SetActive(false);
+}
+
+bool UIGame::AreButtonsFaded() const {
+    const Engine::CanvasGroup* group = undoButtonGroup.Get();
+    return group != nullptr && group->Alpha() < 1.0f;
+}
+
+void UIGame::FadeButtons() {
+    FadeTo(FADED_ALPHA);
+}
+
+void UIGame::UnfadeButtons() {
+    FadeTo(1.0f);
+}
+
+void UIGame::FadeTo(float alpha) {
+    TweenExtensions::KillActive(skipButtonTween);
+    TweenExtensions::KillActive(undoButtonTween);
+    skipButtonTween = Fade(skipButtonGroup, alpha);
+    undoButtonTween = Fade(undoButtonGroup, alpha);
+}
+
+} // namespace Velora

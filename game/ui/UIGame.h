@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "velora/ui/UIPage.h"
+
+#include <memory>
+
+namespace Engine {
+class CanvasGroup;
+} // namespace Engine
+
+namespace Velora {
+
+class TweenCase;
+
+/// The play HUD: the skip and undo buttons, which fade while a path is drawn, and the tutorial hand of
+/// the first level.
+class UIGame : public UIPage {
+public:
+    /// Group alpha of the skip button.
+    Engine::Ref<Engine::CanvasGroup> skipButtonGroup;
+    /// Group alpha of the undo button.
+    Engine::Ref<Engine::CanvasGroup> undoButtonGroup;
+    /// The hand that shows the first stroke.
+    Engine::Ref<Engine::SceneObject> tutorialHand;
+
+    /// Nothing to set up.
+    void Initialise() override;
+    /// Shows the tutorial hand on the first level only; open at once.
+    void PlayShowAnimation() override;
+    /// Closes 0.3 s later.
+    void PlayHideAnimation() override;
+
+    /// Hides the tutorial hand.
+    void HideTutorial();
+    /// True while the undo button is not fully opaque.
+    bool AreButtonsFaded() const;
+    /// Fades both buttons to alpha 0.3 over 0.25 s.
+    void FadeButtons();
+    /// Fades both buttons back to alpha 1 over 0.25 s.
+    void UnfadeButtons();
+
+    /// How long the page takes to close, in seconds.
+    float HiddenPageDelay() const { return hiddenPageDelay; }
+
+private:
+    void FadeTo(float alpha);
+
+    float hiddenPageDelay = 0.0f;
+    std::shared_ptr<TweenCase> skipButtonTween;
+    std::shared_ptr<TweenCase> undoButtonTween;
+};
+
+} // namespace Velora
