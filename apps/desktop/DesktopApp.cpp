@@ -218,6 +218,7 @@ void Session::RunFrame(double now, float dt) {
         }
     }
     runtime->Tick(dt);
+    game.AfterFrame();
     const LevelOutcome current = game.Outcome();
     outcomeShownSeconds = current.state == outcome.state ? outcomeShownSeconds + dt : 0.0f;
     outcome = current;

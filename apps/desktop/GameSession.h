@@ -13,10 +13,20 @@ public:
     /// Adds the game's scenes to the runtime and opens the first; level (from 1) picks the level to
     /// start with, 0 the saved one.
     void Start(Engine::Runtime& runtime, int level);
+    /// After each frame's updates: applies a level asked for once the game has loaded its own.
+    void AfterFrame();
     /// How the level being played stands after the frame just run.
     LevelOutcome Outcome() const;
     /// Plays the current level again from its start.
     void Retry();
     /// Goes on to the next level.
     void NextLevel();
+
+private:
+    void Load(int levelIndex);
+
+    /// The index of the level being played (the game moves its own index on as soon as a level is won).
+    int playedIndex = 0;
+    /// A level index to load after the first frame, or -1.
+    int pendingIndex = -1;
 };

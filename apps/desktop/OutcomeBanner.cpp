@@ -39,7 +39,7 @@ void OutcomeBanner::Draw(Engine::ScreenBatch& batch, glm::ivec2 screen, const Le
     const bool won = outcome.state == LevelOutcome::State::Won;
     batch.PushGroupAlpha(std::clamp(shownSeconds / FADE_SECONDS, 0.0f, 1.0f));
 
-    const glm::vec2 panelSize{860.0f * s, (won ? 520.0f : 420.0f) * s};
+    const glm::vec2 panelSize{860.0f * s, (won ? 520.0f : 360.0f) * s};
     const glm::vec2 panelMin = (size - panelSize) * 0.5f;
     Engine::QuadStyle shadow;
     shadow.color = {0.0f, 0.08f, 0.14f, 0.35f};
