@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+// Plays the sample levels' scripts with the desktop game on SDL's offscreen driver (the test's
+// environment selects it) and checks the screenshots they write: the boat on its marker before the
+// stroke, the boat gone from it while sailing, and the outcome banner at the end.
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    const unsigned char* At(int x, int y) const { return &rgb[static_cast<size_t>((y * width + x) * 3)]; }
+    // Pixels of a kind within radius of a point (image coordinates, rows from the top).
+    int CountNear(int cx, int cy, int radius, const std::function<bool(const unsigned char*)>& kind) const {
+        int count = 0;
+        for (int y = std::max(0, cy - radius); y < std::min(height, cy + radius); ++y)
+            for (int x = std::max(0, cx - radius); x < std::min(width, cx + radius); ++x)
+                count += kind(At(x, y)) ? 1 : 0;
+        return count;
+    }
+    // Pixels of a kind inside the box of rows and columns that are mostly of another kind (the banner's
+    // panel, found by its colour); -1 when no such box exists.
+    int CountInside(const std::function<bool(const unsigned char*)>& box,
+                    const std::function<bool(const unsigned char*)>& kind) const {
+        int top = height, bottom = -1, left = width, right = -1;
+        for (int y = 0; y < height; ++y) {
+            int inRow = 0;
+            for (int x = 0; x < width; ++x)
+                inRow += box(At(x, y)) ? 1 : 0;
+            if (inRow > width / 3) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            int inColumn = 0;
+            for (int y = std::max(top, 0); y <= bottom; ++y)
+                inColumn += box(At(x, y)) ? 1 : 0;
+            if (bottom >= top && inColumn > (bottom - top) / 3) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (bottom < top || right < left)
+            return -1;
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                count += kind(At(x, y)) ? 1 : 0;
+        return count;
+    }
+};
+
+Picture Load(const std::filesystem::path& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 3);
+    if (pixels != nullptr) {
+        picture.rgb.assign(pixels, pixels + static_cast<size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(pixels);
+    }
+    return picture;
+}
+
+// The boat's warm orange: its cabin roof and stripe.
+bool IsBoatOrange(const unsigned char* p) {
+    return p[0] > 200 && p[1] > 90 && p[1] < 185 && p[2] < 100;
+}
+
+// The red of a ring buoy.
+bool IsBuoyRed(const unsigned char* p) {
+    return p[0] > 160 && p[1] < 90 && p[2] < 90;
+}
+
+// The banner's dark navy panel.
+bool IsBannerNavy(const unsigned char* p) {
+    return p[0] < 45 && p[1] > 30 && p[1] < 100 && p[2] > 60 && p[2] < 140 && p[2] > p[1];
+}
+
+// The gold of the stars won.
+bool IsGold(const unsigned char* p) {
+    return p[0] > 220 && p[1] > 150 && p[1] < 235 && p[2] < 100;
+}
+
+struct ScriptRun {
+    int exitCode = -1;
+    std::string output;
+    std::map<std::string, std::pair<int, int>> marks;
+    std::filesystem::path shots;
+
+    Picture Shot(const std::string& name) const { return Load(shots / (name + ".png")); }
+};
+
+ScriptRun Play(const std::string& script) {
+    const std::filesystem::path folder = std::filesystem::path(TIDEWATCH_RUN_DIR) / script;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ScriptRun run;
+    run.shots = folder / "shots";
+    const std::filesystem::path log = folder / "output.txt";
+    const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) + "' --size 540x960 --data-dir '" +
+                                (folder / "data").string() + "' --script '" + TIDEWATCH_SCRIPT_DIR + "/" +
+                                script + ".txt' --screenshot-dir '" + run.shots.string() + "' > '" +
+                                log.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    const std::regex mark(R"(mark (\S+) at pixel (-?\d+) (-?\d+))");
+    for (std::sregex_iterator it(run.output.begin(), run.output.end(), mark), end; it != end; ++it)
+        run.marks[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3])};
+    return run;
+}
+
+// What every scripted run must show, whatever it plays.
+void ExpectACleanRun(const ScriptRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Sanitizer builds cannot count allocations; plain builds must find none after the first second.
+    if (run.output.find("not counted") == std::string::npos) {
+        EXPECT_NE(run.output.find("after the first second: 0 ("), std::string::npos) << run.output;
+    }
+}
+
+class ScriptedRun : public ::testing::Test {
+protected:
+    // Near the boat: a tenth of the screen's width round its place.
+    static int Reach(const Picture& p) { return p.width / 10; }
+};
+
+TEST_F(ScriptedRun, LevelOneIsWonWithThreeStars) {
+    const ScriptRun run = Play("level1-win");
+    ExpectACleanRun(run);
+    ASSERT_TRUE(run.marks.count("start") && run.marks.count("first-swimmer")) << run.output;
+    const auto [sx, sy] = run.marks.at("start");
+    const auto [wx, wy] = run.marks.at("first-swimmer");
+
+    const Picture before = run.Shot("before");
+    ASSERT_EQ(before.width, 540);
+    EXPECT_GT(before.CountNear(sx, sy, Reach(before), IsBoatOrange), 20) << "the boat waits on its marker";
+    EXPECT_GT(before.CountNear(wx, wy, Reach(before), IsBuoyRed), 10) << "the first swimmer waits";
+
+    const Picture sailing = run.Shot("sailing");
+    EXPECT_LT(sailing.CountNear(sx, sy, Reach(sailing), IsBoatOrange), 3) << "the boat has left its marker";
+    EXPECT_GT(sailing.CountNear(sx, (sy + wy) / 2, Reach(sailing) * 2, IsBoatOrange), 20)
+        << "it sails up the stroke";
+
+    const Picture outcome = run.Shot("outcome");
+    EXPECT_LT(outcome.CountNear(wx, wy, Reach(outcome) / 2, IsBuoyRed), 3) << "the saved swimmer is gone";
+    const int cx = outcome.width / 2;
+    const int cy = outcome.height / 2;
+    EXPECT_GT(outcome.CountNear(cx, cy, outcome.width / 3, IsBannerNavy), outcome.width * outcome.width / 10)
+        << "the banner shows";
+    EXPECT_GT(outcome.CountInside(IsBannerNavy, IsGold), 200) << "with its stars";
+}
+
+TEST_F(ScriptedRun, LevelFourIsLostOnTheObstacle) {
+    const ScriptRun run = Play("level4-loss");
+    ExpectACleanRun(run);
+    ASSERT_TRUE(run.marks.count("start")) << run.output;
+    const auto [sx, sy] = run.marks.at("start");
+
+    const Picture before = run.Shot("before");
+    EXPECT_GT(before.CountNear(sx, sy, Reach(before), IsBoatOrange), 20) << "the boat waits on its marker";
+
+    const Picture sailing = run.Shot("sailing");
+    EXPECT_LT(sailing.CountNear(sx, sy, Reach(sailing), IsBoatOrange), 3) << "the boat has left its marker";
+
+    const Picture outcome = run.Shot("outcome");
+    const int cx = outcome.width / 2;
+    const int cy = outcome.height / 2;
+    EXPECT_GT(outcome.CountNear(cx, cy, outcome.width / 3, IsBannerNavy), outcome.width * outcome.width / 10)
+        << "the banner shows";
+    const int gold = outcome.CountInside(IsBannerNavy, IsGold);
+    EXPECT_GE(gold, 0) << "the banner is found";
+    EXPECT_LT(gold, 20) << "without stars";
+}
+
+} // namespace
