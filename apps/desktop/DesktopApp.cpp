@@ -5,6 +5,7 @@
 #include "apps/desktop/GameSprites.h"
 #include "apps/desktop/OutcomeBanner.h"
 #include "apps/desktop/ScriptPlayer.h"
+#include "content/art/SeaColours.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/gles2/GlFunctions.h"
@@ -32,6 +33,16 @@ constexpr float LONGEST_FRAME = 0.25f;
 using Clock = std::chrono::steady_clock;
 
 enum class Command { None, Retry, NextLevel, Quit };
+
+// The sea in the game's own palette.
+Engine::SeaStyle GameSea() {
+    using Colours = Velora::Tidewatch::Content::SeaColours;
+    Engine::SeaStyle sea;
+    sea.deep = Colours::SEA_DEEP;
+    sea.shallow = Colours::SEA;
+    sea.foam = Colours::FOAM;
+    return sea;
+}
 
 Command CommandFor(SDL_Keycode key) {
     if (key == SDL_GetKeyFromName(DesktopApp::RETRY_KEY))
@@ -138,7 +149,7 @@ bool Session::Open() {
     platform.SetActsAsPhone(options.actAsPhone);
     platform.SetUseFrameClock(options.fixedDt || player);
     renderer = std::make_unique<Engine::SceneRenderer>();
-    if (!renderer->Init(platform.Dialect()))
+    if (!renderer->Init(platform.Dialect(), Engine::Gles2Renderer::DEFAULT_FONT, GameSea()))
         return false;
     GameSprites::Define(renderer->Sprites());
     runtime = std::make_unique<Engine::Runtime>(platform);
