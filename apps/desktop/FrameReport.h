@@ -16,7 +16,6 @@ public:
     /// its drawing made (negative when they were not counted).
     void Add(double seconds, double runTime, long rendererAllocations);
 
-    size_t Frames() const { return times.size(); }
     /// A share (0 to 1) of the frames took at most this long (nearest rank); 0 without frames.
     double Percentile(double share) const;
     /// Allocations per frame over the frames after the first second (0 when there were none).

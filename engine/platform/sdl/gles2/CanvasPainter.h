@@ -23,8 +23,6 @@ public:
     /// The collected screen-space images and text, into the batch (between its Begin and End).
     void PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, int& images, int& texts) const;
 
-    const CanvasDrawList& DrawList() const { return drawList; }
-
 private:
     CanvasDrawList drawList;
 };

@@ -37,7 +37,6 @@ void GlMeshCache::Refresh(Entry& entry, const Mesh& mesh) {
         entry.gpu = std::make_unique<GlMesh>();
     entry.gpu->Upload(scratch);
     entry.drawable = true;
-    ++uploads;
 }
 
 void GlMeshCache::DropExpired() {

@@ -24,8 +24,6 @@ public:
     void DropExpired();
     /// Meshes held now.
     size_t Size() const { return entries.size(); }
-    /// Uploads so far (first uploads and re-uploads after a change).
-    uint64_t Uploads() const { return uploads; }
 
     /// Turns a mesh into flat-shaded triangle corners: one corner per index, with the mesh's normal (or,
     /// when it has none, the triangle's own), and its colour (white when it has none).
@@ -42,7 +40,6 @@ private:
 
     std::unordered_map<const Mesh*, Entry> entries;
     std::vector<FlatVertex> scratch;
-    uint64_t uploads = 0;
 };
 
 } // namespace Engine

@@ -39,15 +39,9 @@ public:
 
     /// The passes, for drawing more on top after Draw (an overlay of the application's own).
     Gles2Renderer& Passes() { return passes; }
-    WorldShapePass& WorldShapes() { return shapes; }
     /// The procedural pictures images and sprites name.
     SpriteLibrary& Sprites() { return sprites; }
-    /// The camera the last frame was drawn through.
-    const CameraMatrices& Camera() const { return camera; }
     const SceneRenderStats& Stats() const { return stats; }
-
-    void SetClearColor(Color value) { clearColor = value; }
-    void SetLight(const DirectionalLight& value) { light = value; }
 
     /// Sprites lying within this height of the water, facing up, are drawn on it like the trails.
     static constexpr float WATER_SPRITE_HEIGHT = 0.3f;

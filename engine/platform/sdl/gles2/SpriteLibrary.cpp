@@ -59,10 +59,6 @@ void SpriteLibrary::Define(std::string name, SpriteShape shape) {
     shapes.insert_or_assign(std::move(name), std::move(shape));
 }
 
-bool SpriteLibrary::Has(std::string_view name) const {
-    return shapes.find(name) != shapes.end();
-}
-
 const SpriteShape& SpriteLibrary::Find(std::string_view name) {
     if (const auto found = shapes.find(name); found != shapes.end())
         return found->second;

@@ -31,7 +31,6 @@ public:
 
     /// Adds a picture, or replaces the one of that name.
     void Define(std::string name, SpriteShape shape);
-    bool Has(std::string_view name) const;
     /// The picture of that name. An empty name is the plain rectangle; so is an unknown one, after one
     /// warning per name.
     const SpriteShape& Find(std::string_view name);

@@ -36,8 +36,6 @@ public:
     /// depth; then forgets it.
     void Flush(bool depthTest);
 
-    /// Quads waiting for the next flush.
-    int QueuedQuads() const { return quads; }
     /// Floats per vertex: position, colour, shape-local position, shape, fill, feather.
     static constexpr int FLOATS_PER_VERTEX = 18;
     /// Quads one draw call holds; more are drawn in several calls.
