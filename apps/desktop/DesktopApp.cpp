@@ -282,6 +282,9 @@ int Session::Run() {
         if (platform.QuitRequested())
             break;
     }
+    // Closing is the desktop's way of going to the background: what the game keeps when it loses focus
+    // (the save) is written now, as a phone would when the game is put away.
+    runtime->SetApplicationFocus(false);
     const glm::ivec2 pixels = platform.ScreenSize();
     Engine::Log::Info((player ? "[Script]: " : "[Desktop]: ") + report.Summary(pixels.x, pixels.y));
     platform.Audio().Close();
