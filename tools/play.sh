@@ -6,7 +6,4 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-if [ -x build/release/apps/desktop/tidewatch ]; then
-  exec build/release/apps/desktop/tidewatch "$@"
-fi
-exec build/release/apps/cli/tidewatch-cli demo
+exec build/release/apps/desktop/tidewatch "$@"
