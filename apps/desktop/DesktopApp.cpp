@@ -1,12 +1,12 @@
 #include "apps/desktop/DesktopApp.h"
 
-#include "apps/desktop/AllocationCounter.h"
 #include "apps/desktop/FrameReport.h"
 #include "apps/desktop/GameSprites.h"
 #include "apps/desktop/OutcomeBanner.h"
 #include "apps/desktop/ScriptPlayer.h"
 #include "content/art/SeaColours.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/sdl/AllocationCounter.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/gles2/GlFunctions.h"
 #include "engine/platform/sdl/gles2/SceneRenderer.h"

@@ -1,3 +1,4 @@
+#include "engine/platform/sdl/AllocationCounter.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/gles2/Gles2Renderer.h"
 #include "engine/render/LineRenderer.h"
@@ -15,56 +16,6 @@
 #include "tests/engine/platform_sdl/SceneWorld.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Sanitizers replace the allocator themselves; the count is only taken in plain builds.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define TW_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define TW_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef TW_COUNT_ALLOCATIONS
-#define TW_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-} // namespace
-
-#if TW_COUNT_ALLOCATIONS
-// Counts every allocation through the global operator new while a test asks for it. GCC cannot see
-// that this replacement pairs malloc with free on purpose.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-#endif
 
 namespace {
 
@@ -124,16 +75,14 @@ protected:
 };
 
 TEST_F(FrameAllocation, SteadyFramesAllocateNothingAfterWarmUp) {
-    if (!TW_COUNT_ALLOCATIONS)
+    if (!AllocationCounter::Available())
         GTEST_SKIP() << "the sanitizer owns the allocator";
     for (int i = 0; i < 3; ++i)
         Frame(static_cast<float>(i) / 60.0f);
-    allocations = 0;
-    counting = true;
+    AllocationCounter::Begin();
     for (int i = 3; i < 10; ++i)
         Frame(static_cast<float>(i) / 60.0f);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(AllocationCounter::End(), 0);
 }
 
 // A scene with every kind of thing the scene renderer draws, some of it moving.
@@ -190,7 +139,7 @@ protected:
 };
 
 TEST_F(SceneFrameAllocation, DrawingASteadySceneAllocatesNothing) {
-    if (!TW_COUNT_ALLOCATIONS)
+    if (!AllocationCounter::Available())
         GTEST_SKIP() << "the sanitizer owns the allocator";
     Build();
     int frame = 0;
@@ -203,11 +152,9 @@ TEST_F(SceneFrameAllocation, DrawingASteadySceneAllocatesNothing) {
     long drawn = 0;
     for (; frame < 120; ++frame) {
         Step(frame);
-        allocations = 0;
-        counting = true;
+        AllocationCounter::Begin();
         renderer.Draw(platform.ScreenSize(), static_cast<float>(frame) / 60.0f);
-        counting = false;
-        drawn += allocations.load();
+        drawn += AllocationCounter::End();
     }
     EXPECT_EQ(drawn, 0);
 }

@@ -1,4 +1,4 @@
-#include "apps/desktop/AllocationCounter.h"
+#include "engine/platform/sdl/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>
