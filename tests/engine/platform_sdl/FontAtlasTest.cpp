@@ -62,7 +62,7 @@ TEST_F(FontMetrics, MissingGlyphsAndBrokenUtf8MeasureAsTheFallback) {
     EXPECT_FLOAT_EQ(font->MeasureString("\xFF", 30.0f).x, fallback);
     EXPECT_FLOAT_EQ(font->MeasureString("\xE2\x82", 30.0f).x, fallback * 2.0f); // cut-off sequence
     EXPECT_FLOAT_EQ(font->MeasureString("\xC3\xA9", 30.0f).x, font->MeasureString("\xC3\xA9", 30.0f).x);
-    EXPECT_NE(font->MeasureString("\xC3\xA9", 30.0f).x, fallback); // é is in the atlas
+    EXPECT_NE(font->MeasureString("\xC3\xA9", 30.0f).x, fallback);     // é is in the atlas
     EXPECT_NE(font->MeasureString("\xE2\x98\x85", 30.0f).x, fallback); // so are the score's stars
     EXPECT_NE(font->MeasureString("\xE2\x98\x86", 30.0f).x, fallback);
 }
