@@ -42,8 +42,9 @@
 namespace Velora::Tidewatch::Content {
 
 namespace {
-// Looking down on the sea at 60 degrees, framing the 12 x 20 play area on a portrait screen.
-const glm::vec3 CAMERA_POSITION{0.0f, 25.0f, -18.5f};
+// Looking down on the sea at 60 degrees at the middle of the 12 x 20 play area, far enough back that its
+// near corners (the widest on screen) fit a portrait screen with a small margin.
+const glm::vec3 CAMERA_POSITION{0.0f, 31.0f, -19.4f};
 constexpr float CAMERA_PITCH = 60.0f;
 constexpr float CAMERA_FIELD_OF_VIEW = 40.0f;
 const glm::vec3 SEA_SIZE{200.0f, 1.0f, 200.0f};

@@ -60,8 +60,9 @@ Engine::Template CharacterTemplate() {
             // Caps are handed out in turn.
             const auto& caps = SeaColours::SWIMMER_CAPS;
             TemplateParts::MeshChild(graphics, "Swimmer", SwimmerMesh(caps[root.SlotIndex() % caps.size()]));
+            // Under the graphics, so the highlight leaves with the swimmer when it is saved.
             Engine::SceneObject& buoy =
-                TemplateParts::MeshChild(root, "Ring", RingEffectMesh(), {0.0f, 0.01f, 0.0f});
+                TemplateParts::MeshChild(graphics, "Ring", RingEffectMesh(), {0.0f, 0.01f, 0.0f});
             buoy.GetTransform().SetLocalScale(glm::vec3(HIGHLIGHT_SIZE));
             buoy.GetComponent<Engine::MeshRenderer>()->SetColorOverride(Engine::Material::COLOR_PROPERTY,
                                                                         SeaColours::FOAM);

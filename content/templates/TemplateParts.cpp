@@ -1,5 +1,7 @@
 #include "content/templates/TemplateParts.h"
 
+#include "content/templates/WakeEmission.h"
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +33,8 @@ Engine::SceneObject& Wake(Engine::SceneObject& parent, float width) {
     Engine::ParticleSettings settings;
     settings.duration = 1.0f;
     settings.looping = true;
+    // Emission follows movement, not activation: a boat at rest leaves no foam.
+    settings.playOnAwake = false;
     settings.maxParticles = 64;
     settings.emissionRate = 24.0f;
     settings.startLifetime = 0.8f;
@@ -41,6 +45,7 @@ Engine::SceneObject& Wake(Engine::SceneObject& parent, float width) {
     settings.shapeRadius = width * 0.3f;
     settings.simulationSpace = Engine::SimulationSpace::World;
     wake.AddComponent<Engine::ParticleSystem>(settings);
+    wake.AddComponent<WakeEmission>();
     wake.SetActive(false);
     return wake;
 }

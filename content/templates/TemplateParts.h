@@ -20,7 +20,7 @@ Engine::SceneObject& MeshChild(Engine::SceneObject& parent, std::string name,
                                std::shared_ptr<Engine::Mesh> mesh, const glm::vec3& localPosition = {});
 /// The shared material that shows a mesh's vertex colours as they are.
 std::shared_ptr<Engine::Material> VertexColorMaterial();
-/// An inactive child with a looping white wake that trails behind a moving object.
+/// An inactive child with a white wake that trails behind the object while it moves.
 Engine::SceneObject& Wake(Engine::SceneObject& parent, float width);
 /// A one-shot burst of particles on the object, which deactivates it when the burst is over.
 void AddBurst(Engine::SceneObject& object, int count, const Engine::Color& color, float speed);
