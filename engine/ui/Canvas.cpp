@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/platform/Platform.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -16,21 +16,11 @@ namespace {
 struct Registry {
     std::vector<Ref<Canvas>> live;
     uint64_t nextSequence = 0;
-    bool resetHooked = false;
 };
 
-Registry& GetRegistry() {
-    static Registry registry;
-    return registry;
-}
-
 // The registry is class-wide state: it is cleared when the runtime that filled it shuts down.
-void HookReset() {
-    Registry& registry = GetRegistry();
-    if (registry.resetHooked || Runtime::Current() == nullptr)
-        return;
-    registry.resetHooked = true;
-    Runtime::AddShutdownHook([] { GetRegistry() = Registry(); });
+Registry& GetRegistry() {
+    return RunState<Registry>();
 }
 
 void LayOut(const SceneObject& object, const Rect* parentRect) {
@@ -100,7 +90,6 @@ void Canvas::OnCreated() {
 }
 
 void Canvas::OnEnable() {
-    HookReset();
     GetRegistry().live.emplace_back(*this);
 }
 

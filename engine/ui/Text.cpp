@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 
 #include <algorithm>
 
@@ -13,12 +13,11 @@ constexpr float LINE_HEIGHT = 1.2f;
 
 struct MeasureState {
     Text::MeasureFunction measure;
-    bool resetHooked = false;
 };
 
+// The measure belongs to the run whose renderer set it.
 MeasureState& State() {
-    static MeasureState state;
-    return state;
+    return RunState<MeasureState>();
 }
 
 } // namespace
@@ -29,12 +28,7 @@ glm::vec2 Text::PreferredSize() const {
 }
 
 void Text::SetMeasureFunction(MeasureFunction measure) {
-    MeasureState& state = State();
-    state.measure = std::move(measure);
-    if (!state.resetHooked && Runtime::Current() != nullptr) {
-        state.resetHooked = true;
-        Runtime::AddShutdownHook([] { State() = MeasureState(); });
-    }
+    State().measure = std::move(measure);
 }
 
 glm::vec2 Text::DefaultMeasure(std::string_view text, float fontSize) {

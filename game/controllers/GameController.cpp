@@ -1,7 +1,7 @@
 #include "game/controllers/GameController.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "game/controllers/LevelController.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
@@ -23,19 +23,10 @@ struct State {
     std::shared_ptr<SimpleIntSave> levelIndexSave;
     // Holds the index while no save is open (a scene built without the save system).
     int32_t unsavedLevelIndex = 0;
-    bool resetRegistered = false;
 };
 
 State& S() {
-    static State state;
-    return state;
-}
-
-void RegisterReset() {
-    if (S().resetRegistered || Engine::Runtime::Current() == nullptr)
-        return;
-    S().resetRegistered = true;
-    Engine::Runtime::AddShutdownHook([] { S() = State{}; });
+    return Engine::RunState<State>();
 }
 
 template <class T>
@@ -55,7 +46,6 @@ int32_t GameController::CurrentLevelIndex() {
 }
 
 void GameController::SetCurrentLevelIndex(int32_t value) {
-    RegisterReset();
     if (S().levelIndexSave)
         S().levelIndexSave->SetValue(value);
     else
@@ -63,7 +53,6 @@ void GameController::SetCurrentLevelIndex(int32_t value) {
 }
 
 void GameController::OnCreated() {
-    RegisterReset();
     S().instance = Engine::Ref<GameController>(*this);
     SaveController::Initialise(false, false, -1.0f);
     S().levelIndexSave = SaveController::GetSaveObject<SimpleIntSave>("Level Number");

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -55,19 +55,10 @@ struct State {
     Level currentLevel;
     int32_t totalCoinsPerLevel = 0;
     int32_t coinsPickedAmount = 0;
-    bool resetRegistered = false;
 };
 
 State& S() {
-    static State state;
-    return state;
-}
-
-void RegisterReset() {
-    if (S().resetRegistered || Engine::Runtime::Current() == nullptr)
-        return;
-    S().resetRegistered = true;
-    Engine::Runtime::AddShutdownHook([] { S() = State{}; });
+    return Engine::RunState<State>();
 }
 
 template <class T> T* ComponentOf(Engine::SceneObject* object) {
@@ -89,7 +80,6 @@ const Level& LevelController::CurrentLevel() {
 }
 
 void LevelController::SetCurrentLevel(const Level& level) {
-    RegisterReset();
     S().currentLevel = level;
 }
 
@@ -98,7 +88,6 @@ int32_t LevelController::TotalCoinsPerLevel() {
 }
 
 void LevelController::SetTotalCoinsPerLevel(int32_t value) {
-    RegisterReset();
     S().totalCoinsPerLevel = value;
 }
 
@@ -107,7 +96,6 @@ int32_t LevelController::CoinsPickedAmount() {
 }
 
 void LevelController::SetCoinsPickedAmount(int32_t value) {
-    RegisterReset();
     S().coinsPickedAmount = value;
 }
 
@@ -132,7 +120,6 @@ TrailBehaviour* LevelController::SecondTrail() const {
 }
 
 void LevelController::Init() {
-    RegisterReset();
     S().instance = Engine::Ref<LevelController>(*this);
 
     startPointsPool = PoolManager::GetPoolByName("StartPoint");

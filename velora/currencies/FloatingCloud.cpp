@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -38,20 +38,10 @@ struct State {
     FloatingCloud* floatingCloud = nullptr;
     std::unordered_map<int32_t, std::shared_ptr<FloatingCloud::Data>> floatingCloudLink;
     std::vector<std::shared_ptr<FloatingCloud::Animation>> activeClouds;
-    bool resetHooked = false;
 };
 
 State& S() {
-    static State state;
-    return state;
-}
-
-void EnsureResetHook() {
-    State& s = S();
-    if (s.resetHooked)
-        return;
-    s.resetHooked = true;
-    Engine::Runtime::AddShutdownHook([] { S() = State{}; });
+    return Engine::RunState<State>();
 }
 
 void SetAlpha(Engine::Graphic& graphic, float alpha) {
@@ -81,7 +71,6 @@ FloatingCloud::~FloatingCloud() {
 }
 
 void FloatingCloud::Initialise() {
-    EnsureResetHook();
     S().floatingCloud = this;
     for (const Data& data : floatingCloudCases)
         Register(data);
@@ -105,7 +94,6 @@ void FloatingCloud::RegisterCase(const FloatingCloudSettings& settings) {
 }
 
 void FloatingCloud::Register(Data data) {
-    EnsureResetHook();
     State& s = S();
     const int32_t hash = StringToHash(data.name);
     if (s.floatingCloudLink.count(hash) != 0) {

@@ -1,7 +1,7 @@
 #include "velora/tween/Ease.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "velora/tween/EasingSettings.h"
 
 #include <array>
@@ -188,24 +188,11 @@ struct EaseState {
     std::unordered_map<int32_t, size_t> customEasingFunctionsLink;
     std::shared_ptr<const CustomEasingFunction> defaultEasingFunction =
         std::make_shared<CustomEasingFunction>("default", Engine::Curve::Linear01());
-    bool resetRegistered = false;
 };
 
-EaseState& State() {
-    static EaseState state;
-    return state;
-}
-
 // Named curves belong to one run: a fresh runtime starts without them.
-void EnsureResetHook() {
-    EaseState& state = State();
-    if (state.resetRegistered || Engine::Runtime::Current() == nullptr)
-        return;
-    state.resetRegistered = true;
-    Engine::Runtime::AddShutdownHook([] {
-        EaseState old = std::move(State());
-        State() = EaseState{};
-    });
+EaseState& State() {
+    return Engine::RunState<EaseState>();
 }
 
 std::shared_ptr<const Ease::IEasingFunction> FindCustom(int32_t hash) {
@@ -219,7 +206,6 @@ std::shared_ptr<const Ease::IEasingFunction> FindCustom(int32_t hash) {
 } // namespace
 
 void Ease::Initialise(const EasingSettings* easingSettings) {
-    EnsureResetHook();
     EaseState& state = State();
     state.customEasingFunctionsLink.clear();
     state.customEasingFunctions.clear();

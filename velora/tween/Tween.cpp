@@ -1,7 +1,7 @@
 #include "velora/tween/Tween.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/runtime/Time.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenCaseCollection.h"
@@ -56,36 +56,21 @@ struct Tween::RunnerState {
     bool initialised = false;
     std::shared_ptr<TweenCaseCollection> activeTweenCaseCollection;
     bool isActiveTweenCaseCollectionEnabled = false;
-    bool resetRegistered = false;
     int32_t passDepth = 0;
     // Cases cleared out of the tables while a pass walks them stay alive until the pass is over.
     std::vector<std::shared_ptr<TweenCase>> retired;
 };
 
 Tween::RunnerState& Tween::Runner() {
-    static RunnerState state;
-    return state;
+    return Engine::RunState<RunnerState>();
 }
 
 Tween::PhaseTable& Tween::Table(UpdateMethod method) {
     return Runner().tables[static_cast<size_t>(method)];
 }
 
-void Tween::EnsureResetHook() {
-    RunnerState& state = Runner();
-    if (state.resetRegistered || Engine::Runtime::Current() == nullptr)
-        return;
-    state.resetRegistered = true;
-    Engine::Runtime::AddShutdownHook([] {
-        // Moved out first: cases released here may run code that touches the fresh state.
-        RunnerState old = std::move(Runner());
-        Runner() = RunnerState{};
-    });
-}
-
 void Tween::Initialise(int32_t tweensUpdateCount, int32_t tweensFixedUpdateCount,
                        int32_t tweensLateUpdateCount, bool systemLogs) {
-    EnsureResetHook();
     RunnerState& state = Runner();
     if (state.initialised) {
         Engine::Log::Warning("[Tween]: Tween is already initialised.");
@@ -108,7 +93,6 @@ void Tween::Initialise(int32_t tweensUpdateCount, int32_t tweensFixedUpdateCount
 void Tween::AddTween(const std::shared_ptr<TweenCase>& tween, UpdateMethod tweenType) {
     if (tween == nullptr || !IsPhase(tweenType) || tween->activeID >= 0 || tween->isKilling)
         return;
-    EnsureResetHook();
     RunnerState& state = Runner();
     PhaseTable& table = Table(tweenType);
     if (table.tweensCount >= static_cast<int32_t>(table.tweens.size())) {
@@ -293,7 +277,6 @@ void Tween::StopCustomCoroutine(Engine::RoutineId handle) {
 }
 
 std::shared_ptr<TweenCaseCollection> Tween::BeginTweenCaseCollection() {
-    EnsureResetHook();
     RunnerState& state = Runner();
     state.activeTweenCaseCollection = TweenCaseCollection::Create();
     state.isActiveTweenCaseCollectionEnabled = true;
@@ -364,7 +347,6 @@ bool Tween::IsRunner() const {
 }
 
 void Tween::OnCreated() {
-    EnsureResetHook();
     RunnerState& state = Runner();
     if (state.instance.Get() == nullptr)
         state.instance = Engine::Ref<Tween>(*this);

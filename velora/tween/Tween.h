@@ -110,7 +110,6 @@ private:
     struct RunnerState;
     static RunnerState& Runner();
     static PhaseTable& Table(UpdateMethod method);
-    static void EnsureResetHook();
     static void RunPass(UpdateMethod method, float deltaTime, float unscaledDeltaTime);
     static void Compact(PhaseTable& table);
     static void ClearTable(PhaseTable& table);

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenOrientation.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/RectTransform.h"
 
 #include <glm/vec2.hpp>
@@ -17,25 +17,15 @@ struct State {
     Engine::PixelRect lastSafeArea;
     glm::ivec2 lastScreenSize{0, 0};
     Engine::ScreenOrientation lastOrientation = Engine::ScreenOrientation::AutoRotation;
-    bool resetHooked = false;
 };
 
 State& S() {
-    static State state;
-    return state;
-}
-
-void HookReset() {
-    if (S().resetHooked || Engine::Runtime::Current() == nullptr)
-        return;
-    S().resetHooked = true;
-    Engine::Runtime::AddShutdownHook([] { S() = State{}; });
+    return Engine::RunState<State>();
 }
 
 } // namespace
 
 void NotchSaveArea::Initialise() {
-    HookReset();
     S().notchSaveArea = Engine::Ref<NotchSaveArea>(this);
     for (const Engine::Ref<Engine::RectTransform>& panel : safePanels)
         S().registeredTransforms.push_back(panel);
@@ -43,7 +33,6 @@ void NotchSaveArea::Initialise() {
 }
 
 void NotchSaveArea::RegisterRectTransform(Engine::RectTransform& rectTransform) {
-    HookReset();
     S().registeredTransforms.emplace_back(rectTransform);
     if (NotchSaveArea* fitter = S().notchSaveArea.Get())
         fitter->Refresh(true);

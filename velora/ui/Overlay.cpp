@@ -1,7 +1,7 @@
 #include "velora/ui/Overlay.h"
 
 #include "engine/physics/LayerMask.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -24,19 +24,10 @@ struct State {
     // A panel authored on the page manager's child, or the one made when there is none.
     Engine::Ref<IOverlayPanel> authoredPanel;
     std::unique_ptr<DummyOverlayPanel> dummyPanel;
-    bool resetHooked = false;
 };
 
 State& S() {
-    static State state;
-    return state;
-}
-
-void HookReset() {
-    if (S().resetHooked || Engine::Runtime::Current() == nullptr)
-        return;
-    S().resetHooked = true;
-    Engine::Runtime::AddShutdownHook([] { S() = State{}; });
+    return Engine::RunState<State>();
 }
 
 std::unique_ptr<DummyOverlayPanel> MakeTemporaryPanel(UIController& uiController) {
@@ -61,7 +52,6 @@ std::unique_ptr<DummyOverlayPanel> MakeTemporaryPanel(UIController& uiController
 } // namespace
 
 void Overlay::Initialise(UIController& uiController) {
-    HookReset();
     State& s = S();
     s.authoredPanel = Engine::Ref<IOverlayPanel>();
     s.dummyPanel.reset();

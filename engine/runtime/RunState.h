@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/runtime/Runtime.h"
+
+#include <utility>
+
+namespace Engine {
+
+/// Class-wide state that belongs to one run. The first use while a runtime is live books a reset for that
+/// runtime's shutdown, so the next runtime starts from a fresh T. T is a type of the caller's own.
+template <class T> T& RunState() {
+    static T state;
+    static bool resetBooked = false;
+    if (!resetBooked && Runtime::Current() != nullptr) {
+        resetBooked = true;
+        Runtime::AddShutdownHook([] {
+            // Moved out first: what the old state releases may reach the fresh one.
+            T old = std::move(state);
+            state = T{};
+            resetBooked = false;
+        });
+    }
+    return state;
+}
+
+} // namespace Engine
