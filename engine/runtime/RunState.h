@@ -15,8 +15,7 @@ template <class T> T& RunState() {
         resetBooked = true;
         Runtime::AddShutdownHook([] {
             // Moved out first: what the old state releases may reach the fresh one.
-            T old = std::move(state);
-            state = T{};
+            [[maybe_unused]] T old = std::exchange(state, T{});
             resetBooked = false;
         });
     }

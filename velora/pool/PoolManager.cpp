@@ -1,23 +1,19 @@
 #include "velora/pool/PoolManager.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/Scene.h"
 
 namespace Velora {
 
 namespace {
-Engine::Ref<PoolManager> instance;
-bool resetRegistered = false;
+struct Singleton {
+    Engine::Ref<PoolManager> instance;
+};
 
-void RegisterReset() {
-    if (resetRegistered)
-        return;
-    resetRegistered = true;
-    Engine::Runtime::AddShutdownHook([] {
-        instance.Reset();
-        resetRegistered = false;
-    });
+// The scene's pool manager; a fresh runtime starts without one.
+Engine::Ref<PoolManager>& Instance() {
+    return Engine::RunState<Singleton>().instance;
 }
 
 std::string DuplicateMessage(const std::string& poolName) {
@@ -38,15 +34,14 @@ void PoolManager::OnCreated() {
 }
 
 void PoolManager::InitSingletone(PoolManager* poolManager) {
-    if (instance)
+    if (Instance())
         return;
     PoolManager* manager = poolManager != nullptr ? poolManager : FindInScene();
     if (manager == nullptr) {
         Engine::Log::Error("[PoolManager]: Please, add PoolManager behaviour at scene.");
         return;
     }
-    instance = manager;
-    RegisterReset();
+    Instance() = manager;
     manager->poolsDictionary.clear();
     // Authored names should be unique; a repeated one is reported and its pool left out.
     std::vector<std::shared_ptr<Pool>> unique;
@@ -75,7 +70,7 @@ PoolManager* PoolManager::FindInScene() {
 
 PoolManager* PoolManager::Ready() {
     InitSingletone(nullptr);
-    return instance.Get();
+    return Instance().Get();
 }
 
 std::shared_ptr<Pool> PoolManager::FindPool(std::string_view poolName, std::string_view notFoundMessage) {
@@ -126,7 +121,7 @@ void PoolManager::AddPool(std::shared_ptr<Pool> pool) {
 }
 
 bool PoolManager::PoolExists(std::string_view name) {
-    PoolManager* manager = instance.Get();
+    PoolManager* manager = Instance().Get();
     return manager != nullptr && manager->poolsDictionary.find(name) != manager->poolsDictionary.end();
 }
 
@@ -134,7 +129,7 @@ void PoolManager::DestroyPool(const std::shared_ptr<Pool>& pool) {
     if (pool == nullptr)
         return;
     pool->Clear();
-    PoolManager* manager = instance.Get();
+    PoolManager* manager = Instance().Get();
     if (manager == nullptr)
         return;
     auto it = manager->poolsDictionary.find(pool->Name());
@@ -152,7 +147,7 @@ Engine::SceneObject* PoolManager::SpawnObject(const Engine::Template& source, En
 }
 
 void PoolManager::Unload() {
-    PoolManager* manager = instance.Get();
+    PoolManager* manager = Instance().Get();
     if (manager == nullptr)
         return;
     for (const std::shared_ptr<Pool>& pool : manager->poolsList)
@@ -160,7 +155,7 @@ void PoolManager::Unload() {
 }
 
 void PoolManager::RemoveAllNullObjects() {
-    PoolManager* manager = instance.Get();
+    PoolManager* manager = Instance().Get();
     if (manager == nullptr)
         return;
     for (const auto& [name, pool] : manager->poolsDictionary)
@@ -168,7 +163,7 @@ void PoolManager::RemoveAllNullObjects() {
 }
 
 int PoolManager::SpawnedObjectsAmount() {
-    PoolManager* manager = instance.Get();
+    PoolManager* manager = Instance().Get();
     return manager != nullptr ? manager->spawnedObjectAmount : 0;
 }
 
