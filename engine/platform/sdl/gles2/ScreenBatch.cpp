@@ -39,15 +39,6 @@ void main() {
 }
 )";
 
-// Pixel distances need more than mediump's ten bits on big screens; use highp where the GPU has it.
-constexpr const char* FRAGMENT_HEADER = R"(#version 100
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-)";
-
 constexpr const char* FRAGMENT_BODY = R"(
 uniform sampler2D u_atlas;
 varying vec2 v_uv;
@@ -85,7 +76,7 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     }
     indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
-    if (!program.Build("screen batch", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_HEADER, FRAGMENT_BODY),
+    if (!program.Build("screen batch", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_BODY),
                        {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather"},
                        dialect))
         return false;

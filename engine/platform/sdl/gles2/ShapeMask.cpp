@@ -4,6 +4,15 @@ namespace Engine {
 
 namespace {
 
+// Pixel distances need more than mediump's ten bits on big screens; use highp where the GPU has it.
+constexpr std::string_view HEADER = R"(#version 100
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
+
 constexpr std::string_view SOURCE = R"(
 const float TAU = 6.28318531;
 float ShapeMask(vec2 local, vec4 shape, vec4 fill, float feather) {
@@ -34,8 +43,8 @@ float ShapeMask(vec2 local, vec4 shape, vec4 fill, float feather) {
 
 } // namespace
 
-std::string ShapeMask::Compose(std::string_view header, std::string_view body) {
-    std::string source(header);
+std::string ShapeMask::Compose(std::string_view body) {
+    std::string source(HEADER);
     source += SOURCE;
     source += body;
     return source;

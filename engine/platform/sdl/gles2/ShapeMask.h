@@ -13,8 +13,8 @@ namespace Engine {
 /// and feather the width of the edge's fade.
 class ShapeMask {
 public:
-    /// A fragment shader made of a header (version and precision lines), the function, then a body.
-    static std::string Compose(std::string_view header, std::string_view body);
+    /// A fragment shader: the version and precision lines, the function, then the body.
+    static std::string Compose(std::string_view body);
 };
 
 } // namespace Engine

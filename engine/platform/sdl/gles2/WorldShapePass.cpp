@@ -36,14 +36,6 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT_HEADER = R"(#version 100
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-)";
-
 constexpr const char* FRAGMENT_BODY = R"(
 varying vec4 v_color;
 varying vec2 v_local;
@@ -69,7 +61,7 @@ bool WorldShapePass::Init(ShaderDialect dialect) {
     }
     indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
     vertices.reserve(static_cast<size_t>(1024) * 4 * FLOATS_PER_VERTEX);
-    if (!program.Build("world shapes", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_HEADER, FRAGMENT_BODY),
+    if (!program.Build("world shapes", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_BODY),
                        {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
         return false;
     viewProjectionUniform = program.Uniform("u_viewProjection");
