@@ -67,14 +67,7 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
         const uint8_t opaque[4] = {255, 255, 255, 255};
         atlas->UploadAlpha(opaque, {2, 2});
     }
-    std::vector<uint16_t> indices;
-    indices.reserve(static_cast<size_t>(MAX_QUADS) * 6);
-    for (int q = 0; q < MAX_QUADS; ++q) {
-        const auto b = static_cast<uint16_t>(q * 4);
-        indices.insert(indices.end(), {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2), b,
-                                       static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)});
-    }
-    indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
+    indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
     if (!program.Build("screen batch", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_BODY),
                        {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather"},
@@ -203,9 +196,8 @@ void ScreenBatch::Flush() {
     atlas->Bind(0);
     gl.Uniform1i(sampler, 0);
     vertexBuffer.Upload(vertices.data(), vertices.size() * sizeof(float));
-    indexBuffer.Bind();
     layout.Enable();
-    gl.DrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    indexBuffer.Draw(quads);
     layout.Disable();
     gl.DepthMask(GL_TRUE);
     vertices.clear();

@@ -3,6 +3,7 @@
 #include "engine/platform/sdl/gles2/FontAtlas.h"
 #include "engine/platform/sdl/gles2/GlBuffer.h"
 #include "engine/platform/sdl/gles2/GlTexture.h"
+#include "engine/platform/sdl/gles2/QuadIndexBuffer.h"
 #include "engine/platform/sdl/gles2/QuadStyle.h"
 #include "engine/platform/sdl/gles2/ShaderProgram.h"
 #include "engine/platform/sdl/gles2/TextStyle.h"
@@ -60,7 +61,7 @@ private:
     ShaderProgram program;
     VertexLayout layout{2, 2, 4, 2, 4, 4, 1};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
-    GlBuffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
+    QuadIndexBuffer indexBuffer;
     std::unique_ptr<GlTexture> atlas;
     std::shared_ptr<const FontAtlas> font;
     std::vector<float> vertices;

@@ -7,7 +7,6 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace Engine {
 
@@ -52,14 +51,7 @@ constexpr float PI = 3.14159265f;
 } // namespace
 
 bool WorldShapePass::Init(ShaderDialect dialect) {
-    std::vector<uint16_t> indices;
-    indices.reserve(static_cast<size_t>(MAX_QUADS) * 6);
-    for (int q = 0; q < MAX_QUADS; ++q) {
-        const auto b = static_cast<uint16_t>(q * 4);
-        indices.insert(indices.end(), {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2), b,
-                                       static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)});
-    }
-    indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
+    indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(1024) * 4 * FLOATS_PER_VERTEX);
     if (!program.Build("world shapes", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_BODY),
                        {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
@@ -158,9 +150,8 @@ void WorldShapePass::Flush(bool depthTest) {
         const int count = std::min(MAX_QUADS, quads - first);
         vertexBuffer.Upload(vertices.data() + static_cast<size_t>(first) * FLOATS_PER_QUAD,
                             static_cast<size_t>(count) * FLOATS_PER_QUAD * sizeof(float));
-        indexBuffer.Bind();
         layout.Enable();
-        gl.DrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        indexBuffer.Draw(count);
         layout.Disable();
     }
     gl.DepthMask(GL_TRUE);
