@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/gles2/ScreenBatch.h"
 
-#include "engine/platform/sdl/gles2/ShapeMask.h"
-
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -53,8 +51,6 @@ void main() {
 }
 )";
 
-constexpr float PI = 3.14159265f;
-
 } // namespace
 
 bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> fontAtlas) {
@@ -98,8 +94,7 @@ void ScreenBatch::PopGroupAlpha() {
     alphaStack.pop_back();
 }
 
-void ScreenBatch::Quad(const Corners& corners, Color color, const float shape[4], const float fill[4],
-                       float feather) {
+void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask) {
     if (quads == MAX_QUADS)
         Flush();
     const float a = color.w * groupAlpha;
@@ -108,8 +103,9 @@ void ScreenBatch::Quad(const Corners& corners, Color color, const float shape[4]
         const glm::vec2 uv = corners.uv[i];
         const glm::vec2 local = corners.local[i];
         vertices.insert(vertices.end(),
-                        {p.x, p.y, uv.x, uv.y, color.x, color.y, color.z, a, local.x, local.y, shape[0],
-                         shape[1], shape[2], shape[3], fill[0], fill[1], fill[2], fill[3], feather});
+                        {p.x, p.y, uv.x, uv.y, color.x, color.y, color.z, a, local.x, local.y, mask.shape[0],
+                         mask.shape[1], mask.shape[2], mask.shape[3], mask.fill[0], mask.fill[1],
+                         mask.fill[2], mask.fill[3], mask.feather});
     }
     ++quads;
 }
@@ -124,25 +120,12 @@ void ScreenBatch::DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 half
         return;
     if (style.fill != QuadStyle::Fill::None && style.fillAmount <= 0.0f)
         return;
-    const float radius = std::clamp(style.cornerRadius, 0.0f, std::min(half.x, half.y));
-    const float shape[4] = {half.x, half.y, radius, std::max(style.ringThickness, 0.0f)};
-    float fill[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-    if (style.fill == QuadStyle::Fill::Horizontal) {
-        fill[0] = 1.0f;
-        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
-        fill[2] = style.fromRight ? 1.0f : 0.0f;
-    } else if (style.fill == QuadStyle::Fill::Radial360) {
-        fill[0] = 2.0f;
-        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
-        fill[2] = style.radialStartDegrees * PI / 180.0f;
-        fill[3] = style.clockwise ? 1.0f : -1.0f;
-    }
     const glm::vec2 white = font ? font->WhiteUv() : glm::vec2(0.5f);
     Corners corners{{centre - halfRight - halfUp, centre + halfRight - halfUp, centre + halfRight + halfUp,
                      centre - halfRight + halfUp},
                     {white, white, white, white},
                     {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
-    Quad(corners, style.color, shape, fill, std::max(style.feather, 1.0f));
+    Quad(corners, style.color, ShapeMask::ForStyle(style, half, 1.0f));
 }
 
 void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style) {
@@ -152,8 +135,7 @@ void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const Text
     const glm::vec2 topLeft = position - style.pivot * box + glm::vec2(0.0f, box.y);
     glyphs.clear();
     font->Layout(utf8, style.size, topLeft, glyphs);
-    static constexpr float NO_SHAPE[4] = {-1.0f, 0.0f, 0.0f, 0.0f};
-    static constexpr float NO_FILL[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr ShapeMask::Attributes NO_SHAPE{};
     auto pass = [&](glm::vec2 offset, Color color) {
         for (const GlyphQuad& g : glyphs) {
             const glm::vec2 min = g.min + offset;
@@ -161,7 +143,7 @@ void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const Text
             const Corners corners{{min, {max.x, min.y}, max, {min.x, max.y}},
                                   {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}},
                                   {}};
-            Quad(corners, color, NO_SHAPE, NO_FILL, 1.0f);
+            Quad(corners, color, NO_SHAPE);
         }
     };
     if (style.shadowOffset != glm::vec2(0.0f) && style.shadowColor.w > 0.0f)

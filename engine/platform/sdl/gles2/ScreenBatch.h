@@ -6,6 +6,7 @@
 #include "engine/platform/sdl/gles2/QuadIndexBuffer.h"
 #include "engine/platform/sdl/gles2/QuadStyle.h"
 #include "engine/platform/sdl/gles2/ShaderProgram.h"
+#include "engine/platform/sdl/gles2/ShapeMask.h"
 #include "engine/platform/sdl/gles2/TextStyle.h"
 #include "engine/platform/sdl/gles2/VertexLayout.h"
 
@@ -55,7 +56,7 @@ private:
         glm::vec2 uv[4];
         glm::vec2 local[4];
     };
-    void Quad(const Corners& corners, Color color, const float shape[4], const float fill[4], float feather);
+    void Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask);
     void Flush();
 
     ShaderProgram program;

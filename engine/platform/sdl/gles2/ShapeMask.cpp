@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/gles2/ShapeMask.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -41,6 +43,8 @@ float ShapeMask(vec2 local, vec4 shape, vec4 fill, float feather) {
 }
 )";
 
+constexpr float PI = 3.14159265f;
+
 } // namespace
 
 std::string ShapeMask::Compose(std::string_view body) {
@@ -48,6 +52,28 @@ std::string ShapeMask::Compose(std::string_view body) {
     source += SOURCE;
     source += body;
     return source;
+}
+
+ShapeMask::Attributes ShapeMask::ForStyle(const QuadStyle& style, glm::vec2 half, float pixelsPerUnit) {
+    Attributes a;
+    const float radius = std::clamp(style.cornerRadius * pixelsPerUnit, 0.0f, std::min(half.x, half.y));
+    const float ring = std::max(style.ringThickness * pixelsPerUnit, 0.0f);
+    a.shape[0] = half.x;
+    a.shape[1] = half.y;
+    a.shape[2] = radius;
+    a.shape[3] = ring;
+    if (style.fill == QuadStyle::Fill::Horizontal) {
+        a.fill[0] = 1.0f;
+        a.fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
+        a.fill[2] = style.fromRight ? 1.0f : 0.0f;
+    } else if (style.fill == QuadStyle::Fill::Radial360) {
+        a.fill[0] = 2.0f;
+        a.fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
+        a.fill[2] = style.radialStartDegrees * PI / 180.0f;
+        a.fill[3] = style.clockwise ? 1.0f : -1.0f;
+    }
+    a.feather = std::max(style.feather, 1.0f);
+    return a;
 }
 
 } // namespace Engine

@@ -46,8 +46,6 @@ void main() {
 }
 )";
 
-constexpr float PI = 3.14159265f;
-
 } // namespace
 
 bool WorldShapePass::Init(ShaderDialect dialect) {
@@ -86,25 +84,12 @@ void WorldShapePass::AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 ha
         return;
     if (style.fill != QuadStyle::Fill::None && style.fillAmount <= 0.0f)
         return;
-    const float radius = std::clamp(style.cornerRadius * ppu, 0.0f, std::min(half.x, half.y));
-    const float shape[4] = {half.x, half.y, radius, std::max(style.ringThickness * ppu, 0.0f)};
-    float fill[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-    if (style.fill == QuadStyle::Fill::Horizontal) {
-        fill[0] = 1.0f;
-        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
-        fill[2] = style.fromRight ? 1.0f : 0.0f;
-    } else if (style.fill == QuadStyle::Fill::Radial360) {
-        fill[0] = 2.0f;
-        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
-        fill[2] = style.radialStartDegrees * PI / 180.0f;
-        fill[3] = style.clockwise ? 1.0f : -1.0f;
-    }
-    const float feather = std::max(style.feather, 1.0f);
+    const ShapeMask::Attributes mask = ShapeMask::ForStyle(style, half, ppu);
     const Color c = style.color;
     auto corner = [&](glm::vec3 p, glm::vec2 local) {
-        vertices.insert(vertices.end(),
-                        {p.x, p.y, p.z, c.x, c.y, c.z, c.w, local.x, local.y, shape[0], shape[1], shape[2],
-                         shape[3], fill[0], fill[1], fill[2], fill[3], feather});
+        vertices.insert(vertices.end(), {p.x, p.y, p.z, c.x, c.y, c.z, c.w, local.x, local.y, mask.shape[0],
+                                         mask.shape[1], mask.shape[2], mask.shape[3], mask.fill[0],
+                                         mask.fill[1], mask.fill[2], mask.fill[3], mask.feather});
     };
     const float room = std::max(margin, 0.0f);
     const glm::vec3 right = halfRight * ((extent.x + room) / extent.x);
