@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/gles2/ScreenBatch.h"
 
+#include "engine/platform/sdl/gles2/BlendedOverlay.h"
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -167,11 +169,7 @@ void ScreenBatch::Flush() {
     }
     const GlFunctions& gl = Gl();
     program.Use();
-    gl.Disable(GL_DEPTH_TEST);
-    gl.DepthMask(GL_FALSE);
-    gl.Disable(GL_CULL_FACE);
-    gl.Enable(GL_BLEND);
-    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BlendedOverlay::Begin(false);
     const glm::mat4 ortho =
         glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f, static_cast<float>(screen.y));
     gl.UniformMatrix4fv(projection, 1, GL_FALSE, glm::value_ptr(ortho));
@@ -181,7 +179,7 @@ void ScreenBatch::Flush() {
     layout.Enable();
     indexBuffer.Draw(quads);
     layout.Disable();
-    gl.DepthMask(GL_TRUE);
+    BlendedOverlay::End();
     vertices.clear();
     quads = 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/gles2/WorldShapePass.h"
 
+#include "engine/platform/sdl/gles2/BlendedOverlay.h"
 #include "engine/platform/sdl/gles2/ShapeMask.h"
 
 #include <glm/geometric.hpp>
@@ -118,16 +119,7 @@ void WorldShapePass::Flush(bool depthTest) {
     }
     const GlFunctions& gl = Gl();
     program.Use();
-    if (depthTest) {
-        gl.Enable(GL_DEPTH_TEST);
-        gl.DepthFunc(GL_LEQUAL);
-    } else {
-        gl.Disable(GL_DEPTH_TEST);
-    }
-    gl.DepthMask(GL_FALSE);
-    gl.Disable(GL_CULL_FACE);
-    gl.Enable(GL_BLEND);
-    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BlendedOverlay::Begin(depthTest);
     gl.UniformMatrix4fv(viewProjectionUniform, 1, GL_FALSE, glm::value_ptr(viewProjection));
     // The shared index buffer covers MAX_QUADS quads; more go in several calls.
     constexpr size_t FLOATS_PER_QUAD = 4 * FLOATS_PER_VERTEX;
@@ -139,7 +131,7 @@ void WorldShapePass::Flush(bool depthTest) {
         indexBuffer.Draw(count);
         layout.Disable();
     }
-    gl.DepthMask(GL_TRUE);
+    BlendedOverlay::End();
     vertices.clear();
     quads = 0;
 }
