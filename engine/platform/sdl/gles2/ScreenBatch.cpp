@@ -13,28 +13,17 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_SOURCE = R"(#version 100
+constexpr const char* VERTEX_BODY = R"(
 attribute vec2 a_position;
 attribute vec2 a_uv;
 attribute vec4 a_color;
-attribute vec2 a_local;
-attribute vec4 a_shape;
-attribute vec4 a_fill;
-attribute float a_feather;
 uniform mat4 u_projection;
 varying vec2 v_uv;
 varying vec4 v_color;
-varying vec2 v_local;
-varying vec4 v_shape;
-varying vec4 v_fill;
-varying float v_feather;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    v_local = a_local;
-    v_shape = a_shape;
-    v_fill = a_fill;
-    v_feather = a_feather;
+    PassShape();
     gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 }
 )";
@@ -43,12 +32,8 @@ constexpr const char* FRAGMENT_BODY = R"(
 uniform sampler2D u_atlas;
 varying vec2 v_uv;
 varying vec4 v_color;
-varying vec2 v_local;
-varying vec4 v_shape;
-varying vec4 v_fill;
-varying float v_feather;
 void main() {
-    float alpha = v_color.a * texture2D(u_atlas, v_uv).a * ShapeMask(v_local, v_shape, v_fill, v_feather);
+    float alpha = v_color.a * texture2D(u_atlas, v_uv).a * ShapeCoverage();
     gl_FragColor = vec4(v_color.rgb, alpha);
 }
 )";
@@ -67,9 +52,9 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     }
     indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
-    if (!program.Build("screen batch", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_BODY),
-                       {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather"},
-                       dialect))
+    if (!program.Build(
+            "screen batch", ShapeMask::ComposeVertex(VERTEX_BODY), ShapeMask::ComposeFragment(FRAGMENT_BODY),
+            {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
         return false;
     projection = program.Uniform("u_projection");
     sampler = program.Uniform("u_atlas");

@@ -6,13 +6,35 @@ namespace Engine {
 
 namespace {
 
+// The shape's own attributes, handed to the fragment stage unchanged.
+constexpr std::string_view VERTEX_HEADER = R"(#version 100
+attribute vec2 a_local;
+attribute vec4 a_shape;
+attribute vec4 a_fill;
+attribute float a_feather;
+varying vec2 v_local;
+varying vec4 v_shape;
+varying vec4 v_fill;
+varying float v_feather;
+void PassShape() {
+    v_local = a_local;
+    v_shape = a_shape;
+    v_fill = a_fill;
+    v_feather = a_feather;
+}
+)";
+
 // Pixel distances need more than mediump's ten bits on big screens; use highp where the GPU has it.
-constexpr std::string_view HEADER = R"(#version 100
+constexpr std::string_view FRAGMENT_HEADER = R"(#version 100
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
+varying vec2 v_local;
+varying vec4 v_shape;
+varying vec4 v_fill;
+varying float v_feather;
 )";
 
 constexpr std::string_view SOURCE = R"(
@@ -41,14 +63,23 @@ float ShapeMask(vec2 local, vec4 shape, vec4 fill, float feather) {
     }
     return alpha;
 }
+float ShapeCoverage() {
+    return ShapeMask(v_local, v_shape, v_fill, v_feather);
+}
 )";
 
 constexpr float PI = 3.14159265f;
 
 } // namespace
 
-std::string ShapeMask::Compose(std::string_view body) {
-    std::string source(HEADER);
+std::string ShapeMask::ComposeVertex(std::string_view body) {
+    std::string source(VERTEX_HEADER);
+    source += body;
+    return source;
+}
+
+std::string ShapeMask::ComposeFragment(std::string_view body) {
+    std::string source(FRAGMENT_HEADER);
     source += SOURCE;
     source += body;
     return source;

@@ -29,8 +29,12 @@ public:
     /// always in pixels.
     static Attributes ForStyle(const QuadStyle& style, glm::vec2 half, float pixelsPerUnit);
 
-    /// A fragment shader: the version and precision lines, the function, then the body.
-    static std::string Compose(std::string_view body);
+    /// A vertex shader: the version line, the shape's attributes (a_local, a_shape, a_fill, a_feather)
+    /// and varyings, `void PassShape()` that copies the one to the other, then the body.
+    static std::string ComposeVertex(std::string_view body);
+    /// A fragment shader: the version and precision lines, the shape's varyings, the function and
+    /// `float ShapeCoverage()` that applies it to them, then the body.
+    static std::string ComposeFragment(std::string_view body);
 };
 
 } // namespace Engine

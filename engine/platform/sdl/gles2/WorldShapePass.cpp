@@ -13,37 +13,22 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_SOURCE = R"(#version 100
+constexpr const char* VERTEX_BODY = R"(
 attribute vec3 a_position;
 attribute vec4 a_color;
-attribute vec2 a_local;
-attribute vec4 a_shape;
-attribute vec4 a_fill;
-attribute float a_feather;
 uniform mat4 u_viewProjection;
 varying vec4 v_color;
-varying vec2 v_local;
-varying vec4 v_shape;
-varying vec4 v_fill;
-varying float v_feather;
 void main() {
     v_color = a_color;
-    v_local = a_local;
-    v_shape = a_shape;
-    v_fill = a_fill;
-    v_feather = a_feather;
+    PassShape();
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
 
 constexpr const char* FRAGMENT_BODY = R"(
 varying vec4 v_color;
-varying vec2 v_local;
-varying vec4 v_shape;
-varying vec4 v_fill;
-varying float v_feather;
 void main() {
-    gl_FragColor = vec4(v_color.rgb, v_color.a * ShapeMask(v_local, v_shape, v_fill, v_feather));
+    gl_FragColor = vec4(v_color.rgb, v_color.a * ShapeCoverage());
 }
 )";
 
@@ -52,7 +37,8 @@ void main() {
 bool WorldShapePass::Init(ShaderDialect dialect) {
     indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(1024) * 4 * FLOATS_PER_VERTEX);
-    if (!program.Build("world shapes", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_BODY),
+    if (!program.Build("world shapes", ShapeMask::ComposeVertex(VERTEX_BODY),
+                       ShapeMask::ComposeFragment(FRAGMENT_BODY),
                        {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
         return false;
     viewProjectionUniform = program.Uniform("u_viewProjection");
