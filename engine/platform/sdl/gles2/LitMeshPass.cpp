@@ -30,27 +30,14 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT_SOURCE = R"(#version 100
-precision mediump float;
-varying lowp vec4 v_color;
-void main() {
-    gl_FragColor = v_color;
-}
-)";
-
 } // namespace
 
 bool LitMeshPass::Init(ShaderDialect dialect) {
-    if (!program.Build("lit mesh", VERTEX_SOURCE, FRAGMENT_SOURCE, {"a_position", "a_normal", "a_color"},
-                       dialect))
+    if (!program.Build("lit mesh", VERTEX_SOURCE, {"a_position", "a_normal", "a_color"}, dialect))
         return false;
-    viewProjection = program.Uniform("u_viewProjection");
     modelMatrix = program.Uniform("u_model");
     normalMatrix = program.Uniform("u_normalMatrix");
     materialColor = program.Uniform("u_material");
-    lightDirection = program.Uniform("u_lightDirection");
-    lightColor = program.Uniform("u_lightColor");
-    ambientColor = program.Uniform("u_ambient");
     return true;
 }
 
@@ -59,7 +46,7 @@ void LitMeshPass::Begin(const CameraMatrices& camera, const DirectionalLight& li
     if (!active)
         return;
     const GlFunctions& gl = Gl();
-    program.Use();
+    program.Use(camera, light);
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.DepthMask(GL_TRUE);
@@ -69,12 +56,6 @@ void LitMeshPass::Begin(const CameraMatrices& camera, const DirectionalLight& li
     gl.CullFace(GL_BACK);
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const glm::mat4 vp = camera.ViewProjection();
-    gl.UniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
-    const glm::vec3 dir = Math::Normalize(light.direction);
-    gl.Uniform3f(lightDirection, dir.x, dir.y, dir.z);
-    gl.Uniform3f(lightColor, light.color.x, light.color.y, light.color.z);
-    gl.Uniform3f(ambientColor, light.ambient.x, light.ambient.y, light.ambient.z);
 }
 
 void LitMeshPass::SetBlend(BlendMode mode) {

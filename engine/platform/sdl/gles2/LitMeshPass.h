@@ -3,7 +3,7 @@
 #include "engine/platform/sdl/gles2/CameraMatrices.h"
 #include "engine/platform/sdl/gles2/DirectionalLight.h"
 #include "engine/platform/sdl/gles2/GlMesh.h"
-#include "engine/platform/sdl/gles2/ShaderProgram.h"
+#include "engine/platform/sdl/gles2/LitProgram.h"
 #include "engine/platform/sdl/gles2/VertexLayout.h"
 #include "engine/render/Material.h"
 
@@ -27,15 +27,11 @@ public:
     void End();
 
 private:
-    ShaderProgram program;
+    LitProgram program;
     VertexLayout layout{3, 3, 4};
-    GLint viewProjection = -1;
     GLint modelMatrix = -1;
     GLint normalMatrix = -1;
     GLint materialColor = -1;
-    GLint lightDirection = -1;
-    GLint lightColor = -1;
-    GLint ambientColor = -1;
     bool active = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/gles2/RibbonPass.h"
 
+#include "engine/platform/sdl/gles2/BlendedOverlay.h"
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -174,18 +176,14 @@ void RibbonPass::Flush(const CameraMatrices& camera) {
     }
     const GlFunctions& gl = Gl();
     program.Use();
-    gl.Disable(GL_DEPTH_TEST);
-    gl.DepthMask(GL_FALSE);
-    gl.Disable(GL_CULL_FACE);
-    gl.Enable(GL_BLEND);
-    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BlendedOverlay::Begin(false);
     const glm::mat4 vp = camera.ViewProjection();
     gl.UniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
     buffer.Upload(vertices.data(), vertices.size() * sizeof(float));
     layout.Enable();
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / FLOATS_PER_VERTEX));
     layout.Disable();
-    gl.DepthMask(GL_TRUE);
+    BlendedOverlay::End();
     vertices.clear();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/platform/sdl/gles2/ScreenBatch.h"
 
-#include "engine/platform/sdl/gles2/ShapeMask.h"
+#include "engine/platform/sdl/gles2/BlendedOverlay.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
@@ -13,56 +13,30 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_SOURCE = R"(#version 100
+constexpr const char* VERTEX_BODY = R"(
 attribute vec2 a_position;
 attribute vec2 a_uv;
 attribute vec4 a_color;
-attribute vec2 a_local;
-attribute vec4 a_shape;
-attribute vec4 a_fill;
-attribute float a_feather;
 uniform mat4 u_projection;
 varying vec2 v_uv;
 varying vec4 v_color;
-varying vec2 v_local;
-varying vec4 v_shape;
-varying vec4 v_fill;
-varying float v_feather;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    v_local = a_local;
-    v_shape = a_shape;
-    v_fill = a_fill;
-    v_feather = a_feather;
+    PassShape();
     gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 }
-)";
-
-// Pixel distances need more than mediump's ten bits on big screens; use highp where the GPU has it.
-constexpr const char* FRAGMENT_HEADER = R"(#version 100
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 )";
 
 constexpr const char* FRAGMENT_BODY = R"(
 uniform sampler2D u_atlas;
 varying vec2 v_uv;
 varying vec4 v_color;
-varying vec2 v_local;
-varying vec4 v_shape;
-varying vec4 v_fill;
-varying float v_feather;
 void main() {
-    float alpha = v_color.a * texture2D(u_atlas, v_uv).a * ShapeMask(v_local, v_shape, v_fill, v_feather);
+    float alpha = v_color.a * texture2D(u_atlas, v_uv).a * ShapeCoverage();
     gl_FragColor = vec4(v_color.rgb, alpha);
 }
 )";
-
-constexpr float PI = 3.14159265f;
 
 } // namespace
 
@@ -76,18 +50,11 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
         const uint8_t opaque[4] = {255, 255, 255, 255};
         atlas->UploadAlpha(opaque, {2, 2});
     }
-    std::vector<uint16_t> indices;
-    indices.reserve(static_cast<size_t>(MAX_QUADS) * 6);
-    for (int q = 0; q < MAX_QUADS; ++q) {
-        const auto b = static_cast<uint16_t>(q * 4);
-        indices.insert(indices.end(), {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2), b,
-                                       static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)});
-    }
-    indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
+    indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
-    if (!program.Build("screen batch", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_HEADER, FRAGMENT_BODY),
-                       {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather"},
-                       dialect))
+    if (!program.Build(
+            "screen batch", ShapeMask::ComposeVertex(VERTEX_BODY), ShapeMask::ComposeFragment(FRAGMENT_BODY),
+            {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
         return false;
     projection = program.Uniform("u_projection");
     sampler = program.Uniform("u_atlas");
@@ -114,8 +81,7 @@ void ScreenBatch::PopGroupAlpha() {
     alphaStack.pop_back();
 }
 
-void ScreenBatch::Quad(const Corners& corners, Color color, const float shape[4], const float fill[4],
-                       float feather) {
+void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask) {
     if (quads == MAX_QUADS)
         Flush();
     const float a = color.w * groupAlpha;
@@ -124,8 +90,9 @@ void ScreenBatch::Quad(const Corners& corners, Color color, const float shape[4]
         const glm::vec2 uv = corners.uv[i];
         const glm::vec2 local = corners.local[i];
         vertices.insert(vertices.end(),
-                        {p.x, p.y, uv.x, uv.y, color.x, color.y, color.z, a, local.x, local.y, shape[0],
-                         shape[1], shape[2], shape[3], fill[0], fill[1], fill[2], fill[3], feather});
+                        {p.x, p.y, uv.x, uv.y, color.x, color.y, color.z, a, local.x, local.y, mask.shape[0],
+                         mask.shape[1], mask.shape[2], mask.shape[3], mask.fill[0], mask.fill[1],
+                         mask.fill[2], mask.fill[3], mask.feather});
     }
     ++quads;
 }
@@ -140,25 +107,12 @@ void ScreenBatch::DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 half
         return;
     if (style.fill != QuadStyle::Fill::None && style.fillAmount <= 0.0f)
         return;
-    const float radius = std::clamp(style.cornerRadius, 0.0f, std::min(half.x, half.y));
-    const float shape[4] = {half.x, half.y, radius, std::max(style.ringThickness, 0.0f)};
-    float fill[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-    if (style.fill == QuadStyle::Fill::Horizontal) {
-        fill[0] = 1.0f;
-        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
-        fill[2] = style.fromRight ? 1.0f : 0.0f;
-    } else if (style.fill == QuadStyle::Fill::Radial360) {
-        fill[0] = 2.0f;
-        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
-        fill[2] = style.radialStartDegrees * PI / 180.0f;
-        fill[3] = style.clockwise ? 1.0f : -1.0f;
-    }
     const glm::vec2 white = font ? font->WhiteUv() : glm::vec2(0.5f);
     Corners corners{{centre - halfRight - halfUp, centre + halfRight - halfUp, centre + halfRight + halfUp,
                      centre - halfRight + halfUp},
                     {white, white, white, white},
                     {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
-    Quad(corners, style.color, shape, fill, std::max(style.feather, 1.0f));
+    Quad(corners, style.color, ShapeMask::ForStyle(style, half, 1.0f));
 }
 
 void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style) {
@@ -168,8 +122,7 @@ void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const Text
     const glm::vec2 topLeft = position - style.pivot * box + glm::vec2(0.0f, box.y);
     glyphs.clear();
     font->Layout(utf8, style.size, topLeft, glyphs);
-    static constexpr float NO_SHAPE[4] = {-1.0f, 0.0f, 0.0f, 0.0f};
-    static constexpr float NO_FILL[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr ShapeMask::Attributes NO_SHAPE{};
     auto pass = [&](glm::vec2 offset, Color color) {
         for (const GlyphQuad& g : glyphs) {
             const glm::vec2 min = g.min + offset;
@@ -177,7 +130,7 @@ void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const Text
             const Corners corners{{min, {max.x, min.y}, max, {min.x, max.y}},
                                   {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}},
                                   {}};
-            Quad(corners, color, NO_SHAPE, NO_FILL, 1.0f);
+            Quad(corners, color, NO_SHAPE);
         }
     };
     if (style.shadowOffset != glm::vec2(0.0f) && style.shadowColor.w > 0.0f)
@@ -201,22 +154,17 @@ void ScreenBatch::Flush() {
     }
     const GlFunctions& gl = Gl();
     program.Use();
-    gl.Disable(GL_DEPTH_TEST);
-    gl.DepthMask(GL_FALSE);
-    gl.Disable(GL_CULL_FACE);
-    gl.Enable(GL_BLEND);
-    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BlendedOverlay::Begin(false);
     const glm::mat4 ortho =
         glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f, static_cast<float>(screen.y));
     gl.UniformMatrix4fv(projection, 1, GL_FALSE, glm::value_ptr(ortho));
     atlas->Bind(0);
     gl.Uniform1i(sampler, 0);
     vertexBuffer.Upload(vertices.data(), vertices.size() * sizeof(float));
-    indexBuffer.Bind();
     layout.Enable();
-    gl.DrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    indexBuffer.Draw(quads);
     layout.Disable();
-    gl.DepthMask(GL_TRUE);
+    BlendedOverlay::End();
     vertices.clear();
     quads = 0;
 }

@@ -3,8 +3,10 @@
 #include "engine/platform/sdl/gles2/FontAtlas.h"
 #include "engine/platform/sdl/gles2/GlBuffer.h"
 #include "engine/platform/sdl/gles2/GlTexture.h"
+#include "engine/platform/sdl/gles2/QuadIndexBuffer.h"
 #include "engine/platform/sdl/gles2/QuadStyle.h"
 #include "engine/platform/sdl/gles2/ShaderProgram.h"
+#include "engine/platform/sdl/gles2/ShapeMask.h"
 #include "engine/platform/sdl/gles2/TextStyle.h"
 #include "engine/platform/sdl/gles2/VertexLayout.h"
 
@@ -54,13 +56,13 @@ private:
         glm::vec2 uv[4];
         glm::vec2 local[4];
     };
-    void Quad(const Corners& corners, Color color, const float shape[4], const float fill[4], float feather);
+    void Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask);
     void Flush();
 
     ShaderProgram program;
     VertexLayout layout{2, 2, 4, 2, 4, 4, 1};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
-    GlBuffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
+    QuadIndexBuffer indexBuffer;
     std::unique_ptr<GlTexture> atlas;
     std::shared_ptr<const FontAtlas> font;
     std::vector<float> vertices;

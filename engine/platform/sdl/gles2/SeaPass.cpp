@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/gles2/SeaPass.h"
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -56,14 +54,6 @@ void main() {
     v_color = vec4(mix(lit, u_foam, foam * 0.7), 1.0);
     vec3 mine = a_corner2.z < 0.5 ? p0 : (a_corner2.z < 1.5 ? p1 : p2);
     gl_Position = u_viewProjection * vec4(mine, 1.0);
-}
-)";
-
-constexpr const char* FRAGMENT_SOURCE = R"(#version 100
-precision mediump float;
-varying lowp vec4 v_color;
-void main() {
-    gl_FragColor = v_color;
 }
 )";
 
@@ -124,14 +114,10 @@ void SeaPass::BuildGrid(const SeaStyle& style, std::vector<float>& out) {
 
 bool SeaPass::Init(ShaderDialect dialect, const SeaStyle& seaStyle) {
     SetStyle(seaStyle);
-    if (!program.Build("sea", VERTEX_SOURCE, FRAGMENT_SOURCE, {"a_corners", "a_corner2"}, dialect))
+    if (!program.Build("sea", VERTEX_SOURCE, {"a_corners", "a_corner2"}, dialect))
         return false;
-    viewProjection = program.Uniform("u_viewProjection");
     time = program.Uniform("u_time");
     waves = program.Uniform("u_waves");
-    lightDirection = program.Uniform("u_lightDirection");
-    lightColor = program.Uniform("u_lightColor");
-    ambientColor = program.Uniform("u_ambient");
     deepColor = program.Uniform("u_deep");
     shallowColor = program.Uniform("u_shallow");
     foamColor = program.Uniform("u_foam");
@@ -151,20 +137,14 @@ void SeaPass::Draw(const CameraMatrices& camera, const DirectionalLight& light, 
     if (!program.IsValid())
         return;
     const GlFunctions& gl = Gl();
-    program.Use();
+    program.Use(camera, light);
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
     gl.DepthMask(GL_TRUE);
     gl.Disable(GL_BLEND);
     gl.Disable(GL_CULL_FACE);
-    const glm::mat4 vp = camera.ViewProjection();
-    gl.UniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
     gl.Uniform1f(time, timeSeconds);
     gl.Uniform3f(waves, style.waveHeight, style.waveSpeed, style.level);
-    const glm::vec3 dir = Math::Normalize(light.direction);
-    gl.Uniform3f(lightDirection, dir.x, dir.y, dir.z);
-    gl.Uniform3f(lightColor, light.color.x, light.color.y, light.color.z);
-    gl.Uniform3f(ambientColor, light.ambient.x, light.ambient.y, light.ambient.z);
     gl.Uniform3f(deepColor, style.deep.x, style.deep.y, style.deep.z);
     gl.Uniform3f(shallowColor, style.shallow.x, style.shallow.y, style.shallow.z);
     gl.Uniform3f(foamColor, style.foam.x, style.foam.y, style.foam.z);

@@ -3,8 +3,8 @@
 #include "engine/platform/sdl/gles2/CameraMatrices.h"
 #include "engine/platform/sdl/gles2/DirectionalLight.h"
 #include "engine/platform/sdl/gles2/GlBuffer.h"
+#include "engine/platform/sdl/gles2/LitProgram.h"
 #include "engine/platform/sdl/gles2/SeaStyle.h"
-#include "engine/platform/sdl/gles2/ShaderProgram.h"
 #include "engine/platform/sdl/gles2/VertexLayout.h"
 
 #include <vector>
@@ -31,18 +31,14 @@ public:
     static constexpr int FLOATS_PER_VERTEX = 7;
 
 private:
-    ShaderProgram program;
+    LitProgram program;
     VertexLayout layout{4, 3};
     GlBuffer buffer{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
     SeaStyle style;
     std::vector<float> scratch;
     GLsizei vertexCount = 0;
-    GLint viewProjection = -1;
     GLint time = -1;
     GLint waves = -1;
-    GLint lightDirection = -1;
-    GLint lightColor = -1;
-    GLint ambientColor = -1;
     GLint deepColor = -1;
     GLint shallowColor = -1;
     GLint foamColor = -1;

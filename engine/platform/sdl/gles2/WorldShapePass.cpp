@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/gles2/WorldShapePass.h"
 
+#include "engine/platform/sdl/gles2/BlendedOverlay.h"
 #include "engine/platform/sdl/gles2/ShapeMask.h"
 
 #include <glm/geometric.hpp>
@@ -7,69 +8,37 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_SOURCE = R"(#version 100
+constexpr const char* VERTEX_BODY = R"(
 attribute vec3 a_position;
 attribute vec4 a_color;
-attribute vec2 a_local;
-attribute vec4 a_shape;
-attribute vec4 a_fill;
-attribute float a_feather;
 uniform mat4 u_viewProjection;
 varying vec4 v_color;
-varying vec2 v_local;
-varying vec4 v_shape;
-varying vec4 v_fill;
-varying float v_feather;
 void main() {
     v_color = a_color;
-    v_local = a_local;
-    v_shape = a_shape;
-    v_fill = a_fill;
-    v_feather = a_feather;
+    PassShape();
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
 
-constexpr const char* FRAGMENT_HEADER = R"(#version 100
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-)";
-
 constexpr const char* FRAGMENT_BODY = R"(
 varying vec4 v_color;
-varying vec2 v_local;
-varying vec4 v_shape;
-varying vec4 v_fill;
-varying float v_feather;
 void main() {
-    gl_FragColor = vec4(v_color.rgb, v_color.a * ShapeMask(v_local, v_shape, v_fill, v_feather));
+    gl_FragColor = vec4(v_color.rgb, v_color.a * ShapeCoverage());
 }
 )";
-
-constexpr float PI = 3.14159265f;
 
 } // namespace
 
 bool WorldShapePass::Init(ShaderDialect dialect) {
-    std::vector<uint16_t> indices;
-    indices.reserve(static_cast<size_t>(MAX_QUADS) * 6);
-    for (int q = 0; q < MAX_QUADS; ++q) {
-        const auto b = static_cast<uint16_t>(q * 4);
-        indices.insert(indices.end(), {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 2), b,
-                                       static_cast<uint16_t>(b + 2), static_cast<uint16_t>(b + 3)});
-    }
-    indexBuffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
+    indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(1024) * 4 * FLOATS_PER_VERTEX);
-    if (!program.Build("world shapes", VERTEX_SOURCE, ShapeMask::Compose(FRAGMENT_HEADER, FRAGMENT_BODY),
+    if (!program.Build("world shapes", ShapeMask::ComposeVertex(VERTEX_BODY),
+                       ShapeMask::ComposeFragment(FRAGMENT_BODY),
                        {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
         return false;
     viewProjectionUniform = program.Uniform("u_viewProjection");
@@ -102,25 +71,12 @@ void WorldShapePass::AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 ha
         return;
     if (style.fill != QuadStyle::Fill::None && style.fillAmount <= 0.0f)
         return;
-    const float radius = std::clamp(style.cornerRadius * ppu, 0.0f, std::min(half.x, half.y));
-    const float shape[4] = {half.x, half.y, radius, std::max(style.ringThickness * ppu, 0.0f)};
-    float fill[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-    if (style.fill == QuadStyle::Fill::Horizontal) {
-        fill[0] = 1.0f;
-        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
-        fill[2] = style.fromRight ? 1.0f : 0.0f;
-    } else if (style.fill == QuadStyle::Fill::Radial360) {
-        fill[0] = 2.0f;
-        fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
-        fill[2] = style.radialStartDegrees * PI / 180.0f;
-        fill[3] = style.clockwise ? 1.0f : -1.0f;
-    }
-    const float feather = std::max(style.feather, 1.0f);
+    const ShapeMask::Attributes mask = ShapeMask::ForStyle(style, half, ppu);
     const Color c = style.color;
     auto corner = [&](glm::vec3 p, glm::vec2 local) {
-        vertices.insert(vertices.end(),
-                        {p.x, p.y, p.z, c.x, c.y, c.z, c.w, local.x, local.y, shape[0], shape[1], shape[2],
-                         shape[3], fill[0], fill[1], fill[2], fill[3], feather});
+        vertices.insert(vertices.end(), {p.x, p.y, p.z, c.x, c.y, c.z, c.w, local.x, local.y, mask.shape[0],
+                                         mask.shape[1], mask.shape[2], mask.shape[3], mask.fill[0],
+                                         mask.fill[1], mask.fill[2], mask.fill[3], mask.feather});
     };
     const float room = std::max(margin, 0.0f);
     const glm::vec3 right = halfRight * ((extent.x + room) / extent.x);
@@ -149,16 +105,7 @@ void WorldShapePass::Flush(bool depthTest) {
     }
     const GlFunctions& gl = Gl();
     program.Use();
-    if (depthTest) {
-        gl.Enable(GL_DEPTH_TEST);
-        gl.DepthFunc(GL_LEQUAL);
-    } else {
-        gl.Disable(GL_DEPTH_TEST);
-    }
-    gl.DepthMask(GL_FALSE);
-    gl.Disable(GL_CULL_FACE);
-    gl.Enable(GL_BLEND);
-    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BlendedOverlay::Begin(depthTest);
     gl.UniformMatrix4fv(viewProjectionUniform, 1, GL_FALSE, glm::value_ptr(viewProjection));
     // The shared index buffer covers MAX_QUADS quads; more go in several calls.
     constexpr size_t FLOATS_PER_QUAD = 4 * FLOATS_PER_VERTEX;
@@ -166,12 +113,11 @@ void WorldShapePass::Flush(bool depthTest) {
         const int count = std::min(MAX_QUADS, quads - first);
         vertexBuffer.Upload(vertices.data() + static_cast<size_t>(first) * FLOATS_PER_QUAD,
                             static_cast<size_t>(count) * FLOATS_PER_QUAD * sizeof(float));
-        indexBuffer.Bind();
         layout.Enable();
-        gl.DrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        indexBuffer.Draw(count);
         layout.Disable();
     }
-    gl.DepthMask(GL_TRUE);
+    BlendedOverlay::End();
     vertices.clear();
     quads = 0;
 }

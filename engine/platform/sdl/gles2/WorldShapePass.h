@@ -2,6 +2,7 @@
 
 #include "engine/platform/sdl/gles2/CameraMatrices.h"
 #include "engine/platform/sdl/gles2/GlBuffer.h"
+#include "engine/platform/sdl/gles2/QuadIndexBuffer.h"
 #include "engine/platform/sdl/gles2/QuadStyle.h"
 #include "engine/platform/sdl/gles2/ShaderProgram.h"
 #include "engine/platform/sdl/gles2/VertexLayout.h"
@@ -45,7 +46,7 @@ private:
     ShaderProgram program;
     VertexLayout layout{3, 4, 2, 4, 4, 1};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
-    GlBuffer indexBuffer{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};
+    QuadIndexBuffer indexBuffer;
     std::vector<float> vertices;
     CameraMatrices camera;
     glm::mat4 viewProjection{1.0f};
