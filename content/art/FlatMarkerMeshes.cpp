@@ -3,8 +3,6 @@
 #include "content/art/SeaColours.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace Velora::Tidewatch::Content {
@@ -25,10 +23,6 @@ constexpr int EFFECT_SEGMENTS = 32;
 constexpr float EFFECT_OUTER = 0.5f;
 constexpr float EFFECT_INNER = 0.44f;
 constexpr float EFFECT_THICKNESS = 0.01f;
-
-constexpr int WAKE_SIDES = 6;
-constexpr float WAKE_RADIUS = 0.5f;
-constexpr float WAKE_THICKNESS = 0.01f;
 
 std::shared_ptr<Engine::Mesh> BuildStartMarker() {
     FlatMeshBuilder builder;
@@ -51,17 +45,6 @@ std::shared_ptr<Engine::Mesh> BuildRingEffect() {
     return builder.Build("RingEffect");
 }
 
-std::shared_ptr<Engine::Mesh> BuildWakeParticle() {
-    FlatMeshBuilder builder;
-    std::array<glm::vec3, WAKE_SIDES> loop{};
-    for (size_t i = 0; i < loop.size(); ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / WAKE_SIDES;
-        loop[i] = glm::vec3(std::cos(angle) * WAKE_RADIUS, 0.0f, std::sin(angle) * WAKE_RADIUS);
-    }
-    builder.AddPrism(loop, UP * WAKE_THICKNESS, SeaColours::FOAM, SeaColours::FOAM);
-    return builder.Build("WakeParticle");
-}
-
 } // namespace
 
 std::shared_ptr<Engine::Mesh> StartMarkerMesh() {
@@ -71,11 +54,6 @@ std::shared_ptr<Engine::Mesh> StartMarkerMesh() {
 
 std::shared_ptr<Engine::Mesh> RingEffectMesh() {
     static const std::shared_ptr<Engine::Mesh> mesh = BuildRingEffect();
-    return mesh;
-}
-
-std::shared_ptr<Engine::Mesh> WakeParticleMesh() {
-    static const std::shared_ptr<Engine::Mesh> mesh = BuildWakeParticle();
     return mesh;
 }
 

@@ -28,7 +28,5 @@ std::shared_ptr<Engine::Mesh> ObstacleBoatMesh();
 std::shared_ptr<Engine::Mesh> StartMarkerMesh();
 /// A thin flat ring 1 across on the water for the expanding ring effect; white, for a material tint.
 std::shared_ptr<Engine::Mesh> RingEffectMesh();
-/// A flat hexagon of foam 1 across for wake particles, which scale it by their size.
-std::shared_ptr<Engine::Mesh> WakeParticleMesh();
 
 } // namespace Velora::Tidewatch::Content

@@ -1,6 +1,8 @@
 #include "content/templates/AnimationClips.h"
 
 #include "engine/math/MathUtils.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -60,11 +62,13 @@ std::shared_ptr<const Engine::AnimationClip> Spinning(std::string name, float he
     });
 }
 
-std::shared_ptr<const Engine::AnimationClip> Pulsing(std::string name, float size, float amplitude,
-                                                     float seconds, std::string child) {
+std::shared_ptr<const Engine::AnimationClip> PulsingIn(std::string name, Engine::Color colour, float size,
+                                                       float amplitude, float seconds, std::string child) {
     return Make(std::move(name), seconds, true, std::move(child),
-                [size, amplitude](Engine::Transform& t, float n) {
+                [colour, size, amplitude](Engine::Transform& t, float n) {
                     t.SetLocalScale(glm::vec3(size + amplitude * std::sin(TWO_PI * n)));
+                    if (auto* mesh = t.GetSceneObject().GetComponent<Engine::MeshRenderer>())
+                        mesh->SetColorOverride(Engine::Material::COLOR_PROPERTY, colour);
                 });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/MathUtils.h"
 #include "engine/render/AnimationClip.h"
 
 #include <memory>
@@ -17,9 +18,11 @@ std::shared_ptr<const Engine::AnimationClip> Bobbing(std::string name, float hei
 /// Looping: spins about the vertical axis while bobbing, at full size.
 std::shared_ptr<const Engine::AnimationClip> Spinning(std::string name, float height, float seconds,
                                                       std::string child = {});
-/// Looping: the scale swells and shrinks around a size.
-std::shared_ptr<const Engine::AnimationClip> Pulsing(std::string name, float size, float amplitude,
-                                                     float seconds, std::string child = {});
+/// Looping: the scale swells and shrinks around a size while the posed object's mesh takes a colour
+/// (how a marker lights up, and goes back to rest).
+std::shared_ptr<const Engine::AnimationClip> PulsingIn(std::string name, Engine::Color colour, float size,
+                                                       float amplitude, float seconds,
+                                                       std::string child = {});
 /// Once: sinks from a height to a depth, tilting and shrinking.
 std::shared_ptr<const Engine::AnimationClip> Sinking(std::string name, float height, float depth,
                                                      float seconds, std::string child = {});

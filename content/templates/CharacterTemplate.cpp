@@ -3,6 +3,7 @@
 #include "content/art/Meshes.h"
 #include "content/art/SeaColours.h"
 #include "content/templates/AnimationClips.h"
+#include "content/templates/CountdownRingColour.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
@@ -95,6 +96,9 @@ Engine::Template CharacterTemplate() {
             timer.fillImage = &fill;
             timer.fillBarObject = &fill.GetSceneObject();
             timer.crossImageObject = &cross.GetSceneObject();
+            auto& ringColour = ring.AddComponent<CountdownRingColour>();
+            ringColour.fill = &fill;
+            ringColour.gradient = SeaColours::CountdownRing();
 
             auto& animator = root.AddComponent<Engine::Animator>();
             animator.AddState("Idle", AnimationClips::Bobbing("Idle", 0.0f, 0.05f, 1.6f, "Graphics"));

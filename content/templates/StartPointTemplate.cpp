@@ -37,8 +37,10 @@ Engine::Template StartPointTemplate() {
                     "StartMarker", glm::vec2(MARKER_SIZE, MARKER_SIZE));
 
                 auto& animator = root.AddComponent<Engine::Animator>();
-                animator.AddState("Idle", AnimationClips::Pulsing("Idle", 1.0f, 0.06f, 1.2f, "Graphics"));
-                animator.AddState("Light", AnimationClips::Pulsing("Light", 1.2f, 0.1f, 0.5f, "Graphics"));
+                animator.AddState("Idle", AnimationClips::PulsingIn("Idle", SeaColours::START_MARKER, 1.0f,
+                                                                    0.06f, 1.2f, "Graphics"));
+                animator.AddState("Light", AnimationClips::PulsingIn("Light", SeaColours::START_MARKER_LIT,
+                                                                     1.2f, 0.1f, 0.5f, "Graphics"));
                 animator.AddTransition("IdleAnimation", "Idle");
                 animator.AddTransition("LightHighlight", "Light");
 

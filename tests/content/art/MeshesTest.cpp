@@ -87,13 +87,6 @@ std::vector<MeshCase> AllMeshes() {
          0.001f,
          0.005f,
          0.02f},
-        {"WakeParticle",
-         [] { return WakeParticleMesh(); },
-         {1.0f, UNCHECKED, 0.87f},
-         -0.001f,
-         0.001f,
-         0.005f,
-         0.02f},
     };
     for (const BoatSkin& skin : BOAT_SKINS)
         cases.push_back({"PlayerBoat_" + std::string(skin.id),
