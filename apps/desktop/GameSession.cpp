@@ -39,13 +39,12 @@ void GameSession::Start(Engine::Runtime& runtime, int level) {
     runtime.Scenes().AddToBuild({"Game", BuildGame, 0.0f});
     runtime.Scenes().OpenFirstScene();
     pendingIndex = level > 0 ? level - 1 : -1;
-    playedIndex = GameController::CurrentLevelIndex();
 }
 
 void GameSession::AfterFrame() {
     // The game controller loads its own level in its first frame; a level asked for replaces it then.
     if (pendingIndex >= 0 && GameController::Instance() != nullptr) {
-        Load(pendingIndex);
+        Reload(pendingIndex);
         pendingIndex = -1;
     }
 }
@@ -58,22 +57,46 @@ LevelOutcome GameSession::Outcome() const {
     return {};
 }
 
+// The keys stand in for the outcome pages' buttons, so the game moves on, pays and saves as they would.
 void GameSession::Retry() {
-    Load(playedIndex);
-}
-
-void GameSession::NextLevel() {
-    Load(playedIndex + 1);
-}
-
-void GameSession::Load(int levelIndex) {
     GameController* game = GameController::Instance();
     if (game == nullptr)
         return;
-    UIController::HidePage<Velora::UIComplete>();
-    UIController::HidePage<Velora::UIGameOver>();
+    switch (Outcome().state) {
+    case LevelOutcome::State::Won:
+        game->OnReplayButtonPressed();
+        break;
+    case LevelOutcome::State::Lost:
+        game->OnLevelFailedPanelClosed();
+        break;
+    case LevelOutcome::State::Playing:
+        Reload(GameController::CurrentLevelIndex());
+        break;
+    }
+}
+
+void GameSession::NextLevel() {
+    GameController* game = GameController::Instance();
+    if (game == nullptr)
+        return;
+    switch (Outcome().state) {
+    case LevelOutcome::State::Won:
+        game->OnLevelCompletePanelClosed();
+        break;
+    case LevelOutcome::State::Lost:
+        game->OnSuccessfullySkippedLevel();
+        break;
+    case LevelOutcome::State::Playing:
+        game->SkipLevelFromGameplay();
+        break;
+    }
+}
+
+void GameSession::Reload(int levelIndex) {
+    GameController* game = GameController::Instance();
+    if (game == nullptr)
+        return;
     UIController::HidePage<Velora::UIGame>();
-    playedIndex = std::max(levelIndex, 0);
-    GameController::SetCurrentLevelIndex(playedIndex);
+    GameController::SetCurrentLevelIndex(std::max(levelIndex, 0));
     game->LoadGame();
 }

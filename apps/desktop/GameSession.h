@@ -17,16 +17,17 @@ public:
     void AfterFrame();
     /// How the level being played stands after the frame just run.
     LevelOutcome Outcome() const;
-    /// Plays the current level again from its start.
+    /// R: after a win, back to the level just won without reward; after a loss, the same level again;
+    /// while playing, the level again from its start.
     void Retry();
-    /// Goes on to the next level.
+    /// N: after a win, the reward is paid, the progress saved and the next level loaded; otherwise the
+    /// level is skipped.
     void NextLevel();
 
 private:
-    void Load(int levelIndex);
+    // Loads a level by index over the main menu, leaving the outcome pages alone (none is up).
+    void Reload(int levelIndex);
 
-    /// The index of the level being played (the game moves its own index on as soon as a level is won).
-    int playedIndex = 0;
     /// A level index to load after the first frame, or -1.
     int pendingIndex = -1;
 };

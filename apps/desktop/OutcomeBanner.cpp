@@ -73,7 +73,7 @@ void OutcomeBanner::Draw(Engine::ScreenBatch& batch, glm::ivec2 screen, const Le
     Engine::TextStyle hint = title;
     hint.size = 48.0f * s;
     hint.color = {0.85f, 0.93f, 1.0f, 1.0f};
-    batch.DrawText(won ? "N  next level     R  play again" : "R  retry     N  next level",
+    batch.DrawText(won ? "N  next level     R  play again" : "R  retry     N  skip level",
                    {size.x * 0.5f, panelMin.y + 80.0f * s}, hint);
     batch.PopGroupAlpha();
 }

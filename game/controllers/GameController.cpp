@@ -111,4 +111,66 @@ void GameController::LevelFailed() {
     UIController::ShowPage<UIGameOver>();
 }
 
+void GameController::CloseAndLoad(const std::type_info& page) {
+    UIController::HidePage(page, [] {
+        UIController::ShowPage<UIMainMenu>();
+        UIController::ShowPage<UIPersistent>();
+    });
+}
+
+void GameController::OnLevelCompletePanelClosed() {
+    CloseAndLoad(typeid(UIComplete));
+    LevelController::ApplyReward();
+    SaveController::MarkAsSaveIsRequired();
+    LoadGame();
+}
+
+void GameController::OnReplayButtonPressed() {
+    SetCurrentLevelIndex(CurrentLevelIndex() - 1);
+    CloseAndLoad(typeid(UIComplete));
+    LoadGame();
+}
+
+void GameController::OnLevelFailedPanelClosed() {
+    CloseAndLoad(typeid(UIGameOver));
+    LoadGame();
+}
+
+void GameController::OnSuccessfullySkippedLevel() {
+    SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    CloseAndLoad(typeid(UIGameOver));
+    LoadGame();
+}
+
+void GameController::SkipLevelFromGameplay() {
+    if (LevelController* level = levelController.Get())
+        level->StopSimulation(false);
+    SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    CloseAndLoad(typeid(UIGame));
+    LoadGame();
+}
+
+void GameController::FirstLevelDev() {
+    SetCurrentLevelIndex(0);
+    if (GameController* game = Instance())
+        game->LoadGame();
+}
+
+void GameController::NextLevelDev() {
+    SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    if (GameController* game = Instance())
+        game->LoadGame();
+}
+
+void GameController::PrevLevelDev() {
+    GameController* game = Instance();
+    int32_t index = CurrentLevelIndex() - 1;
+    // The first level again, under the number that follows the last one, keeps the index above 0.
+    if (index <= 0)
+        index = game != nullptr ? game->levelsDatabase.LevelsAmount() : 0;
+    SetCurrentLevelIndex(index);
+    if (game != nullptr)
+        game->LoadGame();
+}
+
 } // namespace Velora::Tidewatch

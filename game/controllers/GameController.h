@@ -5,6 +5,7 @@
 #include "game/levels/LevelsDatabase.h"
 
 #include <cstdint>
+#include <typeinfo>
 
 namespace Velora {
 class CurrenciesController;
@@ -41,11 +42,32 @@ public:
     /// The level was lost: the level failed page over the game page.
     void LevelFailed();
 
+    /// The level complete page closes: the reward is paid, the save marked, the next level loaded.
+    void OnLevelCompletePanelClosed();
+    /// From the level complete page: back to the level just won, without reward.
+    void OnReplayButtonPressed();
+    /// The level failed page closes: the same level again.
+    void OnLevelFailedPanelClosed();
+    /// From the level failed page after a watched rewarded video: on to the next level.
+    void OnSuccessfullySkippedLevel();
+    /// From the game page after a watched rewarded video: the run stops and the next level loads.
+    void SkipLevelFromGameplay();
+
+    /// Developer jumps: to the first level, the next one, or the previous one (from the first, to the
+    /// first again shown after the last).
+    static void FirstLevelDev();
+    static void NextLevelDev();
+    static void PrevLevelDev();
+
 protected:
     void OnCreated() override;
     void Start() override;
 
 private:
+    // Hides a closing page, then loads the current level at once; once the page has gone, the main menu
+    // and the level label come back.
+    void CloseAndLoad(const std::type_info& page);
+
     Engine::Ref<LevelController> levelController;
     Engine::Ref<CurrenciesController> currenciesController;
     Engine::Ref<UIMainMenu> mainMenu;
