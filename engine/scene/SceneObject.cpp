@@ -113,10 +113,15 @@ void SceneObject::Awaken() {
         child->GetSceneObject().Awaken();
 }
 
+bool SceneObject::IsDestroyQueued() const {
+    for (const Transform* t = &transform; t != nullptr; t = t->Parent())
+        if (t->GetSceneObject().destroyQueued)
+            return true;
+    return false;
+}
+
 void SceneObject::MarkDestroyQueued() {
     destroyQueued = true;
-    for (Transform* child : transform.Children())
-        child->GetSceneObject().MarkDestroyQueued();
 }
 
 } // namespace Engine

@@ -86,8 +86,9 @@ public:
 
     /// False while a template is still building the object: hooks wait until it is complete.
     bool IsAwake() const { return awake; }
-    /// True once Destroy was called on it or a parent; it still answers queries until the frame ends.
-    bool IsDestroyQueued() const { return destroyQueued; }
+    /// True once Destroy was called on it or on a parent it still hangs under; it still answers queries
+    /// until the frame ends. An object a hook moves out of a tree being destroyed stays alive.
+    bool IsDestroyQueued() const;
 
 private:
     friend class Transform;
@@ -98,6 +99,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void AdoptScene(Scene& newScene);
     void OnHierarchyActivationMaybeChanged(bool wasActive);
+    // Active in the hierarchy and not on its way out.
+    bool LiveInHierarchy() const { return ActiveInHierarchy() && !IsDestroyQueued(); }
     void PropagateActivation(bool active);
     void Awaken();
     void MarkDestroyQueued();

@@ -12,7 +12,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         return;
     if (newParent != nullptr && newParent->IsChildOf(*this))
         return;
-    const bool wasActive = owner->ActiveInHierarchy();
+    // Objects of a tree being destroyed count as gone: one taken out of such a tree comes back to life,
+    // one moved into it goes quiet with it.
+    const bool wasLive = owner->LiveInHierarchy();
     const glm::vec3 worldPos = Position();
     const glm::quat worldRot = Rotation();
     const glm::vec3 worldScale = LossyScale();
@@ -30,7 +32,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                                parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
                                parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
     }
-    owner->OnHierarchyActivationMaybeChanged(wasActive);
+    if (owner->LiveInHierarchy() != wasLive)
+        owner->PropagateActivation(!wasLive);
 }
 
 void Transform::DetachFromParent() {

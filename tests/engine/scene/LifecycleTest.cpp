@@ -131,6 +131,33 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
               (Journal{"OnDisable:Parent", "OnDisable:Child", "OnDestroy:Parent", "OnDestroy:Child"}));
 }
 
+// Sends its children back to the scene root as it goes, as a pool gives back its instances.
+class ReleasesChildrenOnDestroy : public Engine::Component {
+protected:
+    void OnDestroy() override {
+        while (GetTransform().ChildCount() > 0)
+            GetTransform().GetChild(0)->SetParent(nullptr);
+    }
+};
+
+TEST_F(LifecycleTest, AChildMovedOutOfATreeBeingDestroyedLivesOnAndCanBeDestroyedLater) {
+    auto& root = Engine::Instantiate(Family(true));
+    root.AddComponent<ReleasesChildrenOnDestroy>();
+    Engine::SceneObject& child = root.GetTransform().GetChild(0)->GetSceneObject();
+    Engine::Ref<Engine::SceneObject> childRef(child);
+    Engine::Destroy(root);
+    EXPECT_TRUE(child.IsDestroyQueued()) << "it goes with its parent unless something takes it out";
+    t.Frames(1);
+    ASSERT_TRUE(childRef);
+    EXPECT_FALSE(child.IsDestroyQueued());
+    EXPECT_TRUE(child.ActiveInHierarchy());
+    journal.clear();
+    Engine::Destroy(child);
+    t.Frames(1);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(journal, (Journal{"OnDisable:Child", "OnDestroy:Child"}));
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
     auto& object = t.Create("Solo");
     auto& recorder = object.AddComponent<HookRecorder>(journal);
