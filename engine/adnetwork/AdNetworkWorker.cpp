@@ -46,6 +46,8 @@ void AdNetworkWorker::Run() {
         tasks.erase(tasks.begin());
         lock.unlock();
         run();
+        // What the task held goes before the lock is taken again: letting go of it may post more work.
+        run = nullptr;
         lock.lock();
     }
 }

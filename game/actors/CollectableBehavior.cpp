@@ -52,6 +52,10 @@ void CollectableBehavior::OnCreated() {
 }
 
 void CollectableBehavior::Init() {
+    // A pooled coin may come from a level it was picked in: it waits for its appearance, and the hide
+    // that pick-up scheduled must not reach the new level.
+    available = false;
+    TweenExtensions::KillActive(delayedCallTween);
     if (Engine::MeshRenderer* mesh = meshRenderer.Get())
         mesh->SetEnabled(false);
     const Engine::Ref<CollectableBehavior> self(*this);

@@ -23,6 +23,28 @@ constexpr float FULL_TURN = 6.2831855f;
 constexpr float ADVANCE_FRACTION = 0.3f;
 constexpr float TURN_FRACTION = 0.3f;
 constexpr float WAKE_HIDDEN_SECONDS = 0.2f;
+// Far more than any route on a 12 x 20 sea needs; a longer one is a fault of the level or template.
+constexpr float MAX_ROUTE_POINTS = 10000.0f;
+
+// Why the generators cannot make this route, or nothing. They step by the spacing until they have gone
+// along or round: a spacing or radius not above 0 would never get there, and a route too long for its
+// spacing would stall in float precision (or not fit in memory).
+std::string RouteProblem(const MovingObstacleSave& save, float spacing) {
+    if (!(spacing > 0.0f))
+        return "a route point spacing of " + std::to_string(spacing) + "; it must be above 0";
+    if (save.type == MovingObstacleType::Circle) {
+        const float radius = save.circlarMovementRadius;
+        if (!(radius > 0.0f) || !std::isfinite(radius))
+            return "a circle radius of " + std::to_string(radius) + "; it must be above 0";
+        if (FULL_TURN * radius / spacing > MAX_ROUTE_POINTS)
+            return "a circle too large for its point spacing of " + std::to_string(spacing);
+        return {};
+    }
+    const float length = glm::distance(save.linearMovementStartPosition, save.linearMovementFinishPosition);
+    if (!std::isfinite(length) || length / spacing > MAX_ROUTE_POINTS)
+        return "a route too long for its point spacing of " + std::to_string(spacing);
+    return {};
+}
 } // namespace
 
 void MovingObstacleBehaviour::OnCreated() {
@@ -74,11 +96,13 @@ void MovingObstacleBehaviour::GenerateCircularPath(const MovingObstacleSave& sav
 void MovingObstacleBehaviour::Init(const MovingObstacleSave& save) {
     pathRendererPool = PoolManager::GetPoolByName("MovingObstaclePathRenderer");
     data = save;
-    // Either generator would never end with a spacing that is not above 0.
-    if (!(pathPointsOffset > 0.0f)) {
-        Engine::Log::Error("[Moving Obstacle]: " + GetSceneObject().Name() +
-                           " has a route point spacing of " + std::to_string(pathPointsOffset) +
-                           "; it must be above 0. The obstacle gets no route.");
+    // A pooled obstacle may come back from a level it was sailing in.
+    isMovementActive = false;
+    nextPointIndex = 0;
+    SetWakeActive(false);
+    if (const std::string problem = RouteProblem(data, pathPointsOffset); !problem.empty()) {
+        Engine::Log::Error("[Moving Obstacle]: " + GetSceneObject().Name() + " has " + problem +
+                           ". The obstacle gets no route.");
         pointsList.clear();
     } else {
         GeneratePointsList(data, pathPointsOffset, pointsList);

@@ -28,6 +28,7 @@
 #include "velora/skinstore/SkinStoreController.h"
 #include "velora/skinstore/UISkinStore.h"
 #include "velora/tween/Tween.h"
+#include "velora/tween/TweenExtensions.h"
 #include "velora/ui/UIController.h"
 #include "velora/vibration/Vibration.h"
 
@@ -159,6 +160,8 @@ void LevelController::OnDestroy() {
 }
 
 void LevelController::LoadLevel(const Level& level) {
+    // The level before may have ended less than 0.5 s ago: its outcome must not land on this one.
+    TweenExtensions::KillActive(outcomeCall);
     SetCurrentLevel(level);
     if (UIPersistent* persistent = uiPersistent.Get())
         persistent->UpdateLevelText(GameController::CurrentLevelIndex() + 1);
@@ -378,7 +381,7 @@ void LevelController::CompleteTheLevel() {
 }
 
 void LevelController::OnLevelComplete(int32_t starsAmount) {
-    Tween::DelayedCall(OUTCOME_DELAY, [starsAmount] {
+    outcomeCall = Tween::DelayedCall(OUTCOME_DELAY, [starsAmount] {
         AudioController::PlaySound(AudioController::Sounds().complete, 1.0f, 1.0f, 0.0f);
         if (GameController* game = GameController::Instance())
             game->LevelComplete(starsAmount);
@@ -386,7 +389,7 @@ void LevelController::OnLevelComplete(int32_t starsAmount) {
 }
 
 void LevelController::OnLevelFailed() {
-    Tween::DelayedCall(OUTCOME_DELAY, [] {
+    outcomeCall = Tween::DelayedCall(OUTCOME_DELAY, [] {
         AudioController::PlaySound(AudioController::Sounds().failed, 1.0f, 1.0f, 0.0f);
         if (GameController* game = GameController::Instance())
             game->LevelFailed();

@@ -22,6 +22,7 @@ class Camera;
 
 namespace Velora {
 class Pool;
+class TweenCase;
 class UIGame;
 namespace SkinStore {
 class UISkinStore;
@@ -177,6 +178,8 @@ private:
     int32_t activeCharactersAmount = 0;
     bool isResetSimulationAvailable = false;
     Engine::HandlerId productSelectedHandler = 0;
+    // The outcome announced 0.5 s after the level ended; a level loaded meanwhile cancels it.
+    std::shared_ptr<TweenCase> outcomeCall;
 };
 
 } // namespace Velora::Tidewatch

@@ -106,6 +106,23 @@ TEST(CoinAppearance, LoadingALevelRestartsTheStagger) {
     EXPECT_EQ(LevelController::TotalCoinsPerLevel(), 2);
 }
 
+TEST(CoinAppearance, ACoinReusedFromTheLastLevelWaitsForItsAppearanceAndKeepsNoOldHide) {
+    GameWorld world;
+    world.PlayLevel(GameWorld::MakeLevel({}, CoinRow(30)));
+    world.Seconds(2.0f);
+    for (CollectableBehavior* coin : Coins(world.Controller()))
+        coin->Interact();
+    world.Seconds(0.2f);
+    world.Controller().LoadLevel(GameWorld::MakeLevel({}, CoinRow(30)));
+    const std::vector<CollectableBehavior*> coins = Coins(world.Controller());
+    EXPECT_FALSE(coins.back()->Available()) << "touched before it appears, it ignores the contact";
+    world.Seconds(3.0f);
+    for (size_t i = 0; i < coins.size(); ++i) {
+        EXPECT_TRUE(coins[i]->GetSceneObject().ActiveSelf()) << "coin " << i;
+        EXPECT_TRUE(coins[i]->Available()) << "coin " << i;
+    }
+}
+
 TEST(CoinPickUp, CountsOnceAndHidesAfterItsAnimation) {
     GameWorld world;
     world.PlayLevel(GameWorld::MakeLevel({}, CoinRow(1)));

@@ -237,21 +237,50 @@ TEST_F(ObstacleMovement, ATouchStopsItAtOnce) {
     EXPECT_EQ(obstacle.GetTransform().Position(), where);
 }
 
-TEST_F(ObstacleMovement, ASpacingNotAboveZeroIsRefusedInsteadOfLoopingForever) {
-    const float spacings[] = {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
-    for (float spacing : spacings) {
+TEST_F(ObstacleMovement, ARouteTheGeneratorsCouldNeverFinishIsRefused) {
+    struct Case {
+        const char* name;
+        MovingObstacleSave route;
+        float spacing;
+        const char* message;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"zero spacing", Circle({0, 0, 0}, 1.0f), 0.0f, "must be above 0"},
+        {"negative spacing", Linear({0, 0, 0}, {0, 0, 10}), -1.0f, "must be above 0"},
+        {"NaN spacing", Circle({0, 0, 0}, 1.0f), nan, "must be above 0"},
+        {"negative radius", Circle({0, 0, 0}, -2.0f), 0.5f, "circle radius"},
+        {"huge circle", Circle({0, 0, 0}, 1e8f), 0.5f, "too large"},
+        {"huge line", Linear({0, 0, 0}, {0, 0, 1e9f}), 0.5f, "too long"},
+    };
+    for (const Case& c : cases) {
         Engine::LogCapture log;
         MovingObstacleBehaviour& obstacle = Spawn(Linear({0, 0, 0}, {0, 0, 10}), 0.5f);
-        obstacle.pathPointsOffset = spacing;
-        obstacle.Init(Circle({0, 0, 0}, 1.0f));
+        obstacle.pathPointsOffset = c.spacing;
+        obstacle.Init(c.route);
         // Back to the template's spacing for the next case, which takes the same pooled obstacle.
         obstacle.pathPointsOffset = 0.5f;
-        EXPECT_EQ(log.Count("must be above 0", Engine::LogLevel::Error), 1u) << spacing;
-        EXPECT_TRUE(obstacle.PointsList().empty()) << spacing;
+        EXPECT_EQ(log.Count(c.message, Engine::LogLevel::Error), 1u) << c.name;
+        EXPECT_TRUE(obstacle.PointsList().empty()) << c.name;
         obstacle.StarMovement();
         Step();
-        EXPECT_FALSE(obstacle.IsMovementActive()) << spacing;
+        EXPECT_FALSE(obstacle.IsMovementActive()) << c.name;
     }
+}
+
+TEST_F(ObstacleMovement, AnObstacleSailingWhenTheLevelLoadsAgainRestsOnItsStart) {
+    MovingObstacleBehaviour& obstacle = Spawn(Circle({0, 0, 0}, 2.0f));
+    obstacle.StarMovement();
+    for (int step = 0; step < 20; ++step)
+        Step();
+    ASSERT_TRUE(obstacle.IsMovementActive());
+    obstacle.Init(Circle({0, 0, 0}, 2.0f));
+    const glm::vec3 start = obstacle.GetTransform().Position();
+    for (int step = 0; step < 20; ++step)
+        Step();
+    EXPECT_FALSE(obstacle.IsMovementActive());
+    EXPECT_EQ(obstacle.NextPointIndex(), 0);
+    EXPECT_EQ(obstacle.GetTransform().Position(), start);
 }
 
 } // namespace

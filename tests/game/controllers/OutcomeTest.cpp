@@ -70,6 +70,20 @@ TEST_F(Outcome, CompletingTwiceReportsOnce) {
     EXPECT_EQ(world.Stars(), 3);
 }
 
+TEST_F(Outcome, ALevelLoadedBeforeTheOutcomeIsAnnouncedCancelsIt) {
+    for (const bool won : {true, false}) {
+        Start(1);
+        if (won)
+            Swimmer(0).Save();
+        world.Controller().CompleteTheLevel();
+        world.Seconds(0.25f);
+        world.Load(GameController::CurrentLevelIndex());
+        world.Seconds(1.0f);
+        EXPECT_FALSE(world.Won() || world.Lost()) << (won ? "won" : "lost");
+        EXPECT_EQ(GameController::CurrentLevelIndex(), 0) << (won ? "won" : "lost");
+    }
+}
+
 TEST_F(Outcome, AnObstacleAfterEverySwimmerWasDecidedLeavesTheLevelWon) {
     Start(1);
     Swimmer(0).Save();
