@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,8 @@ using HandlerId = uint64_t;
 
 /// A multicast callback. Adding or removing a handler publishes a new immutable handler list with a
 /// compare-and-swap loop, so a raise always walks a list that nobody changes under it: handlers added or
-/// removed during a raise take effect from the next raise on.
+/// removed during a raise take effect from the next raise on. A replaced list lives as long as a raise
+/// still walks it, and no longer.
 template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
@@ -21,16 +23,6 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    ~Event() {
-        delete current.load();
-        Retired* r = retired.load();
-        while (r != nullptr) {
-            Retired* next = r->next;
-            delete r->list;
-            delete r;
-            r = next;
-        }
-    }
 
     /// Adds a handler; the returned id removes it again.
     HandlerId Add(Handler handler) {
@@ -62,7 +54,7 @@ public:
 
     /// Calls every handler present when the raise began, in the order they were added.
     void Raise(Args... args) const {
-        const List* list = current.load(std::memory_order_acquire);
+        const std::shared_ptr<const List> list = current.load(std::memory_order_acquire);
         if (list == nullptr)
             return;
         for (const Entry& entry : *list)
@@ -72,7 +64,7 @@ public:
     void operator()(Args... args) const { Raise(args...); }
 
     size_t Count() const {
-        const List* list = current.load(std::memory_order_acquire);
+        const std::shared_ptr<const List> list = current.load(std::memory_order_acquire);
         return list == nullptr ? 0 : list->size();
     }
     bool Empty() const { return Count() == 0; }
@@ -83,34 +75,19 @@ private:
         Handler handler;
     };
     using List = std::vector<Entry>;
-    // Replaced lists may still be walked by a raise in progress, so they are kept until the event dies.
-    struct Retired {
-        const List* list;
-        Retired* next;
-    };
 
     template <class F> void Update(F&& change) {
-        const List* old = current.load(std::memory_order_acquire);
+        std::shared_ptr<const List> old = current.load(std::memory_order_acquire);
         for (;;) {
-            auto* fresh = old == nullptr ? new List() : new List(*old);
+            auto fresh = old == nullptr ? std::make_shared<List>() : std::make_shared<List>(*old);
             change(*fresh);
-            if (current.compare_exchange_weak(old, fresh, std::memory_order_acq_rel)) {
-                if (old != nullptr)
-                    Retire(old);
+            if (current.compare_exchange_weak(old, std::shared_ptr<const List>(std::move(fresh)),
+                                              std::memory_order_acq_rel, std::memory_order_acquire))
                 return;
-            }
-            delete fresh;
         }
     }
 
-    void Retire(const List* list) {
-        auto* node = new Retired{list, retired.load()};
-        while (!retired.compare_exchange_weak(node->next, node)) {
-        }
-    }
-
-    std::atomic<const List*> current{nullptr};
-    std::atomic<Retired*> retired{nullptr};
+    std::atomic<std::shared_ptr<const List>> current;
     std::atomic<HandlerId> nextId{0};
 };
 

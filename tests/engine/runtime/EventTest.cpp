@@ -1,6 +1,7 @@
 #include "engine/runtime/Event.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,30 @@ TEST(EventTest, ChangesDuringARaiseApplyFromTheNextRaise) {
     seen.clear();
     e.Raise();
     EXPECT_EQ(seen, (std::vector<std::string>{"second", "added during raise"}));
+}
+
+TEST(EventTest, ARemovedHandlerLetsGoOfWhatItHoldsOnceNoRaiseWalksIt) {
+    Engine::Event<> e;
+    auto held = std::make_shared<int>(7);
+    const std::weak_ptr<int> heldWatch = held;
+    Engine::HandlerId self = 0;
+    self = e.Add([&e, &self, held] {
+        e.Remove(self);
+        EXPECT_EQ(*held, 7) << "the raise under way still walks the list it began with";
+    });
+    held.reset();
+    e.Raise();
+    EXPECT_TRUE(heldWatch.expired()) << "released when the raise was over";
+
+    auto kept = std::make_shared<int>(1);
+    const std::weak_ptr<int> keptWatch = kept;
+    const Engine::HandlerId id = e.Add([kept] {});
+    kept.reset();
+    for (int i = 0; i < 100; ++i)
+        e.Remove(e.Add([] {}));
+    EXPECT_FALSE(keptWatch.expired()) << "still added";
+    e.Remove(id);
+    EXPECT_TRUE(keptWatch.expired()) << "no replaced list keeps it";
 }
 
 TEST(EventTest, ConcurrentAddsAreNotLost) {
