@@ -77,4 +77,25 @@ TEST(EventTest, ConcurrentAddsAreNotLost) {
     EXPECT_EQ(calls.load(), 1000);
 }
 
+TEST(EventTest, RaisesWhileOtherThreadsChangeTheHandlersWalkWholeLists) {
+    Engine::Event<> e;
+    std::atomic<int> calls{0};
+    e.Add([&] { calls++; });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 300; ++i)
+                e.Remove(e.Add([held = std::make_shared<int>(i), &calls] { calls += *held >= 0 ? 1 : 0; }));
+        });
+    for (int t = 0; t < 2; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 300; ++i)
+                e.Raise();
+        });
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(e.Count(), 1u);
+    EXPECT_GE(calls.load(), 600) << "the first handler ran in every raise";
+}
+
 } // namespace
