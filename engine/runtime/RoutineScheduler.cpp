@@ -4,6 +4,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Engine {
@@ -101,15 +102,24 @@ void RoutineScheduler::Collect() {
     // A routine may stop itself or another one while running; its frame is freed once nothing runs.
     if (running > 0)
         return;
-    size_t keep = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].stopped) {
-            entries[i].handle.destroy();
-            continue;
+    // Freeing a frame runs the destructors of its locals, which may stop or start routines: the walk
+    // counts as running, so they only mark or append, and another walk frees what they stopped.
+    bool stoppedLeft = true;
+    while (stoppedLeft) {
+        running++;
+        size_t keep = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].stopped) {
+                const Routine::Handle frame = entries[i].handle;
+                frame.destroy();
+                continue;
+            }
+            entries[keep++] = entries[i];
         }
-        entries[keep++] = entries[i];
+        entries.resize(keep);
+        running--;
+        stoppedLeft = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.stopped; });
     }
-    entries.resize(keep);
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {

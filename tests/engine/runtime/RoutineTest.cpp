@@ -34,6 +34,18 @@ struct Host : Engine::Component {
         }
     }
 
+    // A local whose destructor stops another routine, as a scope guard might.
+    struct StopsOnRelease {
+        Host& host;
+        Engine::RoutineId& other;
+        ~StopsOnRelease() { host.StopRoutine(other); }
+    };
+    Engine::Routine StoppingAnotherOnRelease(Engine::RoutineId& other) {
+        const StopsOnRelease guard{*this, other};
+        for (;;)
+            co_await Engine::NextFrame{};
+    }
+
 protected:
     void Update() override { log.push_back("update"); }
 };
@@ -108,6 +120,19 @@ TEST_F(RoutineTest, ReactivatedHostDoesNotResumeOldRoutines) {
     host.log.clear();
     t.Frames(2);
     EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "tick"), 0);
+}
+
+TEST_F(RoutineTest, AFrameWhoseLocalsStopOtherRoutinesWhenFreedTakesThemAlongOnce) {
+    Engine::RoutineId first = 0;
+    Engine::RoutineId second = 0;
+    Engine::RoutineId forever = host.StartRoutine(host.Forever());
+    first = host.StartRoutine(host.StoppingAnotherOnRelease(second));
+    second = host.StartRoutine(host.StoppingAnotherOnRelease(forever));
+    t.Frames(1);
+    host.StopRoutine(first);
+    EXPECT_EQ(t.runtime.Routines().Count(), 0u) << "each freed frame stopped the next";
+    t.Frames(2);
+    EXPECT_EQ(host.log.back(), "update");
 }
 
 } // namespace
