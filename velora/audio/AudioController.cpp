@@ -42,6 +42,11 @@ void Remember(std::vector<Engine::Ref<Engine::AudioSource>>& list, Engine::Audio
 }
 } // namespace
 
+AudioController::~AudioController() {
+    if (S().instance == this)
+        S().instance = nullptr;
+}
+
 void AudioController::Initialise(const AudioSettings* settings, Engine::SceneObject& target) {
     State& s = S();
     if (s.instance != nullptr) {

@@ -24,6 +24,8 @@ public:
     static constexpr int AUDIO_SOURCES_AMOUNT = 4;
 
     AudioController() = default;
+    /// Stops being the controller in use, so that nothing plays through it once it has gone.
+    ~AudioController();
     AudioController(const AudioController&) = delete;
     AudioController& operator=(const AudioController&) = delete;
 

@@ -137,6 +137,9 @@ TEST_F(AudioControllerTest, FailuresAreLoggedAndHarmless) {
     second.Initialise(settings.get(), initialiser->GetSceneObject());
     EXPECT_EQ(logs.Count("[Audio Controller]: Module already exists!"), 1u);
     EXPECT_EQ(AudioController::SourcesCount(), 4u);
+    module.reset();
+    EXPECT_EQ(AudioController::SourcesCount(), 0u) << "a controller that has gone is no longer used";
+    AudioController::PlaySound(settings->sounds.coin);
 }
 
 TEST_F(AudioControllerTest, MissingSettingsLeaveTheControllerUnset) {
