@@ -263,12 +263,12 @@ int Session::Run() {
         RunFrame(now, dt);
         if (frame == 0 && player)
             PrintMarks();
+        // Screenshots are taken before the swap and left out of the frame's time.
+        const auto drawn = Clock::now();
         const bool last = options.frames != 0 && frame + 1 == options.frames;
         if (last && !options.screenshot.empty() &&
             !Engine::Screenshot::WritePng(options.screenshot, platform.ScreenSize()))
             shotFailed = true;
-        // Screenshots are taken before the swap and left out of the frame's time.
-        const auto drawn = Clock::now();
         for (const std::string& name : shots)
             shotFailed = !WriteShot(name) || shotFailed;
         const auto afterShots = Clock::now();

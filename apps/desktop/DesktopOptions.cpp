@@ -106,6 +106,11 @@ bool DesktopOptions::Parse(std::span<const std::string_view> args, DesktopOption
             return false;
         }
     }
+    // The last frame is only known in advance when the run is told how many frames to play.
+    if (!options.screenshot.empty() && options.frames == 0) {
+        error = "--screenshot needs --frames (a script writes its own screenshots with \"shot\")";
+        return false;
+    }
     out = options;
     return true;
 }
@@ -123,7 +128,7 @@ void DesktopOptions::PrintUsage(std::ostream& out) {
            "                      expectations held and 1 when not (format: apps/desktop/README.md)\n"
            "  --screenshot-dir DIR  where a script's screenshots are written\n"
            "  --frames N          exit after N frames\n"
-           "  --screenshot FILE   write the last frame to FILE (PNG) at exit\n"
+           "  --screenshot FILE   with --frames, write the last frame to FILE (PNG)\n"
            "  --fixed-dt          every frame covers exactly 1/60 s (repeatable runs)\n"
            "  --no-vsync          do not wait for the display between frames\n"
            "  --desktop-gl        try a desktop OpenGL context before OpenGL ES\n"

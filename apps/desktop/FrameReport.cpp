@@ -5,11 +5,15 @@
 #include <cstdio>
 
 FrameReport::FrameReport(size_t expectedFrames) {
-    times.reserve(expectedFrames);
+    times.reserve(std::min(expectedFrames, KEPT_FRAMES));
 }
 
 void FrameReport::Add(double seconds, double runTime, long rendererAllocations) {
-    times.push_back(seconds);
+    if (times.size() < KEPT_FRAMES)
+        times.push_back(seconds);
+    else
+        times[frames % KEPT_FRAMES] = seconds;
+    ++frames;
     if (rendererAllocations < 0)
         counted = false;
     if (runTime >= 1.0 && rendererAllocations >= 0) {
@@ -36,7 +40,7 @@ double FrameReport::AllocationsPerFrameAfterFirstSecond() const {
 std::string FrameReport::Summary(int width, int height) const {
     char text[320];
     std::snprintf(text, sizeof text, "%zu frames at %dx%d: median frame %.2f ms, 95th percentile %.2f ms; ",
-                  times.size(), width, height, Percentile(0.5) * 1000.0, Percentile(0.95) * 1000.0);
+                  frames, width, height, Percentile(0.5) * 1000.0, Percentile(0.95) * 1000.0);
     std::string line = text;
     if (!counted) {
         line += "renderer heap allocations not counted in this build";

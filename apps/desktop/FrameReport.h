@@ -9,14 +9,17 @@
 /// the first second is over (when they could be counted).
 class FrameReport {
 public:
-    /// Room for this many frames without growing.
+    /// The frame times kept: a long interactive run keeps its latest ones, so memory stays bounded.
+    static constexpr size_t KEPT_FRAMES = 65536;
+
+    /// Room for this many frames (at most KEPT_FRAMES) without growing.
     explicit FrameReport(size_t expectedFrames);
 
     /// One frame: how long it took in seconds, when it started in the run's time, and the allocations
     /// its drawing made (negative when they were not counted).
     void Add(double seconds, double runTime, long rendererAllocations);
 
-    /// A share (0 to 1) of the frames took at most this long (nearest rank); 0 without frames.
+    /// A share (0 to 1) of the kept frames took at most this long (nearest rank); 0 without frames.
     double Percentile(double share) const;
     /// Allocations per frame over the frames after the first second (0 when there were none).
     double AllocationsPerFrameAfterFirstSecond() const;
@@ -26,6 +29,7 @@ public:
 
 private:
     std::vector<double> times;
+    size_t frames = 0;
     long steadyAllocations = 0;
     long steadyFrames = 0;
     bool counted = true;

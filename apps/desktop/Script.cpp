@@ -28,7 +28,8 @@ bool Number(std::string_view word, double& out) {
     double value = 0.0;
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+    // Positions and speeds are kept as floats: a number beyond their range would become infinite.
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(static_cast<float>(value)))
         return false;
     out = value;
     return true;
@@ -132,11 +133,11 @@ bool ParseTimed(const LineParser& p, ScriptAction& action, std::string& error) {
         double speed = 0.0;
         if (!p.NumberAt(3, "the stroke's speed", speed, error))
             return false;
-        if (!(speed > 0.0)) {
+        action.speed = static_cast<float>(speed);
+        if (!(action.speed > 0.0f)) {
             error = p.Fail("the stroke's speed must be above 0");
             return false;
         }
-        action.speed = static_cast<float>(speed);
         if (p.Size() < 8 || (p.Size() - 4) % 2 != 0) {
             error = p.Fail("a stroke needs at least two world points, each an x and a z");
             return false;
@@ -147,6 +148,11 @@ bool ParseTimed(const LineParser& p, ScriptAction& action, std::string& error) {
             if (!p.NumberAt(i, "a point's x", x, error) || !p.NumberAt(i + 1, "a point's z", z, error))
                 return false;
             action.stroke.push_back({static_cast<float>(x), static_cast<float>(z)});
+        }
+        if (!(action.EndTime() <= Script::LONGEST_RUN_SECONDS)) {
+            error = p.Fail("the stroke would go on past " +
+                           std::to_string(static_cast<int>(Script::LONGEST_RUN_SECONDS)) + " seconds");
+            return false;
         }
         return true;
     }
@@ -270,11 +276,17 @@ Engine::Result<Script> Script::Parse(std::string_view text) {
 }
 
 Engine::Result<Script> Script::Load(const std::filesystem::path& file) {
+    // A folder opens as an empty stream here, which would read as an empty script.
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(file, code))
+        return Engine::Result<Script>::Failure("cannot read " + file.string() + ": not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return Engine::Result<Script>::Failure("cannot read " + file.string());
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad())
+        return Engine::Result<Script>::Failure("cannot read " + file.string());
     Engine::Result<Script> parsed = Parse(text.str());
     if (!parsed)
         return Engine::Result<Script>::Failure(file.string() + ": " + parsed.Error());

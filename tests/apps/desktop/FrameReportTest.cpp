@@ -15,6 +15,17 @@ TEST(FrameReport, PercentilesByNearestRank) {
     EXPECT_DOUBLE_EQ(FrameReport(1).Percentile(0.5), 0.0) << "no frames";
 }
 
+TEST(FrameReport, ALongRunKeepsItsLatestFramesAndCountsThemAll) {
+    FrameReport report(0);
+    for (size_t i = 0; i < FrameReport::KEPT_FRAMES; ++i)
+        report.Add(1.0, 2.0, 0);
+    for (size_t i = 0; i < FrameReport::KEPT_FRAMES; ++i)
+        report.Add(0.002, 2.0, 0);
+    EXPECT_DOUBLE_EQ(report.Percentile(1.0), 0.002) << "the older, slower frames have made way";
+    EXPECT_NE(report.Summary(9, 16).find(std::to_string(2 * FrameReport::KEPT_FRAMES) + " frames"),
+              std::string::npos);
+}
+
 TEST(FrameReport, AllocationsCountOnlyAfterTheFirstSecond) {
     FrameReport report(4);
     report.Add(0.01, 0.0, 50);

@@ -124,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"stroke with one point", "at 1 stroke 3 0 0", "at least two world points"},
         ErrorCase{"stroke with half a point", "at 1 stroke 3 0 0 1 1 2", "at least two world points"},
         ErrorCase{"stroke standing still", "at 1 stroke 0 0 0 1 1", "speed must be above 0"},
+        ErrorCase{"speed below a float's range", "at 1 stroke 1e-46 0 0 1 0", "speed must be above 0"},
+        ErrorCase{"point beyond a float's range", "at 1 stroke 3 1e39 0 0 0", "a point's x is not a number"},
+        ErrorCase{"stroke too long to end", "at 1 stroke 3 3e38 0 -3e38 0", "would go on past 3600 seconds"},
+        ErrorCase{"stroke too slow to end", "at 1 stroke 0.001 0 0 0 10", "would go on past 3600 seconds"},
+        ErrorCase{"screen position beyond a float", "at 1 down screen 1e39 0", "is not a number"},
         ErrorCase{"key without a name", "at 1 key", "\"key\" needs one name"},
         ErrorCase{"screenshot into a folder", "at 1 shot ../up", "a screenshot name is"},
         ErrorCase{"hidden screenshot", "at 1 shot .hidden", "a screenshot name is"},
@@ -140,10 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"fractional level", "level 1.5", "\"level\" needs a level number"},
         ErrorCase{"two levels", "level 1\nlevel 2", "line 2: the script already names its level"}));
 
-TEST(Script, LoadingAMissingFileSaysWhichFile) {
-    const auto loaded = Script::Load("/no/such/folder/script.txt");
-    ASSERT_FALSE(loaded);
-    EXPECT_NE(loaded.Error().find("/no/such/folder/script.txt"), std::string::npos);
+TEST(Script, LoadingAMissingFileOrAFolderSaysWhichAndFails) {
+    for (const char* path : {"/no/such/folder/script.txt", TIDEWATCH_TEST_DIR}) {
+        const auto loaded = Script::Load(path);
+        ASSERT_FALSE(loaded) << path;
+        EXPECT_NE(loaded.Error().find(path), std::string::npos) << loaded.Error();
+    }
 }
 
 } // namespace

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"--data-dir ''", 2, "--data-dir needs"}, ExitCase{"--level 0", 2, "--level wants"},
         ExitCase{"--script", 2, "needs a value"}, ExitCase{"--script ''", 2, "--script needs a file"},
         ExitCase{"--screenshot-dir ''", 2, "--screenshot-dir needs"},
-        ExitCase{"--script /no/such/script.txt", 2, "cannot read"}));
+        ExitCase{"--script /no/such/script.txt", 2, "cannot read"},
+        ExitCase{"--script /tmp", 2, "not a file"},
+        ExitCase{"--screenshot last.png", 2, "--screenshot needs --frames"}));
 
 class DesktopRun : public ::testing::Test {
 protected:
