@@ -2,7 +2,7 @@
 
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/SceneObject.h"
 #include "game/controllers/LevelController.h"
 #include "velora/audio/AudioController.h"
@@ -17,30 +17,21 @@ namespace {
 constexpr float APPEARANCE_STEP = 0.05f;
 constexpr float HIDE_DELAY = 1.1f;
 
-int32_t counter = 0;
-bool resetRegistered = false;
-
-void RegisterReset() {
-    if (resetRegistered || Engine::Runtime::Current() == nullptr)
-        return;
-    resetRegistered = true;
-    Engine::Runtime::AddShutdownHook([] {
-        counter = 0;
-        resetRegistered = false;
-    });
-}
+// The coins placed since the level was loaded; a fresh runtime starts at 0.
+struct Placed {
+    int32_t counter = 0;
+};
 } // namespace
 
 const int32_t CollectableBehavior::IDLE_HASH = Engine::Animator::StringToHash("Idle");
 const int32_t CollectableBehavior::PICK_UP_HASH = Engine::Animator::StringToHash("PickUp");
 
 int32_t CollectableBehavior::Counter() {
-    return counter;
+    return Engine::RunState<Placed>().counter;
 }
 
 void CollectableBehavior::SetCounter(int32_t value) {
-    RegisterReset();
-    counter = value;
+    Engine::RunState<Placed>().counter = value;
 }
 
 void CollectableBehavior::ResetCounter() {

@@ -1,7 +1,7 @@
 #include "game/levels/LevelsDatabase.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 
 #include <algorithm>
 #include <string>
@@ -9,17 +9,13 @@
 namespace Velora::Tidewatch {
 
 namespace {
-LevelsDatabase* instance = nullptr;
-bool resetRegistered = false;
+struct State {
+    LevelsDatabase* instance = nullptr;
+};
 
-void RegisterReset() {
-    if (resetRegistered)
-        return;
-    resetRegistered = true;
-    Engine::Runtime::AddShutdownHook([] {
-        instance = nullptr;
-        resetRegistered = false;
-    });
+// The database in use; a fresh runtime starts without one.
+LevelsDatabase*& Instance() {
+    return Engine::RunState<State>().instance;
 }
 } // namespace
 
@@ -27,17 +23,16 @@ LevelsDatabase::LevelsDatabase(std::vector<Level> levelsList, std::vector<LevelI
     : levelsList(std::move(levelsList)), items(std::move(items)) {}
 
 LevelsDatabase::~LevelsDatabase() {
-    if (instance == this)
-        instance = nullptr;
+    if (Instance() == this)
+        Instance() = nullptr;
 }
 
 void LevelsDatabase::Init() {
-    instance = this;
-    RegisterReset();
+    Instance() = this;
 }
 
 LevelsDatabase* LevelsDatabase::Data() {
-    return instance;
+    return Instance();
 }
 
 const Level* LevelsDatabase::GetLevelByIndex(int index) const {

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "velora/prefs/PrefsSettings.h"
@@ -29,11 +29,15 @@ struct State {
     Engine::Ref<Engine::AudioListener> audioListener;
     std::vector<AudioMinDelayData> minDelayQueue;
     Engine::RoutineId cleanupRoutine = 0;
+
+    void OnRunEnd() {
+        AudioController::OnVolumeChanged.Clear();
+        AudioController::OnVibrationChanged.Clear();
+    }
 };
 
 State& S() {
-    static State state;
-    return state;
+    return Engine::RunState<State>();
 }
 
 void Remember(std::vector<Engine::Ref<Engine::AudioSource>>& list, Engine::AudioSource& source) {
@@ -61,11 +65,6 @@ void AudioController::Initialise(const AudioSettings* settings, Engine::SceneObj
     }
     targetSceneObject = Engine::Ref<Engine::SceneObject>(target);
     s.instance = this;
-    Engine::Runtime::AddShutdownHook([] {
-        S() = State{};
-        OnVolumeChanged.Clear();
-        OnVibrationChanged.Clear();
-    });
 
     s.musicAudioClips = settings->music.Tracks();
     s.sounds = settings->sounds;

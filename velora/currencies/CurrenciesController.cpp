@@ -1,7 +1,7 @@
 #include "velora/currencies/CurrenciesController.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/Ref.h"
 #include "velora/save/SaveController.h"
 
@@ -25,28 +25,19 @@ struct State {
     std::map<CurrenciesController::GlobalCallbackId, std::vector<std::pair<Currency*, Engine::HandlerId>>>
         globalCallbacks;
     CurrenciesController::GlobalCallbackId lastGlobalCallback = 0;
-    bool resetHooked = false;
-};
 
-State& S() {
-    static State state;
-    return state;
-}
-
-void EnsureResetHook() {
-    State& s = S();
-    if (s.resetHooked)
-        return;
-    s.resetHooked = true;
-    Engine::Runtime::AddShutdownHook([] {
-        // The currencies are authored and may serve another run: this run's listeners and save objects go.
-        for (const auto& currency : S().currencies) {
+    // The currencies are authored and may serve another run: this run's listeners and save objects go.
+    void OnRunEnd() {
+        for (const auto& currency : currencies) {
             currency->OnCurrencyChanged.Clear();
             currency->SetSave(nullptr);
         }
-        S() = State{};
         CurrenciesController::onModuleInitialised.Clear();
-    });
+    }
+};
+
+State& S() {
+    return Engine::RunState<State>();
 }
 
 std::string SaveName(CurrencyType type) {
@@ -64,7 +55,6 @@ void CurrenciesController::Initialise() {
     State& s = S();
     if (s.isInitialised)
         return;
-    EnsureResetHook();
     s.currenciesController = this;
 
     if (currenciesDatabase)
@@ -147,7 +137,6 @@ void CurrenciesController::Substract(CurrencyType currencyType, int32_t amount) 
 
 CurrenciesController::GlobalCallbackId
 CurrenciesController::SubscribeGlobalCallback(CurrencyChangeDelegate callback) {
-    EnsureResetHook();
     State& s = S();
     const GlobalCallbackId id = ++s.lastGlobalCallback;
     auto& handlers = s.globalCallbacks[id];
@@ -173,7 +162,6 @@ void CurrenciesController::InvokeOrSubcrtibe(SimpleCallback callback) {
         callback();
         return;
     }
-    EnsureResetHook();
     onModuleInitialised.Add(std::move(callback));
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Routine.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/runtime/Time.h"
 #include "velora/save/BaseSaveWrapper.h"
 #include "velora/save/SaveWriter.h"
@@ -22,12 +22,13 @@ struct State {
     bool isSaveLoaded = false;
     bool isSaveRequired = false;
     Engine::RoutineId autoSaveRoutine = 0;
-    bool resetHooked = false;
+
+    // Whatever was handed to the writer reaches the file before the state goes.
+    void OnRunEnd();
 };
 
 State& S() {
-    static State state;
-    return state;
+    return Engine::RunState<State>();
 }
 
 // Outlives the record it writes: the thread is joined when the runtime shuts down, or at exit at the latest.
@@ -36,17 +37,9 @@ SaveWriter& Writer() {
     return writer;
 }
 
-void EnsureResetHook() {
-    State& s = S();
-    if (s.resetHooked)
-        return;
-    s.resetHooked = true;
-    Engine::Runtime::AddShutdownHook([] {
-        // Whatever was handed to the writer reaches the file before the state goes.
-        Writer().Stop();
-        S() = State{};
-        SaveController::OnSaveLoaded.Clear();
-    });
+void State::OnRunEnd() {
+    Writer().Stop();
+    SaveController::OnSaveLoaded.Clear();
 }
 
 float ClockOr(float overrideTime) {
@@ -63,7 +56,6 @@ Engine::Routine AutoSave() {
 } // namespace
 
 void SaveController::Initialise(bool useAutoSave, bool clearSave, float overrideTime) {
-    EnsureResetHook();
     State& s = S();
     Serializer::Initialise();
     const float time = ClockOr(overrideTime);

@@ -1,35 +1,30 @@
 #include "velora/skinstore/SkinStoreController.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 
 namespace Velora::SkinStore {
 
 SkinStoreController::ProductDelegate SkinStoreController::OnProductSelected;
 
 namespace {
-Engine::Ref<SkinStoreController> instance;
-bool resetRegistered = false;
+struct State {
+    Engine::Ref<SkinStoreController> instance;
+    void OnRunEnd() { SkinStoreController::OnProductSelected.Clear(); }
+};
 
-void RegisterReset() {
-    if (resetRegistered)
-        return;
-    resetRegistered = true;
-    Engine::Runtime::AddShutdownHook([] {
-        instance.Reset();
-        SkinStoreController::OnProductSelected.Clear();
-        resetRegistered = false;
-    });
+// The scene's store; a fresh runtime starts without one, and without this run's listeners.
+Engine::Ref<SkinStoreController>& Instance() {
+    return Engine::RunState<State>().instance;
 }
 } // namespace
 
 void SkinStoreController::OnCreated() {
-    instance = Engine::Ref<SkinStoreController>(*this);
-    RegisterReset();
+    Instance() = Engine::Ref<SkinStoreController>(*this);
 }
 
 const SkinData* SkinStoreController::GetSelectedProductData(SkinTab tab) {
-    const SkinStoreController* store = instance.Get();
+    const SkinStoreController* store = Instance().Get();
     if (store == nullptr) {
         Engine::Log::Error("[Skin Store]: there is no skin store in the scene");
         return nullptr;

@@ -5,7 +5,7 @@
 #include "engine/math/MathUtils.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -38,26 +38,16 @@ struct State {
     Engine::Ref<Engine::Camera> mainCamera;
     Engine::Ref<UIPage> gamePage;
     SimpleCallback localPageClosedCallback;
-    bool resetHooked = false;
-};
 
-State& S() {
-    static State state;
-    return state;
-}
-
-void HookReset() {
-    if (S().resetHooked || Engine::Runtime::Current() == nullptr)
-        return;
-    S().resetHooked = true;
-    Engine::Runtime::AddShutdownHook([] {
-        // Moved out first: a callback released here may reach the fresh state.
-        State old = std::move(S());
-        S() = State{};
+    void OnRunEnd() {
         UIController::OnPageOpenedEvent.Clear();
         UIController::OnPageClosedEvent.Clear();
         UIController::OnPoupWindowStateChanged.Clear();
-    });
+    }
+};
+
+State& S() {
+    return Engine::RunState<State>();
 }
 
 UIPage* Find(const std::type_info& pageType) {
@@ -77,7 +67,6 @@ void SetInput(UIPage& page, bool state) {
 } // namespace
 
 void UIController::Initialise(const std::type_info& gamePageType) {
-    HookReset();
     State& s = S();
     s.uiController = Engine::Ref<UIController>(this);
     s.mainCanvas = Engine::Ref<Engine::Canvas>(GetComponent<Engine::Canvas>());
