@@ -3,6 +3,7 @@
 #include "game/levels/LevelJsonReader.h"
 #include "game/levels/LevelJsonWriter.h"
 
+#include <cmath>
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,53 @@ using Reader = LevelJsonReader;
 
 // Below this the route generator treats start and finish as one point and the route has no direction.
 constexpr float MIN_ROUTE_LENGTH = 0.00001f;
+// Levels are authored inside a 12 x 20 play area on the sea (x in [-6, 6], z in [-10, 10]). Anything
+// further out than the margin could never be reached, or never be seen.
+constexpr float PLAY_AREA_HALF_WIDTH = 6.0f;
+constexpr float PLAY_AREA_HALF_LENGTH = 10.0f;
+constexpr float PLAY_AREA_MARGIN = 2.0f;
+constexpr float MAX_HEIGHT = 2.0f;
+constexpr float MAX_ROTATION_DEGREES = 360.0f;
+constexpr float MAX_SCALE = 10.0f;
+// A countdown shorter than this ends before the first frame can show it: the swimmer is lost unseen.
+constexpr float MIN_COUNTDOWN = 0.01f;
+// Longer than anyone waits; a much longer one no longer shrinks by a frame's time in 32 bits.
+constexpr float MAX_WAITING_DURATION = 600.0f;
+// An obstacle this fast crosses the whole area in about a second.
+constexpr float MAX_OBSTACLE_SPEED = 50.0f;
+// Far more than a phone screen can show; every entry is spawned from a pool.
+constexpr size_t MAX_LIST_ENTRIES = 100;
+
+std::string VectorText(const glm::vec3& value) {
+    return "[" + LevelJsonWriter::ShortestText(value.x) + ", " + LevelJsonWriter::ShortestText(value.y) +
+           ", " + LevelJsonWriter::ShortestText(value.z) + "]";
+}
+
+bool InPlayArea(const glm::vec3& point) {
+    return std::fabs(point.x) <= PLAY_AREA_HALF_WIDTH + PLAY_AREA_MARGIN &&
+           std::fabs(point.z) <= PLAY_AREA_HALF_LENGTH + PLAY_AREA_MARGIN && std::fabs(point.y) <= MAX_HEIGHT;
+}
+
+bool CheckPlaced(Reader& reader, const std::string& field, const glm::vec3& point) {
+    if (InPlayArea(point))
+        return true;
+    return reader.Fail(field, "lies outside the play area (x within 8, z within 12, y within 2 of 0; got " +
+                                  VectorText(point) + ")");
+}
+
+bool CheckItemPose(Reader& reader, const std::string& path, const glm::vec3& rotation,
+                   const glm::vec3& scale) {
+    for (glm::length_t axis = 0; axis < 3; ++axis) {
+        if (!(std::fabs(rotation[axis]) <= MAX_ROTATION_DEGREES))
+            return reader.Fail(Reader::Field(path, "rotation"),
+                               "must be angles in degrees within 360 of 0 (got " + VectorText(rotation) +
+                                   ")");
+        if (!(scale[axis] > 0.0f && scale[axis] <= MAX_SCALE))
+            return reader.Fail(Reader::Field(path, "scale"),
+                               "must be above 0 and at most 10 on each axis (got " + VectorText(scale) + ")");
+    }
+    return true;
+}
 
 std::string_view RouteTypeName(MovingObstacleType type) {
     return type == MovingObstacleType::Circle ? "Circle" : "Linear";
@@ -44,13 +92,16 @@ bool ReadItemSave(Reader& reader, const Json& value, const std::string& path, bo
     if (!reader.ItemKind(value, path, "type", type, typeRequired) ||
         !reader.Vector(value, path, "position", position, true) ||
         !reader.Vector(value, path, "rotation", rotation, false) ||
-        !reader.Vector(value, path, "scale", scale, false))
+        !reader.Vector(value, path, "scale", scale, false) ||
+        !CheckPlaced(reader, Reader::Field(path, "position"), position) ||
+        !CheckItemPose(reader, path, rotation, scale))
         return false;
     out = ItemSave(type, position, rotation, scale);
     return true;
 }
 
-bool ReadCharacter(Reader& reader, const Json& value, const std::string& path, CharacterSave& out) {
+bool ReadCharacter(Reader& reader, const Json& value, const std::string& path, float maxWaitingDuration,
+                   CharacterSave& out) {
     if (!reader.IsObject(value, path) || !reader.OnlyKeys(value, path, {"itemSave", "waitingPercentage"}))
         return false;
     auto itemValue = value.find("itemSave");
@@ -65,6 +116,14 @@ bool ReadCharacter(Reader& reader, const Json& value, const std::string& path, C
         return reader.Fail(Reader::Field(path, "waitingPercentage"),
                            "must be above 0 and at most 1 (got " + LevelJsonWriter::ShortestText(share) +
                                ")");
+    // Computed as the countdown computes it: two small factors can give a product of 0.
+    const float countdown = maxWaitingDuration * share;
+    if (!(countdown >= MIN_COUNTDOWN))
+        return reader.Fail(Reader::Field(path, "waitingPercentage"),
+                           "gives a countdown of " + LevelJsonWriter::ShortestText(countdown) +
+                               " s with maxWaitingDuration " +
+                               LevelJsonWriter::ShortestText(maxWaitingDuration) +
+                               "; a countdown lasts at least 0.01 s");
     out.SetItemSave(itemSave);
     out.SetWaitingPercentage(share);
     return true;
@@ -95,17 +154,39 @@ bool ReadObstacle(Reader& reader, const Json& value, const std::string& path, Mo
         !reader.Bool(value, path, "loopedMovement", save.loopedMovement, false) ||
         !reader.Bool(value, path, "inverseDirection", save.inverseDirection, false))
         return false;
+    if (!(save.movementSpeed > 0.0f && save.movementSpeed <= MAX_OBSTACLE_SPEED))
+        return reader.Fail(Reader::Field(path, "movementSpeed"),
+                           "must be above 0 and at most 50 units a second (got " +
+                               LevelJsonWriter::ShortestText(save.movementSpeed) + ")");
     // The route generators cannot make a route from these; each would leave the obstacle without a
     // direction to face.
-    if (save.type == MovingObstacleType::Circle && !(save.circlarMovementRadius > 0.0f))
-        return reader.Fail(Reader::Field(path, "circlarMovementRadius"),
-                           "must be above 0 (got " +
-                               LevelJsonWriter::ShortestText(save.circlarMovementRadius) + ")");
-    if (save.type == MovingObstacleType::Linear &&
-        !(glm::distance(save.linearMovementStartPosition, save.linearMovementFinishPosition) >
-          MIN_ROUTE_LENGTH))
-        return reader.Fail(Reader::Field(path, "linearMovementFinishPosition"),
-                           "equals linearMovementStartPosition; a straight route needs two distinct ends");
+    if (save.type == MovingObstacleType::Circle) {
+        const float radius = save.circlarMovementRadius;
+        if (!(radius > 0.0f))
+            return reader.Fail(Reader::Field(path, "circlarMovementRadius"),
+                               "must be above 0 (got " + LevelJsonWriter::ShortestText(radius) + ")");
+        if (!CheckPlaced(reader, Reader::Field(path, "circlarMovementCenter"), save.circlarMovementCenter))
+            return false;
+        // The circle's farthest points on each axis must lie in the area too.
+        for (const glm::vec3 offset : {glm::vec3(radius, 0.0f, 0.0f), glm::vec3(0.0f, 0.0f, radius)})
+            if (!InPlayArea(save.circlarMovementCenter + offset) ||
+                !InPlayArea(save.circlarMovementCenter - offset))
+                return reader.Fail(Reader::Field(path, "circlarMovementRadius"),
+                                   "takes the route outside the play area (got " +
+                                       LevelJsonWriter::ShortestText(radius) + " around " +
+                                       VectorText(save.circlarMovementCenter) + ")");
+    } else {
+        if (!CheckPlaced(reader, Reader::Field(path, "linearMovementStartPosition"),
+                         save.linearMovementStartPosition) ||
+            !CheckPlaced(reader, Reader::Field(path, "linearMovementFinishPosition"),
+                         save.linearMovementFinishPosition))
+            return false;
+        if (!(glm::distance(save.linearMovementStartPosition, save.linearMovementFinishPosition) >
+              MIN_ROUTE_LENGTH))
+            return reader.Fail(
+                Reader::Field(path, "linearMovementFinishPosition"),
+                "equals linearMovementStartPosition; a straight route needs two distinct ends");
+    }
     out = save;
     return true;
 }
@@ -129,6 +210,9 @@ bool ReadList(Reader& reader, const Json& document, std::string_view key, std::v
         return false;
     if (list == nullptr)
         return true;
+    if (list->size() > MAX_LIST_ENTRIES)
+        return reader.Fail(key, "holds " + std::to_string(list->size()) + " entries; a level holds at most " +
+                                    std::to_string(MAX_LIST_ENTRIES));
     for (size_t i = 0; i < list->size(); ++i) {
         T entry;
         if (!readOne(reader, (*list)[i], Reader::Element(key, i), entry))
@@ -164,15 +248,25 @@ Engine::Result<Level> LevelFile::Parse(std::string_view text, std::string_view s
     if (!reader.Vector(document, "", "startPoint", startPoint, true) ||
         !reader.Float(document, "", "maxWaitingDuration", maxWaitingDuration, false))
         return Engine::Result<Level>::Failure(reader.Error());
-    if (!(maxWaitingDuration > 0.0f)) {
-        reader.Fail("maxWaitingDuration",
-                    "must be above 0 (got " + LevelJsonWriter::ShortestText(maxWaitingDuration) + ")");
+    if (!CheckPlaced(reader, "startPoint", startPoint))
+        return Engine::Result<Level>::Failure(reader.Error());
+    if (!(maxWaitingDuration > 0.0f && maxWaitingDuration <= MAX_WAITING_DURATION)) {
+        reader.Fail("maxWaitingDuration", "must be above 0 and at most 600 seconds (got " +
+                                              LevelJsonWriter::ShortestText(maxWaitingDuration) + ")");
         return Engine::Result<Level>::Failure(reader.Error());
     }
-    if (!ReadList(reader, document, "charactersList", characters, ReadCharacter) ||
+    const auto readCharacter = [maxWaitingDuration](Reader& r, const Json& value, const std::string& path,
+                                                    CharacterSave& out) {
+        return ReadCharacter(r, value, path, maxWaitingDuration, out);
+    };
+    if (!ReadList(reader, document, "charactersList", characters, readCharacter) ||
         !ReadList(reader, document, "movingObstaclesList", obstacles, ReadObstacle) ||
         !ReadList(reader, document, "itemsList", items, ReadPlacedItem))
         return Engine::Result<Level>::Failure(reader.Error());
+    if (characters.empty()) {
+        reader.Fail("charactersList", "holds no swimmer; a level without one can never be won");
+        return Engine::Result<Level>::Failure(reader.Error());
+    }
     return Engine::Result<Level>::Success(Level(std::move(items), startPoint, std::move(characters),
                                                 std::move(obstacles), glm::vec3(0.0f),
                                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f), maxWaitingDuration));

@@ -12,8 +12,9 @@ namespace Velora::Tidewatch {
 /// The level file: one JSON document holding every field of a level (content/levels/README.md).
 class LevelFile {
 public:
-    /// Reads a level document; source names it in messages. Bad input fails with a message naming the
-    /// source and the field.
+    /// Reads a level document; source names it in messages. Bad input, and a level that could not be
+    /// played (no swimmer, things far outside the play area, numbers out of their range), fails with a
+    /// message naming the source and the field, or the line and column of a syntax error.
     static Engine::Result<Level> Parse(std::string_view text, std::string_view source);
     /// Reads the level file at path.
     static Engine::Result<Level> Read(const std::filesystem::path& path);

@@ -7,40 +7,70 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <vector>
 
 namespace Velora::Tidewatch {
 
 namespace {
 constexpr std::string_view DOCUMENT = "(document)";
-
-// Where the parser is, so that a syntax error can name the field it broke in.
-struct ParseFrame {
-    bool array;
-    size_t index;
-    std::string key;
-};
-
-// Deeper than any level document goes; a message about a deeper point names only its start.
-constexpr size_t MAX_PATH_FRAMES = 16;
+// The parser's reason can quote a token as long as the document.
 constexpr size_t MAX_DETAIL_LENGTH = 160;
 
-std::string FramePath(const std::vector<ParseFrame>& frames) {
-    std::string path;
-    for (const ParseFrame& frame : frames) {
-        if (&frame - frames.data() == static_cast<std::ptrdiff_t>(MAX_PATH_FRAMES)) {
-            path += "...";
-            break;
-        }
-        if (frame.array) {
-            path = LevelJsonReader::Element(path, frame.index);
-        } else {
-            if (frame.key.empty())
-                break;
-            path = LevelJsonReader::Field(path, frame.key);
-        }
+// Builds the document as the library's own reader does, keeping where and why a syntax error stopped it
+// instead of throwing.
+class LocatingReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit LocatingReader(nlohmann::json& out) : dom(out, false) {}
+
+    bool null() override { return dom.null(); }
+    bool boolean(bool value) override { return dom.boolean(value); }
+    bool number_integer(number_integer_t value) override { return dom.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) override { return dom.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return dom.number_float(value, text);
     }
-    return path.empty() ? std::string(DOCUMENT) : path;
+    bool string(string_t& value) override { return dom.string(value); }
+    bool binary(binary_t& value) override { return dom.binary(value); }
+    bool start_object(std::size_t size) override { return dom.start_object(size); }
+    bool key(string_t& value) override { return dom.key(value); }
+    bool end_object() override { return dom.end_object(); }
+    bool start_array(std::size_t size) override { return dom.start_array(size); }
+    bool end_array() override { return dom.end_array(); }
+    bool parse_error(std::size_t position, const std::string& /*lastToken*/,
+                     const nlohmann::detail::exception& error) override {
+        charactersRead = position;
+        reason = error.what();
+        return false;
+    }
+
+    // Characters read up to and including the one the parser stopped at (one past the end at the end).
+    size_t charactersRead = 0;
+    std::string reason;
+
+private:
+    nlohmann::detail::json_sax_dom_parser<nlohmann::json> dom;
+};
+
+// "line L, column C" of the character the parser stopped at, both counted from 1.
+std::string Location(std::string_view text, size_t charactersRead) {
+    const size_t offset = charactersRead > 0 ? std::min(charactersRead - 1, text.size()) : 0;
+    const std::string_view before = text.substr(0, offset);
+    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    const size_t lineStart = before.rfind('\n');
+    const size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's reason without its exception name and its own location.
+std::string Reason(std::string reason) {
+    if (reason.rfind("[json.exception.", 0) == 0)
+        if (const size_t end = reason.find("] "); end != std::string::npos)
+            reason.erase(0, end + 2);
+    if (reason.rfind("parse error at line ", 0) == 0)
+        if (const size_t end = reason.find(": "); end != std::string::npos)
+            reason.erase(0, end + 2);
+    if (reason.size() > MAX_DETAIL_LENGTH)
+        reason = reason.substr(0, MAX_DETAIL_LENGTH) + "...";
+    return reason;
 }
 } // namespace
 
@@ -59,43 +89,18 @@ bool LevelJsonReader::ReadFile(const std::filesystem::path& path, std::string& t
 }
 
 bool LevelJsonReader::Parse(std::string_view text, Json& out) {
-    std::vector<ParseFrame> frames;
-    auto track = [&frames](int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-            frames.push_back({false, 0, {}});
-            break;
-        case Json::parse_event_t::array_start:
-            frames.push_back({true, 0, {}});
-            break;
-        case Json::parse_event_t::key:
-            if (!frames.empty() && parsed.is_string())
-                frames.back().key = parsed.get<std::string>();
-            break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            if (!frames.empty())
-                frames.pop_back();
-            // The finished container is one element of the array around it.
-            if (!frames.empty() && frames.back().array)
-                frames.back().index++;
-            break;
-        case Json::parse_event_t::value:
-            if (!frames.empty() && frames.back().array)
-                frames.back().index++;
-            break;
-        }
-        return true;
-    };
-    try {
-        out = Json::parse(text.begin(), text.end(), track);
-    } catch (const Json::exception& e) {
-        // The parser quotes the token it stopped at, which can be as long as the document.
-        std::string detail = e.what();
-        if (detail.size() > MAX_DETAIL_LENGTH)
-            detail = detail.substr(0, MAX_DETAIL_LENGTH) + "...";
-        return Fail(FramePath(frames), "malformed JSON: " + detail);
+    if (text.empty())
+        return Fail(DOCUMENT, "is empty");
+    Json parsed;
+    LocatingReader reader(parsed);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+        // The parser stops one past the last character only when the text ends before the document.
+        if (reader.charactersRead > text.size())
+            return Fail(Location(text, reader.charactersRead),
+                        "truncated JSON: the document ends before it is complete");
+        return Fail(Location(text, reader.charactersRead), "malformed JSON: " + Reason(reader.reason));
     }
+    out = std::move(parsed);
     return IsObject(out, DOCUMENT);
 }
 

@@ -23,7 +23,8 @@ public:
 
     /// Reads a whole file as text.
     bool ReadFile(const std::filesystem::path& path, std::string& text);
-    /// Parses a document whose top level must be an object. A syntax error names the field it broke in.
+    /// Parses a document whose top level must be an object. A syntax error, or a document cut short, is
+    /// reported with the line and column where reading stopped.
     bool Parse(std::string_view text, Json& out);
 
     /// Records a problem with a field and returns false.

@@ -1,13 +1,17 @@
 #include "game/levels/LevelFile.h"
 #include "engine/runtime/Log.h"
 #include "engine/storage/Result.h"
+#include "game/levels/LevelJsonReader.h"
+#include "game/levels/LevelJsonWriter.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
@@ -115,16 +119,22 @@ TEST(LevelFileRoundTrip, EveryFiniteFloatReadsBackBitForBit) {
         if (std::isfinite(value))
             values.push_back(value);
     }
+    // Levels only hold numbers of a play area's size, so the number rules are tried on their own.
     for (size_t i = 0; i + 2 < values.size(); i += 3) {
         const glm::vec3 point(values[i], values[i + 1], values[i + 2]);
-        const Level level({ItemSave(Item::Rock, point, point, point)}, point, {}, {}, glm::vec3(0.0f),
-                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 5.0f);
-        const Engine::Result<Level> back = LevelFile::Parse(LevelFile::ToText(level), "floats.json");
-        ASSERT_TRUE(back.Ok()) << back.Error();
-        for (int axis = 0; axis < 3; ++axis) {
-            ASSERT_TRUE(SameBits(back.Value().StartPoint()[axis], point[axis])) << point[axis];
-            ASSERT_TRUE(SameBits(back.Value().ItemsList()[0].Scale()[axis], point[axis])) << point[axis];
-        }
+        LevelJsonWriter::OrderedJson written = LevelJsonWriter::OrderedJson::object();
+        written["vector"] = LevelJsonWriter::Vector(point);
+        written["number"] = LevelJsonWriter::Number(point.x);
+        LevelJsonReader reader{"floats.json"};
+        LevelJsonReader::Json document;
+        ASSERT_TRUE(reader.Parse(LevelJsonWriter::Dump(written), document)) << reader.Error();
+        glm::vec3 back{0.0f};
+        float number = 0.0f;
+        ASSERT_TRUE(reader.Vector(document, "", "vector", back, true)) << reader.Error();
+        ASSERT_TRUE(reader.Float(document, "", "number", number, true)) << reader.Error();
+        ASSERT_TRUE(SameBits(number, point.x)) << point.x;
+        for (int axis = 0; axis < 3; ++axis)
+            ASSERT_TRUE(SameBits(back[axis], point[axis])) << point[axis];
     }
 }
 
@@ -149,9 +159,15 @@ TEST(LevelFileDefaults, AbsentFieldsTakeTheirDefaults) {
     EXPECT_EQ(rock.Rotation(), glm::vec3(0.0f));
     EXPECT_EQ(rock.Scale(), glm::vec3(1.0f));
 
-    const Engine::Result<Level> bare = LevelFile::Parse(R"({"startPoint": [0, 0, 0]})", "bare.json");
+    const Engine::Result<Level> bare = LevelFile::Parse(
+        R"({"startPoint": [0, 0, 0], "charactersList": [{"itemSave": {"position": [0, 0, 0]}, "waitingPercentage": 1}]})",
+        "bare.json");
     ASSERT_TRUE(bare.Ok()) << bare.Error();
-    EXPECT_EQ(bare.Value(), Level());
+    EXPECT_EQ(bare.Value(),
+              Level({}, glm::vec3(0.0f),
+                    {CharacterSave(
+                        ItemSave(Item::Character, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f)), 1)},
+                    {}, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 5.0f));
 }
 
 TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
@@ -162,12 +178,14 @@ TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
     };
     const Case cases[] = {
         {"malformed JSON", R"({"startPoint": [0, 0, -7], "maxWaitingDuration": })",
-         "maxWaitingDuration: malformed JSON"},
+         "line 1, column 50: malformed JSON: syntax error while parsing value - unexpected '}'"},
         {"malformed inside a list",
-         R"({"startPoint": [0, 0, 0], "itemsList": [{"type": "Coin"}, {"type" "Rock"}]})",
-         "itemsList[1].type: malformed JSON"},
+         "{\"startPoint\": [0, 0, 0],\n  \"itemsList\": [{\"type\": \"Coin\"}, {\"type\" \"Rock\"}]}",
+         "line 2, column 48: malformed JSON: syntax error while parsing object separator"},
         {"not an object", R"([1, 2, 3])", "(document): must be a JSON object"},
-        {"empty document", "", "(document): malformed JSON"},
+        {"empty document", "", "(document): is empty"},
+        {"truncated document", "{\"startPoint\": [0, 0, -7],\n \"maxWaitingDuration\": 8",
+         "line 2, column 25: truncated JSON: the document ends before it is complete"},
         {"unknown item kind",
          R"({"startPoint": [0, 0, 0], "itemsList": [{"type": "Gem", "position": [0, 0, 0]}]})",
          "itemsList[0].type: unknown item kind 'Gem'"},
@@ -209,7 +227,7 @@ TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
         {"number beyond the float range", R"({"startPoint": [0, 0, 1e39]})",
          "startPoint[2]: is not a finite 32-bit number"},
         {"number beyond the double range", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": 1e999})",
-         "maxWaitingDuration: malformed JSON"},
+         "line 1, column 53: malformed JSON: number overflow"},
         {"non-finite obstacle speed",
          R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"type": "Circle", "movementSpeed": -1e40}]})",
          "movingObstaclesList[0].movementSpeed: is not a finite 32-bit number"},
@@ -232,9 +250,10 @@ TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
         {"flag that is no flag",
          R"({"startPoint": [0, 0, 0], "movingObstaclesList": [{"type": "Circle", "loopedMovement": 1}]})",
          "movingObstaclesList[0].loopedMovement: must be true or false"},
-        {"deep nesting", "{\"startPoint\": " + std::string(100000, '[') + "}", "startPoint[0][0]"},
+        {"deep nesting", "{\"startPoint\": " + std::string(100000, '[') + "}",
+         "line 1, column 100016: malformed JSON"},
         {"unterminated long text", "{\"startPoint\": \"" + std::string(100000, 'x'),
-         "startPoint: malformed JSON"},
+         "line 1, column 100017: truncated JSON"},
         {"misspelt field", R"({"startPoint": [0, 0, 0], "maxWaitingDurration": 8})",
          "maxWaitingDurration: is not a known field"},
     };
@@ -245,6 +264,133 @@ TEST(LevelFileRejects, BadInputNamesTheFileAndTheField) {
         EXPECT_NE(level.Error().find(c.field), std::string::npos) << c.what << ": " << level.Error();
         EXPECT_LT(level.Error().size(), 300u) << c.what;
     }
+}
+
+// A playable level around one changed part: the start point, a swimmer, and whatever the case adds.
+std::string PlayableWith(const std::string& swimmers, const std::string& rest = "",
+                         const std::string& start = "[0, 0, -7]") {
+    return "{\"startPoint\": " + start + ", \"charactersList\": [" + swimmers + "]" +
+           (rest.empty() ? "" : ", " + rest) + "}";
+}
+
+std::string Swimmer(const std::string& position, const std::string& share = "1") {
+    return "{\"itemSave\": {\"position\": " + position + "}, \"waitingPercentage\": " + share + "}";
+}
+
+std::string Repeated(const std::string& entry, size_t count) {
+    std::string list;
+    for (size_t i = 0; i < count; ++i)
+        list += (i > 0 ? ", " : "") + entry;
+    return list;
+}
+
+TEST(LevelFileRejects, LevelsThatCannotBePlayedNameTheFileAndTheField) {
+    const std::string swimmer = Swimmer("[0, 0, 3]");
+    struct Case {
+        const char* what;
+        std::string document;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"no swimmer",
+         R"({"startPoint": [0, 0, -7], "itemsList": [{"type": "Coin", "position": [0, 0, 0]}]})",
+         "charactersList: holds no swimmer"},
+        {"empty swimmer list", R"({"startPoint": [0, 0, -7], "charactersList": []})",
+         "charactersList: holds no swimmer"},
+        {"countdown that underflows to 0",
+         PlayableWith(Swimmer("[0, 0, 3]", "1e-23"), "\"maxWaitingDuration\": 1e-23"),
+         "charactersList[0].waitingPercentage: gives a countdown of 0 s"},
+        {"countdown below a hundredth of a second",
+         PlayableWith(swimmer + ", " + Swimmer("[1, 0, 3]", "0.001"), "\"maxWaitingDuration\": 5"),
+         "charactersList[1].waitingPercentage: gives a countdown of 0.005"},
+        {"waiting duration beyond any wait", PlayableWith(swimmer, "\"maxWaitingDuration\": 3.4e38"),
+         "maxWaitingDuration: must be above 0 and at most 600 seconds"},
+        {"start point far out", PlayableWith(swimmer, "", "[0, 0, -70]"),
+         "startPoint: lies outside the play area"},
+        {"start point under the sea", PlayableWith(swimmer, "", "[0, -5, -7]"),
+         "startPoint: lies outside the play area"},
+        {"swimmer far out", PlayableWith(swimmer + ", " + Swimmer("[1e6, 0, 0]")),
+         "charactersList[1].itemSave.position: lies outside the play area"},
+        {"coin far out", PlayableWith(swimmer, R"("itemsList": [{"type": "Coin", "position": [0, 0, 13]}])"),
+         "itemsList[0].position: lies outside the play area"},
+        {"rock far out", PlayableWith(swimmer, R"("itemsList": [{"type": "Rock", "position": [-9, 0, 0]}])"),
+         "itemsList[0].position: lies outside the play area"},
+        {"rock of no size",
+         PlayableWith(swimmer,
+                      R"("itemsList": [{"type": "Rock", "position": [1, 0, 0], "scale": [1, 0, 1]}])"),
+         "itemsList[0].scale: must be above 0 and at most 10"},
+        {"rock larger than the sea",
+         PlayableWith(swimmer,
+                      R"("itemsList": [{"type": "Rock", "position": [1, 0, 0], "scale": [1e30, 1, 1]}])"),
+         "itemsList[0].scale: must be above 0 and at most 10"},
+        {"rock turned without end",
+         PlayableWith(swimmer,
+                      R"("itemsList": [{"type": "Rock", "position": [1, 0, 0], "rotation": [0, 3e38, 0]}])"),
+         "itemsList[0].rotation: must be angles in degrees"},
+        {"straight route starting far out",
+         PlayableWith(
+             swimmer,
+             R"("movingObstaclesList": [{"linearMovementStartPosition": [-100, 0, 0], "linearMovementFinishPosition": [0, 0, 0]}])"),
+         "movingObstaclesList[0].linearMovementStartPosition: lies outside the play area"},
+        {"straight route ending far out",
+         PlayableWith(
+             swimmer,
+             R"("movingObstaclesList": [{"linearMovementStartPosition": [0, 0, 0], "linearMovementFinishPosition": [0, 0, 3e38]}])"),
+         "movingObstaclesList[0].linearMovementFinishPosition: lies outside the play area"},
+        {"circle centred far out",
+         PlayableWith(swimmer,
+                      R"("movingObstaclesList": [{"type": "Circle", "circlarMovementCenter": [0, 0, 40]}])"),
+         "movingObstaclesList[0].circlarMovementCenter: lies outside the play area"},
+        {"circle reaching far out",
+         PlayableWith(swimmer,
+                      R"("movingObstaclesList": [{"type": "Circle", "circlarMovementRadius": 1e30}])"),
+         "movingObstaclesList[0].circlarMovementRadius: takes the route outside the play area"},
+        {"obstacle at rest",
+         PlayableWith(swimmer, R"("movingObstaclesList": [{"type": "Circle", "movementSpeed": 0}])"),
+         "movingObstaclesList[0].movementSpeed: must be above 0 and at most 50 units a second (got 0)"},
+        {"obstacle going backwards",
+         PlayableWith(swimmer, R"("movingObstaclesList": [{"type": "Circle", "movementSpeed": -2}])"),
+         "movingObstaclesList[0].movementSpeed: must be above 0"},
+        {"obstacle beyond any speed",
+         PlayableWith(swimmer, R"("movingObstaclesList": [{"type": "Circle", "movementSpeed": 3.4e38}])"),
+         "movingObstaclesList[0].movementSpeed: must be above 0 and at most 50 units a second (got 3.4e+38)"},
+        {"more coins than a level holds",
+         PlayableWith(swimmer,
+                      "\"itemsList\": [" + Repeated(R"({"type": "Coin", "position": [0, 0, 0]})", 101) + "]"),
+         "itemsList: holds 101 entries; a level holds at most 100"},
+        {"more swimmers than a level holds", PlayableWith(Repeated(swimmer, 101)),
+         "charactersList: holds 101 entries"},
+    };
+    for (const Case& c : cases) {
+        const Engine::Result<Level> level = LevelFile::Parse(c.document, "unplayable.json");
+        ASSERT_FALSE(level.Ok()) << c.what;
+        EXPECT_EQ(level.Error().rfind("[Levels]: unplayable.json: ", 0), 0u)
+            << c.what << ": " << level.Error();
+        EXPECT_NE(level.Error().find(c.field), std::string::npos) << c.what << ": " << level.Error();
+    }
+    // The limits themselves are playable.
+    const Engine::Result<Level> edge = LevelFile::Parse(
+        PlayableWith(
+            Swimmer("[8, 2, 12]", "0.002") + ", " + Swimmer("[-8, -2, -12]"),
+            R"("maxWaitingDuration": 5, "movingObstaclesList": [{"type": "Circle", "movementSpeed": 50, "circlarMovementCenter": [0, 0, 0], "circlarMovementRadius": 8}], "itemsList": [{"type": "Rock", "position": [0, 0, 0], "rotation": [-360, 360, 0], "scale": [10, 10, 10]}])"),
+        "edge.json");
+    EXPECT_TRUE(edge.Ok()) << edge.Error();
+}
+
+TEST(LevelFileRejects, ATruncatedFileIsReportedAsSuchWithWhereItEnds) {
+    const std::string text = ReadText(LEVELS_DIR / "level03.json");
+    // Cut inside the second swimmer's entry, after its position.
+    const size_t cut = text.find("\"waitingPercentage\": 0.75");
+    ASSERT_NE(cut, std::string::npos);
+    const Engine::Result<Level> level = LevelFile::Parse(std::string_view(text).substr(0, cut), "cut.json");
+    ASSERT_FALSE(level.Ok());
+    const size_t line =
+        1 +
+        static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(cut), '\n'));
+    const size_t column = cut - text.rfind('\n', cut - 1);
+    EXPECT_EQ(level.Error(), "[Levels]: cut.json: line " + std::to_string(line) + ", column " +
+                                 std::to_string(column) +
+                                 ": truncated JSON: the document ends before it is complete");
 }
 
 TEST(LevelFileRejects, MissingFileNamesThePath) {

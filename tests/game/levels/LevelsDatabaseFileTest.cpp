@@ -28,6 +28,12 @@ public:
     std::filesystem::path path;
 };
 
+// A level file around a start point, with the one swimmer every level needs.
+std::string LevelAt(const char* startPoint) {
+    return std::string("{\"startPoint\": ") + startPoint +
+           ", \"charactersList\": [{\"itemSave\": {\"position\": [0, 0, 3]}, \"waitingPercentage\": 1}]}";
+}
+
 Engine::Template Named(std::string name) {
     return Engine::Template{std::move(name), [](Engine::SceneObject&) {}};
 }
@@ -60,9 +66,9 @@ TEST(LevelsDatabaseFileRead, SampleDatabaseHoldsFiveLevelsInOrderAndOneEntryPerK
 
 TEST(LevelsDatabaseFileRead, FailingLevelsAreLoggedAndLeftOut) {
     TemporaryFolder folder;
-    folder.Write("good.json", R"({"startPoint": [1, 0, 0]})");
+    folder.Write("good.json", LevelAt("[1, 0, 0]"));
     folder.Write("bad.json", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": 0})");
-    std::ofstream(folder.path.parent_path() / "outside.json") << R"({"startPoint": [2, 0, 0]})";
+    std::ofstream(folder.path.parent_path() / "outside.json") << LevelAt("[2, 0, 0]");
     Engine::LogCapture log;
     const Engine::Result<LevelsDatabase> database = LevelsDatabaseFile::Parse(
         R"({"levelsList": ["bad.json", "good.json", "../outside.json", "missing.json", "good.json"]})",
@@ -81,7 +87,7 @@ TEST(LevelsDatabaseFileRead, FailingLevelsAreLoggedAndLeftOut) {
 
 TEST(LevelsDatabaseFileRead, UnknownTemplateNameIsLoggedAndLeavesTheEntryWithoutBuilder) {
     TemporaryFolder folder;
-    folder.Write("one.json", R"({"startPoint": [0, 0, 0]})");
+    folder.Write("one.json", LevelAt("[0, 0, 0]"));
     TemplateRegistry templates;
     templates.Add(Named("Coin"));
     Engine::LogCapture log;
@@ -100,7 +106,7 @@ TEST(LevelsDatabaseFileRead, UnknownTemplateNameIsLoggedAndLeavesTheEntryWithout
 
 TEST(LevelsDatabaseFileRejects, BadDatabaseNamesTheFileAndTheField) {
     TemporaryFolder folder;
-    folder.Write("one.json", R"({"startPoint": [0, 0, 0]})");
+    folder.Write("one.json", LevelAt("[0, 0, 0]"));
     folder.Write("broken.json", R"({"startPoint": )");
     struct Case {
         const char* what;
@@ -121,7 +127,9 @@ TEST(LevelsDatabaseFileRejects, BadDatabaseNamesTheFileAndTheField) {
         {"unknown category",
          R"({"levelsList": ["one.json"], "items": [{"item": "Coin", "category": "Loot"}]})",
          "items[0].category: unknown category 'Loot'"},
-        {"malformed JSON", R"({"levelsList": ["one.json")", "levelsList[1]: malformed JSON"},
+        {"truncated JSON", R"({"levelsList": ["one.json")", "line 1, column 27: truncated JSON"},
+        {"malformed JSON", R"({"levelsList": ["one.json"]]})",
+         "line 1, column 28: malformed JSON: syntax error while parsing object"},
         {"misspelt field", R"({"levelsList": ["one.json"], "itemz": []})", "itemz: is not a known field"},
     };
     for (const Case& c : cases) {
