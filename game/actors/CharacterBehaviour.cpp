@@ -48,10 +48,12 @@ void CharacterBehaviour::ResetCharacter() {
 }
 
 void CharacterBehaviour::RunSimulation() {
-    if (WaitingTimerBehaviour* timer = waitingTimerRef.Get())
-        timer->RunCountdown();
+    // Active before the countdown starts: a countdown that ends at once drowns an active swimmer, and
+    // nothing may make it active again afterwards.
     isActive = true;
     SetObjectActive(zoneIdicatorObject, false);
+    if (WaitingTimerBehaviour* timer = waitingTimerRef.Get())
+        timer->RunCountdown();
 }
 
 void CharacterBehaviour::Save() {

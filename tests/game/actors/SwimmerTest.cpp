@@ -75,6 +75,30 @@ TEST(Countdown, AShareOfZeroEndsAtOnceInsideRunSimulation) {
     EXPECT_FALSE(swimmer.waitingTimerRef->IsCountingDown());
 }
 
+TEST(Countdown, ACountdownOfZeroDrownsTheSwimmerForGoodAndTheLevelIsLost) {
+    struct Case {
+        float duration;
+        float share;
+    };
+    // The second product underflows to 0 though each factor is above 0.
+    const Case cases[] = {{5.0f, 0.0f}, {1e-23f, 1e-23f}};
+    for (const Case& c : cases) {
+        GameWorld world;
+        world.PlayLevel(GameWorld::MakeLevel({{GameWorld::Sea(0, -4), c.share}}, {}, {}, c.duration));
+        CharacterBehaviour& swimmer = *world.Controller().Characters()[0];
+        // Straight through the swimmer: the boat meets it after its countdown has ended.
+        world.Stroke({GameWorld::Sea(0, -7), GameWorld::Sea(0, -1)});
+        EXPECT_TRUE(CrossShown(swimmer)) << c.duration << " s x " << c.share;
+        EXPECT_FALSE(swimmer.IsActive()) << c.duration << " s x " << c.share;
+        ASSERT_TRUE(world.SailUntilDecided(5.0f));
+        EXPECT_FALSE(swimmer.IsSaved()) << c.duration << " s x " << c.share;
+        EXPECT_EQ(world.Controller().CharactersSavedAmount(), 0);
+        world.Seconds(0.6f);
+        EXPECT_TRUE(world.Lost()) << c.duration << " s x " << c.share;
+        EXPECT_FALSE(world.Won()) << c.duration << " s x " << c.share;
+    }
+}
+
 TEST(Swimmer, CannotBeSavedBeforeTheRunOrAfterDrowning) {
     GameWorld world;
     CharacterBehaviour& swimmer = LoneSwimmer(world, 5.0f, 0.2f);
