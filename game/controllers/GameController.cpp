@@ -13,6 +13,9 @@
 #include "velora/save/SimpleIntSave.h"
 #include "velora/ui/UIController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Velora::Tidewatch {
@@ -27,6 +30,13 @@ struct State {
 
 State& S() {
     return Engine::RunState<State>();
+}
+
+// The index grows with every level won or skipped and is never wrapped: it stops at the highest 32-bit
+// value instead of overflowing, and a step back never takes it below the first level.
+int32_t StepLevelIndex(int32_t index, int32_t step) {
+    const int64_t next = static_cast<int64_t>(index) + step;
+    return static_cast<int32_t>(std::clamp<int64_t>(next, 0, std::numeric_limits<int32_t>::max()));
 }
 
 template <class T>
@@ -52,10 +62,20 @@ void GameController::SetCurrentLevelIndex(int32_t value) {
         S().unsavedLevelIndex = value;
 }
 
+int32_t GameController::CurrentLevelNumber() {
+    return StepLevelIndex(CurrentLevelIndex(), 1);
+}
+
 void GameController::OnCreated() {
     S().instance = Engine::Ref<GameController>(*this);
     SaveController::Initialise(false, false, -1.0f);
     S().levelIndexSave = SaveController::GetSaveObject<SimpleIntSave>("Level Number");
+    // No level has a negative index: the game would open on an empty sea.
+    if (const int32_t stored = CurrentLevelIndex(); stored < 0) {
+        Engine::Log::Error("[Game Controller]: stored level index " + std::to_string(stored) +
+                           " is below 0; the game starts from the first level");
+        SetCurrentLevelIndex(0);
+    }
     CacheComponent(*this, levelController, "LevelController");
     CacheComponent(*this, currenciesController, "CurrenciesController");
 }
@@ -99,7 +119,7 @@ void GameController::StartGame() {
 }
 
 void GameController::LevelComplete(int32_t starsAmount) {
-    SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
     if (UIComplete* complete = UIController::GetPage<UIComplete>())
         complete->SetStarsAmount(starsAmount);
     UIController::HidePage<UIGame>();
@@ -126,7 +146,7 @@ void GameController::OnLevelCompletePanelClosed() {
 }
 
 void GameController::OnReplayButtonPressed() {
-    SetCurrentLevelIndex(CurrentLevelIndex() - 1);
+    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), -1));
     CloseAndLoad(typeid(UIComplete));
     LoadGame();
 }
@@ -137,7 +157,7 @@ void GameController::OnLevelFailedPanelClosed() {
 }
 
 void GameController::OnSuccessfullySkippedLevel() {
-    SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
     CloseAndLoad(typeid(UIGameOver));
     LoadGame();
 }
@@ -145,7 +165,7 @@ void GameController::OnSuccessfullySkippedLevel() {
 void GameController::SkipLevelFromGameplay() {
     if (LevelController* level = levelController.Get())
         level->StopSimulation(false);
-    SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
     CloseAndLoad(typeid(UIGame));
     LoadGame();
 }
@@ -157,14 +177,14 @@ void GameController::FirstLevelDev() {
 }
 
 void GameController::NextLevelDev() {
-    SetCurrentLevelIndex(CurrentLevelIndex() + 1);
+    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
     if (GameController* game = Instance())
         game->LoadGame();
 }
 
 void GameController::PrevLevelDev() {
     GameController* game = Instance();
-    int32_t index = CurrentLevelIndex() - 1;
+    int32_t index = StepLevelIndex(CurrentLevelIndex(), -1);
     // The first level again, under the number that follows the last one, keeps the index above 0.
     if (index <= 0)
         index = game != nullptr ? game->levelsDatabase.LevelsAmount() : 0;

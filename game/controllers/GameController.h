@@ -32,6 +32,8 @@ public:
     /// Index of the level being played; it keeps growing past the last level, which repeats the levels.
     static int32_t CurrentLevelIndex();
     static void SetCurrentLevelIndex(int32_t value);
+    /// The level number shown: the index + 1, stopping at the highest 32-bit value.
+    static int32_t CurrentLevelNumber();
 
     /// Loads the level of the current index and shows the main menu over it.
     void LoadGame();

@@ -164,7 +164,7 @@ void LevelController::LoadLevel(const Level& level) {
     TweenExtensions::KillActive(outcomeCall);
     SetCurrentLevel(level);
     if (UIPersistent* persistent = uiPersistent.Get())
-        persistent->UpdateLevelText(GameController::CurrentLevelIndex() + 1);
+        persistent->UpdateLevelText(GameController::CurrentLevelNumber());
 
     charactersSavedAmount = 0;
     skipTouch = true;
