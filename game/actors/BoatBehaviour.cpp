@@ -23,6 +23,10 @@ BoatBehaviour::BoatBehaviour()
       sinkingAnimHash(Engine::Animator::StringToHash("Sinking")) {}
 
 void BoatBehaviour::Init(StartPointBehaviour* startPointRef, TrailBehaviour* trail) {
+    // The level before may have been left while the boat sailed: a new level starts it at rest.
+    isMovementActive = false;
+    if (Engine::SceneObject* wake = particleRef.Get())
+        wake->SetActive(false);
     isOnTheStartPoint = true;
     if (Engine::SceneObject* graphics = graphicsOriginTransform.Get()) {
         graphics->SetActive(true);

@@ -35,8 +35,8 @@ public:
     /// The wake, shown while the boat moves.
     Engine::Ref<Engine::SceneObject> particleRef;
 
-    /// Rests the boat where its node stands, with the graphics root detached and kinematic; called when
-    /// a level is loaded, after the node has been placed on the start point.
+    /// Rests the boat where its node stands, not moving, wake off, with the graphics root detached and
+    /// kinematic; called when a level is loaded, after the node has been placed on the start point.
     void Init(StartPointBehaviour* startPointRef, TrailBehaviour* trail);
     /// Starts sailing a path of at least three points.
     void StarMovement(TrailBehaviour::Path path);

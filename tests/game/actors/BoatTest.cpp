@@ -133,6 +133,21 @@ TEST_F(Boat, ResetPutsItBackOnTheStartPointWithTheStartPointsRotation) {
     EXPECT_FALSE(boat.IsOnTheStartPoint());
 }
 
+TEST_F(Boat, ALevelLoadedWhileItSailsFindsItAtRestWithItsWakeOff) {
+    BoatBehaviour& boat = Sail({{0, 0, -7}, {0, 0, -4}, {0, 0, 0}});
+    for (int i = 0; i < 20; ++i)
+        Step();
+    ASSERT_TRUE(boat.IsMovementActive());
+    ASSERT_TRUE(boat.particleRef->ActiveSelf());
+
+    // Before any physics step of the new level.
+    world.Controller().LoadLevel(GameWorld::MakeLevel({{GameWorld::Sea(-3, 2), 1.0f}}, {}));
+    EXPECT_FALSE(boat.IsMovementActive());
+    EXPECT_TRUE(boat.IsOnTheStartPoint());
+    EXPECT_TRUE(boat.graphicsRB->IsKinematic());
+    EXPECT_FALSE(boat.particleRef->ActiveSelf());
+}
+
 TEST_F(Boat, TheGraphicsRootIsATopLevelNodeFromInitOn) {
     EXPECT_EQ(world.Boat().graphicsOriginTransform->GetTransform().Parent(), nullptr);
     EXPECT_TRUE(world.Boat().graphicsRB->IsKinematic());
