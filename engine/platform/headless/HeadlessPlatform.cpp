@@ -34,6 +34,13 @@ PixelRect HeadlessPlatform::SafeArea() const {
     return safeArea.value_or(Platform::SafeArea());
 }
 
+void HeadlessPlatform::StartVibration(int64_t milliseconds) {
+    ++vibrationCount;
+    if (vibrations.size() == RECENT_VIBRATIONS)
+        vibrations.erase(vibrations.begin());
+    vibrations.push_back(milliseconds);
+}
+
 bool HeadlessPlatform::LaunchBrowser(const std::string& address) {
     if (!browserAvailable)
         return false;

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Platform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,13 +46,17 @@ public:
     /// While false, opening a web address fails as it does on a machine without a browser.
     void SetBrowserAvailable(bool value) { browserAvailable = value; }
 
-    /// Every vibration asked for, in milliseconds, in order.
+    /// How many recent vibrations are kept: a long headless run asks for dozens a level.
+    static constexpr size_t RECENT_VIBRATIONS = 64;
+    /// The last vibrations asked for (at most RECENT_VIBRATIONS), in milliseconds, oldest first.
     const std::vector<int64_t>& Vibrations() const { return vibrations; }
+    /// Every vibration asked for since the platform was made.
+    uint64_t VibrationCount() const { return vibrationCount; }
     /// Every web address handed to the browser, in order.
     const std::vector<std::string>& OpenedAddresses() const { return openedAddresses; }
 
 protected:
-    void StartVibration(int64_t milliseconds) override { vibrations.push_back(milliseconds); }
+    void StartVibration(int64_t milliseconds) override;
     bool LaunchBrowser(const std::string& address) override;
 
 private:
@@ -64,6 +70,7 @@ private:
     bool phone = false;
     bool browserAvailable = true;
     std::vector<int64_t> vibrations;
+    uint64_t vibrationCount = 0;
     std::vector<std::string> openedAddresses;
 };
 

@@ -50,6 +50,19 @@ TEST(PlatformVibrate, CallsAreRecordedAndEmptyPulsesSkipped) {
     platform.Vibrate(-3);
     platform.Vibrate(2);
     EXPECT_EQ(platform.Vibrations(), (std::vector<int64_t>{15, 2}));
+    EXPECT_EQ(platform.VibrationCount(), 2u);
+}
+
+TEST(PlatformVibrate, ALongRunKeepsACountAndOnlyTheLastPulses) {
+    HeadlessPlatform platform;
+    const int64_t pulses = 10000;
+    for (int64_t i = 1; i <= pulses; ++i)
+        platform.Vibrate(i);
+    EXPECT_EQ(platform.VibrationCount(), static_cast<uint64_t>(pulses));
+    ASSERT_EQ(platform.Vibrations().size(), HeadlessPlatform::RECENT_VIBRATIONS);
+    EXPECT_EQ(platform.Vibrations().front(),
+              pulses - static_cast<int64_t>(HeadlessPlatform::RECENT_VIBRATIONS) + 1);
+    EXPECT_EQ(platform.Vibrations().back(), pulses);
 }
 
 TEST(PlatformVibrate, ReachableThroughTheRuntime) {

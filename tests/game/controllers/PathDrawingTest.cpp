@@ -192,15 +192,15 @@ TEST(PathDrawing, DrawingVibratesAtMostEveryTwentyMillisecondsAndOnlyWhileTheTra
                                    0, true);
         world.Frames(1);
     }
-    const size_t pulses = world.platform.Vibrations().size();
+    const uint64_t pulses = world.platform.VibrationCount();
     for (int64_t pulse : world.platform.Vibrations())
         EXPECT_EQ(pulse, 2);
-    EXPECT_GE(pulses, static_cast<size_t>(movingFrames / 2 - 1));
+    EXPECT_GE(pulses, static_cast<uint64_t>(movingFrames / 2 - 1));
     EXPECT_LE(pulses,
-              static_cast<size_t>(static_cast<float>(movingFrames + 1) * GameWorld::FRAME / 0.02f) + 1);
+              static_cast<uint64_t>(static_cast<float>(movingFrames + 1) * GameWorld::FRAME / 0.02f) + 1);
     // A finger held still moves nothing and buzzes nothing.
     world.Frames(30);
-    EXPECT_EQ(world.platform.Vibrations().size(), pulses);
+    EXPECT_EQ(world.platform.VibrationCount(), pulses);
 }
 
 } // namespace

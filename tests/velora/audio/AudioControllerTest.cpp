@@ -159,11 +159,11 @@ TEST_F(AudioControllerTest, VibrationOnlyOnAPhoneWithVibrationOn) {
     const Case cases[] = {{true, true, 1}, {true, false, 0}, {false, true, 0}, {false, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "phone " << c.phone << " vibration " << c.vibration);
-        const size_t before = platform.Vibrations().size();
+        const uint64_t before = platform.VibrationCount();
         platform.SetIsPhonePlatform(c.phone);
         AudioController::SetVibrationState(c.vibration);
         Velora::Vibration::Vibrate(Velora::VibrationIntensity::Hard);
-        EXPECT_EQ(platform.Vibrations().size() - before, c.expected);
+        EXPECT_EQ(platform.VibrationCount() - before, c.expected);
         if (c.expected > 0) {
             EXPECT_EQ(platform.Vibrations().back(), 15);
         }
