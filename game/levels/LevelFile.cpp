@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 namespace Velora::Tidewatch {
@@ -27,7 +28,7 @@ constexpr float PLAY_AREA_MARGIN = 2.0f;
 constexpr float MAX_HEIGHT = 2.0f;
 constexpr float MAX_ROTATION_DEGREES = 360.0f;
 constexpr float MAX_SCALE = 10.0f;
-// A countdown shorter than this ends before the first frame can show it: the swimmer is lost unseen.
+// A countdown shorter than this ends within the first frame: the swimmer is lost before it is seen.
 constexpr float MIN_COUNTDOWN = 0.01f;
 // Longer than anyone waits; a much longer one no longer shrinks by a frame's time in 32 bits.
 constexpr float MAX_WAITING_DURATION = 600.0f;
@@ -35,6 +36,13 @@ constexpr float MAX_WAITING_DURATION = 600.0f;
 constexpr float MAX_OBSTACLE_SPEED = 50.0f;
 // Far more than a phone screen can show; every entry is spawned from a pool.
 constexpr size_t MAX_LIST_ENTRIES = 100;
+
+// A limit as people write it ("600", "0.01"), not as the shortest text that reads back.
+std::string BoundText(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 std::string VectorText(const glm::vec3& value) {
     return "[" + LevelJsonWriter::ShortestText(value.x) + ", " + LevelJsonWriter::ShortestText(value.y) +
@@ -49,8 +57,10 @@ bool InPlayArea(const glm::vec3& point) {
 bool CheckPlaced(Reader& reader, const std::string& field, const glm::vec3& point) {
     if (InPlayArea(point))
         return true;
-    return reader.Fail(field, "lies outside the play area (x within 8, z within 12, y within 2 of 0; got " +
-                                  VectorText(point) + ")");
+    return reader.Fail(field, "lies outside the play area (x within " +
+                                  BoundText(PLAY_AREA_HALF_WIDTH + PLAY_AREA_MARGIN) + ", z within " +
+                                  BoundText(PLAY_AREA_HALF_LENGTH + PLAY_AREA_MARGIN) + ", y within " +
+                                  BoundText(MAX_HEIGHT) + " of 0; got " + VectorText(point) + ")");
 }
 
 bool CheckItemPose(Reader& reader, const std::string& path, const glm::vec3& rotation,
@@ -58,11 +68,12 @@ bool CheckItemPose(Reader& reader, const std::string& path, const glm::vec3& rot
     for (glm::length_t axis = 0; axis < 3; ++axis) {
         if (!(std::fabs(rotation[axis]) <= MAX_ROTATION_DEGREES))
             return reader.Fail(Reader::Field(path, "rotation"),
-                               "must be angles in degrees within 360 of 0 (got " + VectorText(rotation) +
-                                   ")");
+                               "must be angles in degrees within " + BoundText(MAX_ROTATION_DEGREES) +
+                                   " of 0 (got " + VectorText(rotation) + ")");
         if (!(scale[axis] > 0.0f && scale[axis] <= MAX_SCALE))
             return reader.Fail(Reader::Field(path, "scale"),
-                               "must be above 0 and at most 10 on each axis (got " + VectorText(scale) + ")");
+                               "must be above 0 and at most " + BoundText(MAX_SCALE) + " on each axis (got " +
+                                   VectorText(scale) + ")");
     }
     return true;
 }
@@ -123,7 +134,7 @@ bool ReadCharacter(Reader& reader, const Json& value, const std::string& path, f
                            "gives a countdown of " + LevelJsonWriter::ShortestText(countdown) +
                                " s with maxWaitingDuration " +
                                LevelJsonWriter::ShortestText(maxWaitingDuration) +
-                               "; a countdown lasts at least 0.01 s");
+                               "; a countdown lasts at least " + BoundText(MIN_COUNTDOWN) + " s");
     out.SetItemSave(itemSave);
     out.SetWaitingPercentage(share);
     return true;
@@ -156,8 +167,9 @@ bool ReadObstacle(Reader& reader, const Json& value, const std::string& path, Mo
         return false;
     if (!(save.movementSpeed > 0.0f && save.movementSpeed <= MAX_OBSTACLE_SPEED))
         return reader.Fail(Reader::Field(path, "movementSpeed"),
-                           "must be above 0 and at most 50 units a second (got " +
-                               LevelJsonWriter::ShortestText(save.movementSpeed) + ")");
+                           "must be above 0 and at most " + BoundText(MAX_OBSTACLE_SPEED) +
+                               " units a second (got " + LevelJsonWriter::ShortestText(save.movementSpeed) +
+                               ")");
     // The route generators cannot make a route from these; each would leave the obstacle without a
     // direction to face.
     if (save.type == MovingObstacleType::Circle) {
@@ -251,7 +263,8 @@ Engine::Result<Level> LevelFile::Parse(std::string_view text, std::string_view s
     if (!CheckPlaced(reader, "startPoint", startPoint))
         return Engine::Result<Level>::Failure(reader.Error());
     if (!(maxWaitingDuration > 0.0f && maxWaitingDuration <= MAX_WAITING_DURATION)) {
-        reader.Fail("maxWaitingDuration", "must be above 0 and at most 600 seconds (got " +
+        reader.Fail("maxWaitingDuration", "must be above 0 and at most " + BoundText(MAX_WAITING_DURATION) +
+                                              " seconds (got " +
                                               LevelJsonWriter::ShortestText(maxWaitingDuration) + ")");
         return Engine::Result<Level>::Failure(reader.Error());
     }
