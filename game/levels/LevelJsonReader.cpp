@@ -15,8 +15,8 @@ constexpr std::string_view DOCUMENT = "(document)";
 // The parser's reason can quote a token as long as the document.
 constexpr size_t MAX_DETAIL_LENGTH = 160;
 
-// Builds the document as the library's own reader does, keeping where and why a syntax error stopped it
-// instead of throwing.
+// Builds the document with the library's own builder, keeping where and why a syntax error stopped it
+// instead of throwing: the thrown error of a number too large for a double carries no position.
 class LocatingReader final : public nlohmann::json_sax<nlohmann::json> {
 public:
     explicit LocatingReader(nlohmann::json& out) : dom(out, false) {}
