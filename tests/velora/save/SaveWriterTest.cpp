@@ -26,16 +26,17 @@ using Velora::SimpleIntSave;
 class GatedWrapper final : public Velora::BaseSaveWrapper {
 public:
     GlobalSave Load(std::string_view fileName) override { return inner.Load(fileName); }
-    void Save(const GlobalSave& globalSave, std::string_view fileName) override {
+    bool Save(const GlobalSave& globalSave, std::string_view fileName) override {
         {
             std::unique_lock lock(mutex);
             ++started;
             changed.notify_all();
             changed.wait_for(lock, std::chrono::seconds(10), [this] { return open; });
         }
-        inner.Save(globalSave, fileName);
+        const bool stored = inner.Save(globalSave, fileName);
         std::lock_guard lock(mutex);
         ++finished;
+        return stored;
     }
     void Delete(std::string_view fileName) override { inner.Delete(fileName); }
     bool UseThreads() const override { return true; }
