@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "tests/engine/storage/HostilePaths.h"
 #include "velora/save/BaseSaveWrapper.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/Serializer.h"
@@ -230,6 +231,69 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::string(bytes.begin(), bytes.end());
                                  }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+void Damage(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+TEST_F(SaveFileTest, EachDamagedSaveIsKeptUnderItsOwnNumber) {
+    SaveLevel(4);
+    Restart();
+    Damage(SaveFile(), "first damage");
+    SaveController::Initialise(false, false, -1.0f);
+    SaveController::GetSaveObject<SimpleIntSave>("Level Number")->SetValue(1);
+    SaveController::Save(true);
+    Restart();
+    Damage(SaveFile(), "second damage");
+    SaveController::Initialise(false, false, -1.0f);
+
+    EXPECT_EQ(FileBytes(temp / "save.damaged.1"), "first damage");
+    EXPECT_EQ(FileBytes(temp / "save.damaged.2"), "second damage");
+    EXPECT_TRUE(logs.Contains("was kept aside as \"" + (temp / "save.damaged.2").string() + "\""));
+}
+
+struct OldCopyCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+class InTheWayOfTheCopyTest : public SaveFileTest, public ::testing::WithParamInterface<OldCopyCase> {};
+
+TEST_P(InTheWayOfTheCopyTest, DoesNotStopTheDamagedSaveFromBeingReplaced) {
+    SaveLevel(4);
+    Restart();
+    GetParam().make(temp / "save.damaged");
+    Damage(SaveFile(), "damaged");
+    SaveController::Initialise(false, false, -1.0f);
+    SaveController::GetSaveObject<SimpleIntSave>("Level Number")->SetValue(6);
+    SaveController::Save(true);
+    SaveController::WaitForWrites();
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+    EXPECT_EQ(LoadedLevel(), 6);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(temp / "save.damaged")));
+    EXPECT_FALSE(logs.Contains("could not be written"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InTheWayOfTheCopyTest,
+    ::testing::Values(OldCopyCase{"EmptyFolder", [](const auto& p) { std::filesystem::create_directory(p); }},
+                      OldCopyCase{"FullFolder",
+                                  [](const auto& p) {
+                                      std::filesystem::create_directory(p);
+                                      std::ofstream(p / "inside") << "x";
+                                  }},
+                      OldCopyCase{"Fifo", Engine::Testing::MakeFifo}),
+    [](const ::testing::TestParamInfo<OldCopyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFileTest, TemporaryFilesOfKilledWritesAreRemovedOnTheNextStart) {
+    SaveLevel(4);
+    Restart();
+    for (const char* name : {"save.tmp-1-0", "save.tmp-1-1", "save.tmp-4242-9"})
+        std::ofstream(temp / name) << "half a save";
+    EXPECT_EQ(LoadedLevel(), 4);
+    EXPECT_EQ(temp.Listing(), std::vector<std::string>{"save"});
+}
 
 TEST_F(SaveFileTest, ADamagedObjectTextStartsThatObjectAfreshOnly) {
     WriteSaveFile(
