@@ -55,14 +55,14 @@ TEST(DecimalCommaTest, JsonNumbersAreWrittenAndReadAsInTheCLocale) {
 TEST(DecimalCommaTest, ThePreferenceFileIsTheSameInEveryLocale) {
     Testing::TempDirectory temp;
     const auto file = temp / "prefs.json";
-    const std::string expected = R"({"ints":{"n":3},"floats":{"tiny":1e-07,"volume":0.1},"strings":{}})";
+    const std::string expected = R"({"ints":{"n":3},"floats":{"tiny":1.5e-07,"volume":0.75},"strings":{}})";
 
     TestSupport::DecimalCommaLocale comma;
     if (!comma.Active())
         GTEST_SKIP() << NO_LOCALE;
     PreferenceStore::Open(file);
-    PreferenceStore::SetFloat("volume", 0.1f);
-    PreferenceStore::SetFloat("tiny", 1e-7f);
+    PreferenceStore::SetFloat("volume", 0.75f);
+    PreferenceStore::SetFloat("tiny", 1.5e-7f);
     PreferenceStore::SetInt("n", 3);
     ASSERT_TRUE(PreferenceStore::Save().Ok());
     PreferenceStore::Close();
