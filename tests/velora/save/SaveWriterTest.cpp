@@ -105,6 +105,21 @@ TEST_F(SaveWriterTest, SavingWhileTheLastWriteRunsQueuesOnlyTheNewestSnapshot) {
     EXPECT_EQ(ReadSaveFile().SaveObjects().size(), 5u);
 }
 
+TEST_F(SaveWriterTest, GameIsSavedIsLoggedOnlyOnceTheFileIsWritten) {
+    auto gated = std::make_shared<GatedWrapper>();
+    Velora::BaseSaveWrapper::SetActiveWrapper(gated);
+    SaveController::Initialise(false, false, -1.0f);
+    Level()->SetValue(1);
+    SaveController::Save(true);
+    gated->WaitUntilStarted(1);
+    EXPECT_FALSE(logs.Contains("Game is saved!"));
+
+    gated->Open();
+    SaveController::WaitForWrites();
+    EXPECT_EQ(logs.Count("[Save Controller]: Game is saved!"), 1u);
+    EXPECT_EQ(StoredLevel(), 1);
+}
+
 TEST_F(SaveWriterTest, ShutdownFinishesTheQueuedWrites) {
     auto gated = std::make_shared<GatedWrapper>();
     Velora::BaseSaveWrapper::SetActiveWrapper(gated);
