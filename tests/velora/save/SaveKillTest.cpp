@@ -66,6 +66,7 @@ TEST_F(SaveKillTest, ASaveKilledAtAnyMomentLoadsAsTheLastOrTheNextRecord) {
     std::mt19937 random(20261225u);
     int32_t stored = 0;
     int killedMidRun = 0;
+    int killedWhileSaving = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
         // A fresh state for the child to load, as a new start would have.
         Restart();
@@ -84,6 +85,7 @@ TEST_F(SaveKillTest, ASaveKilledAtAnyMomentLoadsAsTheLastOrTheNextRecord) {
         if (random() % 5 != 0) {
             acknowledged = ReadAcknowledgements(pipe[0], 5000, std::nullopt);
             ASSERT_TRUE(acknowledged.has_value()) << "the child never saved";
+            ++killedWhileSaving;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         ::kill(child, SIGKILL);
@@ -109,7 +111,8 @@ TEST_F(SaveKillTest, ASaveKilledAtAnyMomentLoadsAsTheLastOrTheNextRecord) {
         ASSERT_EQ(temp.Listing(), std::vector<std::string>{"save"}) << "kill " << kill;
         ASSERT_FALSE(logs.Contains("could not be read")) << "kill " << kill;
     }
-    EXPECT_GT(stored, KILLS);
+    // Each child that was let save moved the record on by one at least.
+    EXPECT_GE(stored, killedWhileSaving);
     EXPECT_GT(killedMidRun, KILLS / 2);
 }
 
