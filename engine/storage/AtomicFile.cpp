@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <fcntl.h>
+#include <mutex>
+#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -13,6 +15,9 @@ namespace Engine {
 namespace {
 std::atomic<AtomicFile::Step> injectedFault{AtomicFile::Step::None};
 std::atomic<unsigned> temporaryCounter{0};
+
+// Creating a temporary file gives up after this many names that were taken.
+constexpr int TEMPORARY_ATTEMPTS = 64;
 
 // Takes the injected fault when it names this step, so each injection fails exactly one replacement.
 bool FaultAt(AtomicFile::Step step) {
@@ -42,6 +47,44 @@ bool WriteAll(int fd, const std::uint8_t* data, size_t size) {
     return true;
 }
 
+// "<pid>-<random>-": the part of a temporary name that marks this process. The random part keeps a later
+// process that gets the same pid (a container's pid 1) from taking over names a killed one left.
+std::string ProcessMark() {
+    static std::mutex mutex;
+    static pid_t markedPid = 0;
+    static std::string mark;
+    std::lock_guard lock(mutex);
+    const pid_t pid = ::getpid();
+    // A forked child is another process and gets a mark of its own.
+    if (pid != markedPid) {
+        std::random_device device;
+        std::uniform_int_distribution<unsigned long long> draw;
+        char random[16];
+        const auto printed = std::to_chars(random, random + sizeof random, draw(device), 16);
+        mark = std::to_string(pid) + "-" + std::string(random, printed.ptr) + "-";
+        markedPid = pid;
+    }
+    return mark;
+}
+
+std::filesystem::path TemporaryPrefix(const std::filesystem::path& target) {
+    std::filesystem::path prefix = target;
+    prefix += AtomicFile::TEMPORARY_MARK;
+    return prefix;
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a regular file";
+}
+
 int SyncDirectoryOf(const std::filesystem::path& target) {
     std::filesystem::path directory = target.parent_path();
     if (directory.empty())
@@ -61,13 +104,19 @@ Result<void> AtomicFile::WriteFile(const std::filesystem::path& target, std::str
 }
 
 Result<void> AtomicFile::WriteFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-    // A name of its own per write, so two writers never share a temporary file.
-    std::filesystem::path temporary = target;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter.fetch_add(1));
-
+    // A name of its own per write, so two writers never share a temporary file; a name that is taken
+    // anyway (left by a killed process) is skipped, never written into.
+    std::filesystem::path temporary;
+    int fd = -1;
     if (FaultAt(Step::CreateTemporary))
-        return Fail("could not create", temporary, EACCES);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return Fail("could not create", TemporaryPrefix(target), EACCES);
+    for (int attempt = 0; fd < 0 && attempt < TEMPORARY_ATTEMPTS; ++attempt) {
+        temporary = TemporaryPrefix(target);
+        temporary += ProcessMark() + std::to_string(temporaryCounter.fetch_add(1));
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0)
         return Fail("could not create", temporary, errno);
 
@@ -114,20 +163,48 @@ Result<void> AtomicFile::WriteFile(const std::filesystem::path& target, std::spa
     return Result<void>::Success();
 }
 
-Result<std::string> AtomicFile::ReadFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Result<std::string>::Failure("could not open " + path.string() + ": " + ErrnoText(errno));
+Result<std::string> AtomicFile::ReadFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                         ReadFault* fault) {
+    ReadFault ignored = ReadFault::None;
+    ReadFault& why = fault != nullptr ? *fault : ignored;
+    why = ReadFault::None;
+    auto failure = [&](ReadFault kind, const std::string& text) {
+        why = kind;
+        return Result<std::string>::Failure("could not read " + path.string() + ": " + text);
+    };
+
+    // Looked at before opening: opening a FIFO waits for a writer, and opening a device may act on it.
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    if (::stat(path.c_str(), &info) != 0) {
         const int code = errno;
-        ::close(fd);
-        return Result<std::string>::Failure("could not read " + path.string() + ": " + ErrnoText(code));
+        return failure(code == ENOENT ? ReadFault::Missing : ReadFault::Unreadable, ErrnoText(code));
     }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Result<std::string>::Failure("could not read " + path.string() + ": not a regular file");
+    if (!S_ISREG(info.st_mode))
+        return failure(ReadFault::NotRegularFile, KindOf(info.st_mode));
+
+    // Non-blocking all the same, in case something else was put there in the meantime.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        if (code == ENXIO)
+            return failure(ReadFault::NotRegularFile, "a socket");
+        return failure(code == ENOENT ? ReadFault::Missing : ReadFault::Unreadable, ErrnoText(code));
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0)
+        return failure(ReadFault::Unreadable, ErrnoText(errno));
+    if (!S_ISREG(info.st_mode))
+        return failure(ReadFault::NotRegularFile, KindOf(info.st_mode));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return failure(ReadFault::Unreadable, ErrnoText(errno));
+
+    const std::string tooLarge = "larger than the limit of " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return failure(ReadFault::TooLarge, tooLarge);
     std::string contents;
     contents.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
@@ -138,14 +215,36 @@ Result<std::string> AtomicFile::ReadFile(const std::filesystem::path& path) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            const int code = errno;
-            ::close(fd);
-            return Result<std::string>::Failure("could not read " + path.string() + ": " + ErrnoText(code));
+            return failure(ReadFault::Unreadable, ErrnoText(errno));
         }
+        // A file that grows while it is read is held to the limit as well.
+        if (static_cast<size_t>(n) > maxBytes - contents.size())
+            return failure(ReadFault::TooLarge, tooLarge);
         contents.append(buffer, static_cast<size_t>(n));
     }
-    ::close(fd);
     return Result<std::string>::Success(std::move(contents));
+}
+
+std::size_t AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = TemporaryPrefix(target.filename()).string();
+    const std::string ours = prefix + ProcessMark();
+    std::filesystem::path directory = target.parent_path();
+    if (directory.empty())
+        directory = ".";
+    std::size_t removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0 || name.compare(0, ours.size(), ours) == 0)
+            continue;
+        std::error_code statusError;
+        if (!it->is_regular_file(statusError) || it->is_symlink(statusError))
+            continue;
+        if (std::filesystem::remove(it->path(), statusError))
+            ++removed;
+    }
+    return removed;
 }
 
 void AtomicFile::InjectFault(Step step) {

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Result.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -17,6 +18,13 @@ class AtomicFile {
 public:
     /// The steps of a replacement, in order. Tests make a step fail through InjectFault.
     enum class Step { None, CreateTemporary, Write, Sync, Close, Rename, SyncDirectory };
+    /// Why ReadFile failed.
+    enum class ReadFault { None, Missing, NotRegularFile, TooLarge, Unreadable };
+
+    /// The largest file ReadFile reads unless told otherwise.
+    static constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
+    /// What a temporary file's name adds to its target's name (the rest makes it unique).
+    static constexpr const char* TEMPORARY_MARK = ".tmp-";
 
     /// Replaces target's contents with bytes. On failure before the rename the target is untouched and
     /// the temporary file is removed; a failure of the final directory flush leaves the new contents in
@@ -25,8 +33,15 @@ public:
     /// The same for binary contents.
     static Result<void> WriteFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
-    /// The whole contents of a file.
-    static Result<std::string> ReadFile(const std::filesystem::path& path);
+    /// The whole contents of a regular file of at most maxBytes. Anything else (a directory, a FIFO, a
+    /// device, a socket) is refused without a blocking open, so it can never hang the caller. When
+    /// given, fault tells why a read failed.
+    static Result<std::string> ReadFile(const std::filesystem::path& path,
+                                        std::size_t maxBytes = MAX_READ_BYTES, ReadFault* fault = nullptr);
+
+    /// Removes the temporary files that replacements of target left behind when their process died
+    /// mid-write; those of replacements under way in this process stay. Gives how many went.
+    static std::size_t RemoveStaleTemporaries(const std::filesystem::path& target);
 
     /// Fault-injection seam for tests: the next replacement fails at this step as if its system call had
     /// failed (a failed Write stops after writing half of the bytes). Step::None clears it.

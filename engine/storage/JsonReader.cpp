@@ -1,7 +1,7 @@
 #include "engine/storage/JsonReader.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -37,8 +37,14 @@ public:
     }
     bool number_float(Json::number_float_t /*value*/, const Json::string_t& text) {
         JsonReader::Member* m = Add(JsonReader::Kind::Float);
-        if (m != nullptr)
+        if (m != nullptr) {
+            // The parser hands over the number with the C locale's decimal point in place of the '.'
+            // (a ',' in some locales); the text is kept in JSON's own form.
             m->text = text;
+            for (char& c : m->text)
+                if ((c < '0' || c > '9') && c != '-' && c != '+' && c != 'e' && c != 'E')
+                    c = '.';
+        }
         return Done(m);
     }
     bool string(Json::string_t& value) {
@@ -173,16 +179,15 @@ std::optional<bool> JsonReader::GetBool(std::string_view name) const {
     return m->boolean;
 }
 
-std::optional<std::int32_t> JsonReader::GetInt(std::string_view name) const {
-    const std::optional<std::int64_t> value = GetLong(name);
+std::optional<std::int32_t> JsonReader::IntOf(const Member* m) {
+    const std::optional<std::int64_t> value = LongOf(m);
     if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
         *value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(*value);
 }
 
-std::optional<std::int64_t> JsonReader::GetLong(std::string_view name) const {
-    const Member* m = Find(name);
+std::optional<std::int64_t> JsonReader::LongOf(const Member* m) {
     if (m == nullptr)
         return std::nullopt;
     if (m->kind == Kind::Signed)
@@ -191,6 +196,14 @@ std::optional<std::int64_t> JsonReader::GetLong(std::string_view name) const {
         m->unsignedValue <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         return static_cast<std::int64_t>(m->unsignedValue);
     return std::nullopt;
+}
+
+std::optional<std::int32_t> JsonReader::GetInt(std::string_view name) const {
+    return IntOf(Find(name));
+}
+
+std::optional<std::int64_t> JsonReader::GetLong(std::string_view name) const {
+    return LongOf(Find(name));
 }
 
 namespace {
@@ -203,10 +216,26 @@ template <class T> std::optional<T> NonFinite(const std::string& text) {
         return -std::numeric_limits<T>::infinity();
     return std::nullopt;
 }
+
+// A JSON number's text as T, the same in every locale. Beyond T's range it is infinite, below it zero,
+// both with the number's sign.
+template <class T> T NumberText(const std::string& text) {
+    T value{};
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (parsed.ec != std::errc::result_out_of_range)
+        return value;
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t exponent = text.find_first_of("eE");
+    const size_t integer = negative ? 1 : 0;
+    const bool underflow = exponent != std::string::npos
+                               ? exponent + 1 < text.size() && text[exponent + 1] == '-'
+                               : integer < text.size() && text[integer] == '0';
+    const T magnitude = underflow ? T(0) : std::numeric_limits<T>::infinity();
+    return negative ? -magnitude : magnitude;
+}
 } // namespace
 
-std::optional<float> JsonReader::GetFloat(std::string_view name) const {
-    const Member* m = Find(name);
+std::optional<float> JsonReader::FloatOf(const Member* m) {
     if (m == nullptr)
         return std::nullopt;
     switch (m->kind) {
@@ -216,7 +245,7 @@ std::optional<float> JsonReader::GetFloat(std::string_view name) const {
         return static_cast<float>(m->unsignedValue);
     case Kind::Float: {
         // Read from the text, not from the parser's double, so no second rounding can change it.
-        const float value = std::strtof(m->text.c_str(), nullptr);
+        const float value = NumberText<float>(m->text);
         if (std::isinf(value))
             return std::nullopt;
         return value;
@@ -226,6 +255,10 @@ std::optional<float> JsonReader::GetFloat(std::string_view name) const {
     default:
         return std::nullopt;
     }
+}
+
+std::optional<float> JsonReader::GetFloat(std::string_view name) const {
+    return FloatOf(Find(name));
 }
 
 std::optional<double> JsonReader::GetDouble(std::string_view name) const {
@@ -238,7 +271,7 @@ std::optional<double> JsonReader::GetDouble(std::string_view name) const {
     case Kind::Unsigned:
         return static_cast<double>(m->unsignedValue);
     case Kind::Float:
-        return std::strtod(m->text.c_str(), nullptr);
+        return NumberText<double>(m->text);
     case Kind::String:
         return NonFinite<double>(m->text);
     default:
@@ -246,11 +279,30 @@ std::optional<double> JsonReader::GetDouble(std::string_view name) const {
     }
 }
 
-std::optional<std::string> JsonReader::GetString(std::string_view name) const {
-    const Member* m = Find(name);
+std::optional<std::string> JsonReader::StringOf(const Member* m) {
     if (m == nullptr || m->kind != Kind::String)
         return std::nullopt;
     return m->text;
+}
+
+std::optional<std::string> JsonReader::GetString(std::string_view name) const {
+    return StringOf(Find(name));
+}
+
+const std::string& JsonReader::MemberName(std::size_t index) const {
+    return members.at(index).name;
+}
+
+std::optional<std::int32_t> JsonReader::IntAt(std::size_t index) const {
+    return IntOf(&members.at(index));
+}
+
+std::optional<float> JsonReader::FloatAt(std::size_t index) const {
+    return FloatOf(&members.at(index));
+}
+
+std::optional<std::string> JsonReader::StringAt(std::size_t index) const {
+    return StringOf(&members.at(index));
 }
 
 const JsonReader* JsonReader::GetObject(std::string_view name) const {

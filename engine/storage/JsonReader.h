@@ -27,6 +27,18 @@ public:
     /// Member names in document order.
     std::vector<std::string> MemberNames() const;
 
+    /// The number of members, a repeated name counted each time. With MemberName and the reads "At" an
+    /// index, a large object is walked once instead of being searched for each of its names.
+    std::size_t MemberCount() const { return members.size(); }
+    /// The name of the member at index, in document order.
+    const std::string& MemberName(std::size_t index) const;
+    /// GetInt of the member at index.
+    std::optional<std::int32_t> IntAt(std::size_t index) const;
+    /// GetFloat of the member at index.
+    std::optional<float> FloatAt(std::size_t index) const;
+    /// GetString of the member at index.
+    std::optional<std::string> StringAt(std::size_t index) const;
+
     /// A true or false.
     std::optional<bool> GetBool(std::string_view name) const;
     /// A whole number within the 32-bit range.
@@ -57,6 +69,10 @@ private:
     };
 
     const Member* Find(std::string_view name) const;
+    static std::optional<std::int64_t> LongOf(const Member* m);
+    static std::optional<std::int32_t> IntOf(const Member* m);
+    static std::optional<float> FloatOf(const Member* m);
+    static std::optional<std::string> StringOf(const Member* m);
 
     std::vector<Member> members;
 };

@@ -1,8 +1,7 @@
 #include "engine/storage/JsonWriter.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -17,18 +16,22 @@ const char* NonFiniteText(double value) {
 // Shortest digits first: the fewest significant digits that read back as the same value. Then the
 // notation, as "%g" at full precision would choose it: plain from 1e-4 up to the type's digit count,
 // an exponent outside. Plain numbers keep a fraction ("1.0"), as a C#-style writer prints a float.
-// Printed and parsed with the "C" locale's decimal point, which the game never changes.
-template <class T, class Parse> std::string ShortestText(T value, int maxDigits, Parse parse) {
+// Printed and parsed with '.' whatever the process's locale, so every locale writes the same file.
+template <class T> std::string ShortestText(T value, int maxDigits) {
     if (!std::isfinite(value))
         return NonFiniteText(static_cast<double>(value));
     char buffer[48];
+    std::to_chars_result printed{buffer, std::errc()};
     for (int digits = 1; digits <= maxDigits; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
-        if (parse(buffer) == value)
+        printed = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                std::chars_format::scientific, digits - 1);
+        T back{};
+        std::from_chars(buffer, printed.ptr, back);
+        if (back == value)
             break;
     }
     // buffer holds "[-]d[.ddd]e[+-]xx".
-    const std::string scientific(buffer);
+    const std::string scientific(buffer, printed.ptr);
     const size_t e = scientific.find('e');
     const bool negative = scientific[0] == '-';
     std::string digits;
@@ -37,7 +40,10 @@ template <class T, class Parse> std::string ShortestText(T value, int maxDigits,
             digits += scientific[i];
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    // from_chars takes no '+'.
+    const size_t exponentStart = scientific[e + 1] == '+' ? e + 2 : e + 1;
+    int exponent = 0;
+    std::from_chars(scientific.data() + exponentStart, scientific.data() + scientific.size(), exponent);
 
     std::string text = negative ? "-" : "";
     if (exponent < -4 || exponent >= maxDigits) {
@@ -59,11 +65,11 @@ template <class T, class Parse> std::string ShortestText(T value, int maxDigits,
 } // namespace
 
 std::string JsonWriter::FloatText(float value) {
-    return ShortestText(value, 9, [](const char* s) { return std::strtof(s, nullptr); });
+    return ShortestText(value, 9);
 }
 
 std::string JsonWriter::DoubleText(double value) {
-    return ShortestText(value, 17, [](const char* s) { return std::strtod(s, nullptr); });
+    return ShortestText(value, 17);
 }
 
 std::string JsonWriter::StringText(std::string_view value) {

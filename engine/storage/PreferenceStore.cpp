@@ -3,6 +3,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DamagedCopy.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/JsonReader.h"
 #include "engine/storage/JsonWriter.h"
@@ -49,18 +50,21 @@ Result<Entries> Decode(const std::string& text) {
         const JsonReader* values = root.GetObject(section);
         if (values == nullptr)
             return Result<Entries>::Failure(std::string("\"") + section + "\" is not an object");
-        for (const std::string& key : values->MemberNames()) {
+        // One walk over the members: a search by name for each of them would be quadratic. Of repeated
+        // names the last counts.
+        for (std::size_t i = 0; i < values->MemberCount(); ++i) {
             std::optional<Entry> entry;
             const std::string_view kind = section;
             if (kind == INTS) {
-                if (auto v = values->GetInt(key))
+                if (auto v = values->IntAt(i))
                     entry = *v;
             } else if (kind == FLOATS) {
-                if (auto v = values->GetFloat(key))
+                if (auto v = values->FloatAt(i))
                     entry = *v;
-            } else if (auto v = values->GetString(key)) {
+            } else if (auto v = values->StringAt(i)) {
                 entry = std::move(*v);
             }
+            const std::string& key = values->MemberName(i);
             if (!entry)
                 return Result<Entries>::Failure("\"" + key + "\" in \"" + section + "\" has the wrong type");
             entries.insert_or_assign(key, std::move(*entry));
@@ -87,21 +91,27 @@ std::string Encode(const Entries& entries) {
 }
 
 void SetAside(const std::filesystem::path& file, const std::string& reason) {
-    std::filesystem::path damaged = file;
-    damaged += PreferenceStore::DAMAGED_SUFFIX;
-    std::error_code error;
-    std::filesystem::rename(file, damaged, error);
-    const std::string kept = error ? "it could not be moved aside (" + error.message() + ")"
-                                   : "it was kept as " + damaged.string();
+    const Result<std::filesystem::path> damaged =
+        DamagedCopy::KeepAside(file, PreferenceStore::DAMAGED_SUFFIX);
+    const std::string kept = damaged ? "it was kept as " + damaged.Value().string()
+                                     : "it could not be moved aside (" + damaged.Error() + ")";
     Log::Warning(std::string(PreferenceStore::LOG_PREFIX) + "The preference file " + file.string() +
                  " could not be read (" + reason + "); " + kept + " and the preferences start empty.");
 }
 
 Entries Load(const std::filesystem::path& file) {
+    (void)AtomicFile::RemoveStaleTemporaries(file);
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error)))
         return {};
-    Result<std::string> text = AtomicFile::ReadFile(file);
+    AtomicFile::ReadFault fault = AtomicFile::ReadFault::None;
+    Result<std::string> text = AtomicFile::ReadFile(file, PreferenceStore::MAX_FILE_BYTES, &fault);
+    if (fault == AtomicFile::ReadFault::NotRegularFile) {
+        Log::Warning(std::string(PreferenceStore::LOG_PREFIX) + "The preference file " + file.string() +
+                     " could not be read (" + text.Error() + "); it was left in place and the preferences " +
+                     "start empty.");
+        return {};
+    }
     if (!text) {
         SetAside(file, text.Error());
         return {};

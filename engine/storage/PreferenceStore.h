@@ -2,6 +2,7 @@
 
 #include "engine/storage/Result.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,16 +21,21 @@ public:
 
     /// The store's file name inside the data directory.
     static constexpr const char* FILE_NAME = "prefs.json";
-    /// Added to the name of a damaged store file when it is moved aside.
+    /// Added, with a dot and a number, to the name of a damaged store file when it is moved aside; the
+    /// newest few such copies are kept.
     static constexpr const char* DAMAGED_SUFFIX = ".damaged";
+    /// A store file larger than this is refused as damaged.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{4} << 20;
     /// The log prefix of the store's messages.
     static constexpr const char* LOG_PREFIX = "[Preferences]: ";
 
     /// Opens the store kept in the data directory.
     static void Open();
     /// Opens the store kept in file, closing the open one first. A missing file gives an empty store; a
-    /// damaged or unreadable one gives an empty store, a warning, and the file moved aside (its name
-    /// plus DAMAGED_SUFFIX) so it is never lost.
+    /// damaged, unreadable or too large one gives an empty store, a warning, and the file moved aside
+    /// (its name plus DAMAGED_SUFFIX and a number) so it is never lost. Something that is not a regular
+    /// file (a folder, a FIFO, a device) is refused without a blocking open and left in place.
+    /// Temporary files that killed saves of it left are removed.
     static void Open(const std::filesystem::path& file);
     /// Writes pending changes and forgets the store; the next use opens it again.
     static void Close();

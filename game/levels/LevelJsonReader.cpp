@@ -1,17 +1,18 @@
 #include "game/levels/LevelJsonReader.h"
 
+#include "engine/storage/AtomicFile.h"
 #include "game/levels/LevelJsonWriter.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Velora::Tidewatch {
 
 namespace {
 constexpr std::string_view DOCUMENT = "(document)";
+// Far above any level document; a larger file is refused rather than read into memory.
+constexpr size_t MAX_FILE_BYTES = size_t{4} << 20;
 // The parser's reason can quote a token as long as the document.
 constexpr size_t MAX_DETAIL_LENGTH = 160;
 
@@ -77,14 +78,11 @@ std::string Reason(std::string reason) {
 LevelJsonReader::LevelJsonReader(std::string source) : source(std::move(source)) {}
 
 bool LevelJsonReader::ReadFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Fail(DOCUMENT, "cannot open the file");
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    if (file.bad())
-        return Fail(DOCUMENT, "cannot read the file");
-    text = std::move(buffer).str();
+    // Never a blocking open: a FIFO or a device there is refused, not waited on.
+    Engine::Result<std::string> read = Engine::AtomicFile::ReadFile(path, MAX_FILE_BYTES);
+    if (!read)
+        return Fail(DOCUMENT, "cannot open the file: " + read.Error());
+    text = std::move(read).Value();
     return true;
 }
 

@@ -1,8 +1,7 @@
 #include "game/levels/LevelJsonWriter.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace Velora::Tidewatch {
@@ -45,19 +44,30 @@ void DumpValue(const nlohmann::ordered_json& value, int indent, std::string& out
 }
 } // namespace
 
+namespace {
+// The text as a double, with '.' whatever the process's locale.
+double ParseDouble(const std::string& text) {
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+} // namespace
+
 std::string LevelJsonWriter::ShortestText(float value) {
     char text[32] = {};
+    std::to_chars_result printed{text, std::errc()};
     // The reader goes through a double, so that is the path each candidate is checked on.
     for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (static_cast<float>(std::strtod(text, nullptr)) == value)
+        printed = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                std::chars_format::general, digits);
+        if (static_cast<float>(ParseDouble(std::string(text, printed.ptr))) == value)
             break;
     }
-    return text;
+    return std::string(text, printed.ptr);
 }
 
 LevelJsonWriter::OrderedJson LevelJsonWriter::Number(float value) {
-    return std::strtod(ShortestText(value).c_str(), nullptr);
+    return ParseDouble(ShortestText(value));
 }
 
 LevelJsonWriter::OrderedJson LevelJsonWriter::Vector(const glm::vec3& value) {

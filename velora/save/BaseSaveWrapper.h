@@ -14,9 +14,9 @@ public:
 
     /// The record stored under the file name; a new empty one when there is none or it cannot be read.
     virtual GlobalSave Load(std::string_view fileName) = 0;
-    /// Stores the record under the file name. May run on the save writer's thread when UseThreads says
-    /// so; it then gets a snapshot nobody else touches.
-    virtual void Save(const GlobalSave& globalSave, std::string_view fileName) = 0;
+    /// Stores the record under the file name; false, with the fault logged, when it could not. May run on
+    /// the save writer's thread when UseThreads says so; it then gets a snapshot nobody else touches.
+    virtual bool Save(const GlobalSave& globalSave, std::string_view fileName) = 0;
     /// Removes what is stored under the file name.
     virtual void Delete(std::string_view fileName) = 0;
     /// True when saves may be written on a background thread.

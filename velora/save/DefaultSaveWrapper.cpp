@@ -8,8 +8,8 @@ GlobalSave DefaultSaveWrapper::Load(std::string_view fileName) {
     return Serializer::DeserializeFromPDP<GlobalSave>(fileName, Serializer::SerializeType::Binary, false);
 }
 
-void DefaultSaveWrapper::Save(const GlobalSave& globalSave, std::string_view fileName) {
-    (void)Serializer::SerializeToPDP(globalSave, fileName, Serializer::SerializeType::Binary);
+bool DefaultSaveWrapper::Save(const GlobalSave& globalSave, std::string_view fileName) {
+    return Serializer::SerializeToPDP(globalSave, fileName, Serializer::SerializeType::Binary);
 }
 
 void DefaultSaveWrapper::Delete(std::string_view fileName) {

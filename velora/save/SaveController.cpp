@@ -46,6 +46,17 @@ float ClockOr(float overrideTime) {
     return overrideTime == -1.0f ? Engine::Time::TimeSinceStart() : overrideTime;
 }
 
+constexpr const char* SAVED = "[Save Controller]: Game is saved!";
+constexpr const char* NOT_SAVED =
+    "[Save Controller]: The game could not be saved; the next save point tries again.";
+
+void LogOutcome(bool stored) {
+    if (stored)
+        Engine::Log::Info(SAVED);
+    else
+        Engine::Log::Error(NOT_SAVED);
+}
+
 Engine::Routine AutoSave() {
     for (;;) {
         co_await Engine::WaitForSeconds{SaveController::SAVE_DELAY};
@@ -92,24 +103,29 @@ void SaveController::MarkAsSaveIsRequired() {
 }
 
 bool SaveController::IsSaveRequired() {
-    return S().isSaveRequired;
+    return S().isSaveRequired || Writer().LastWriteFailed();
 }
 
-void SaveController::Save(bool forceSave) {
+bool SaveController::Save(bool forceSave) {
     State& s = S();
+    // The changes of a failed background write are still to be written.
+    if (Writer().LastWriteFailed())
+        s.isSaveRequired = true;
     if ((!forceSave && !s.isSaveRequired) || !s.isSaveLoaded)
-        return;
+        return true;
     s.globalSave->Flush();
     std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::ActiveWrapper();
     if (wrapper->UseThreads()) {
-        Writer().Post(wrapper, s.globalSave->Snapshot(), SAVE_FILE_NAME);
-    } else {
-        // A write still queued from an earlier back-end must not land after this one.
-        Writer().WaitUntilIdle();
-        wrapper->Save(*s.globalSave, SAVE_FILE_NAME);
+        Writer().Post(wrapper, s.globalSave->Snapshot(), SAVE_FILE_NAME, LogOutcome);
+        s.isSaveRequired = false;
+        return true;
     }
-    Engine::Log::Info("[Save Controller]: Game is saved!");
-    s.isSaveRequired = false;
+    // A write still queued from an earlier back-end must not land after this one.
+    Writer().WaitUntilIdle();
+    const bool stored = wrapper->Save(*s.globalSave, SAVE_FILE_NAME);
+    LogOutcome(stored);
+    s.isSaveRequired = !stored;
+    return stored;
 }
 
 void SaveController::WaitForWrites() {
@@ -136,18 +152,18 @@ void SaveController::UpdateTime(float time) {
         s.globalSave->SetTime(time);
 }
 
-void SaveController::SaveCustom(GlobalSave& globalSave) {
+bool SaveController::SaveCustom(GlobalSave& globalSave) {
     globalSave.Flush();
     Writer().WaitUntilIdle();
-    BaseSaveWrapper::ActiveWrapper()->Save(globalSave, SAVE_FILE_NAME);
+    return BaseSaveWrapper::ActiveWrapper()->Save(globalSave, SAVE_FILE_NAME);
 }
 
-void SaveController::PresetsSave(std::string_view fullFileName) {
+bool SaveController::PresetsSave(std::string_view fullFileName) {
     GlobalSave* save = LoadedSave();
     if (save == nullptr)
-        return;
+        return false;
     save->Flush();
-    BaseSaveWrapper::ActiveWrapper()->Save(*save, fullFileName);
+    return BaseSaveWrapper::ActiveWrapper()->Save(*save, fullFileName);
 }
 
 GlobalSave SaveController::GetGlobalSave() {

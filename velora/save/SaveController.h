@@ -38,11 +38,13 @@ public:
 
     /// Notes that a save object changed, so that the next Save(false) writes.
     static void MarkAsSaveIsRequired();
-    /// True while a change waits to be written.
+    /// True while a change waits to be written, which includes a change whose write failed.
     static bool IsSaveRequired();
     /// Writes the save file when a save is required or forced: flushes the record here, then hands a
-    /// copy to the background writer (or writes it at once when the back-end has no threads).
-    static void Save(bool forceSave = false);
+    /// copy to the background writer (or writes it at once when the back-end has no threads). "Game is
+    /// saved!" is logged once the file is written; a failed write is logged and leaves the save
+    /// required, so the next save point tries again. False when a write on this thread failed.
+    static bool Save(bool forceSave = false);
     /// Blocks until every background write has reached the file.
     static void WaitForWrites();
 
@@ -58,10 +60,12 @@ public:
     /// Raised when Initialise has loaded the save file (or a fresh record in its place).
     static Engine::Event<> OnSaveLoaded;
 
-    /// Flushes the given record and writes it as the save file at once, on the calling thread.
-    static void SaveCustom(GlobalSave& globalSave);
-    /// Flushes the loaded record and writes it under another file name through the active back-end.
-    static void PresetsSave(std::string_view fullFileName);
+    /// Flushes the given record and writes it as the save file at once, on the calling thread; false,
+    /// with the fault logged, when it could not be written.
+    static bool SaveCustom(GlobalSave& globalSave);
+    /// Flushes the loaded record and writes it under another file name through the active back-end;
+    /// false when nothing is loaded or the write failed.
+    static bool PresetsSave(std::string_view fullFileName);
     /// Reads the save file into a new record, initialised with the game clock; the loaded one stays.
     static GlobalSave GetGlobalSave();
     /// Deletes the save file through the active back-end.

@@ -10,15 +10,17 @@ SaveWriter::~SaveWriter() {
     Stop();
 }
 
-void SaveWriter::Post(std::shared_ptr<BaseSaveWrapper> wrapper, GlobalSave snapshot, std::string fileName) {
+void SaveWriter::Post(std::shared_ptr<BaseSaveWrapper> wrapper, GlobalSave snapshot, std::string fileName,
+                      Done done) {
     {
         std::lock_guard lock(mutex);
         auto queued = std::find_if(queue.begin(), queue.end(),
                                    [&](const Job& job) { return job.fileName == fileName; });
         if (queued != queue.end())
-            *queued = Job{std::move(wrapper), std::move(snapshot), std::move(fileName)};
+            *queued = Job{std::move(wrapper), std::move(snapshot), std::move(fileName), std::move(done)};
         else
-            queue.push_back(Job{std::move(wrapper), std::move(snapshot), std::move(fileName)});
+            queue.push_back(
+                Job{std::move(wrapper), std::move(snapshot), std::move(fileName), std::move(done)});
         if (!thread.joinable()) {
             stopping = false;
             thread = std::thread([this] { Run(); });
@@ -34,6 +36,11 @@ void SaveWriter::WaitUntilIdle() {
     idle.wait(lock, [this] { return queue.empty() && !writing; });
 }
 
+bool SaveWriter::LastWriteFailed() {
+    std::lock_guard lock(mutex);
+    return lastWriteFailed;
+}
+
 void SaveWriter::Stop() {
     {
         std::lock_guard lock(mutex);
@@ -42,6 +49,8 @@ void SaveWriter::Stop() {
     wake.notify_one();
     if (thread.joinable())
         thread.join();
+    std::lock_guard lock(mutex);
+    lastWriteFailed = false;
 }
 
 void SaveWriter::Run() {
@@ -54,10 +63,13 @@ void SaveWriter::Run() {
         queue.pop_front();
         writing = true;
         lock.unlock();
-        job.wrapper->Save(job.snapshot, job.fileName);
+        const bool stored = job.wrapper->Save(job.snapshot, job.fileName);
+        if (job.done)
+            job.done(stored);
         // The snapshot goes while unlocked: freeing a large record should not hold up the main thread.
         job = Job{};
         lock.lock();
+        lastWriteFailed = !stored;
         writing = false;
         if (queue.empty())
             idle.notify_all();

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,11 +26,19 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
+    /// Called on the writer's thread when a write has finished, with whether it stored the record.
+    using Done = std::function<void(bool stored)>;
+
     /// Queues a write of the snapshot through the back-end; starts the thread when it is not running.
-    void Post(std::shared_ptr<BaseSaveWrapper> wrapper, GlobalSave snapshot, std::string fileName);
+    /// done, when given, hears how the write went (a replaced snapshot's done is never called).
+    void Post(std::shared_ptr<BaseSaveWrapper> wrapper, GlobalSave snapshot, std::string fileName,
+              Done done = {});
     /// Blocks until every queued write has finished.
     void WaitUntilIdle();
-    /// Finishes the queued writes and ends the thread; a later Post starts it again.
+    /// True when the last write that finished could not store its record, so its changes are not in
+    /// the file until a later write succeeds.
+    bool LastWriteFailed();
+    /// Finishes the queued writes and ends the thread; a later Post starts it again. Forgets a failure.
     void Stop();
 
 private:
@@ -37,6 +46,7 @@ private:
         std::shared_ptr<BaseSaveWrapper> wrapper;
         GlobalSave snapshot;
         std::string fileName;
+        Done done;
     };
 
     void Run();
@@ -47,6 +57,7 @@ private:
     std::deque<Job> queue;
     bool writing = false;
     bool stopping = false;
+    bool lastWriteFailed = false;
     std::thread thread;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DamagedCopy.h"
 #include "engine/storage/DataDirectory.h"
 
 #include <mutex>
@@ -76,12 +77,24 @@ bool Serializer::WriteBytes(std::string_view fileName, const std::vector<std::ui
 
 std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool logIfFileNotExists) {
     const std::filesystem::path path = PathAtPDP(fileName);
-    if (!FileExistsAtPath(path)) {
+    (void)Engine::AtomicFile::RemoveStaleTemporaries(path);
+    std::error_code error;
+    // A link to nothing is not a missing file: it is reported below and kept like a damaged one.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         if (logIfFileNotExists)
             Engine::Log::Warning("File at path : " + Quoted(path) + " does not exist.");
         return std::nullopt;
     }
-    Engine::Result<std::string> bytes = Engine::AtomicFile::ReadFile(path);
+    Engine::AtomicFile::ReadFault fault = Engine::AtomicFile::ReadFault::None;
+    Engine::Result<std::string> bytes =
+        Engine::AtomicFile::ReadFile(path, Engine::AtomicFile::MAX_READ_BYTES, &fault);
+    if (fault == Engine::AtomicFile::ReadFault::NotRegularFile) {
+        // Not a save that went bad, so nothing to keep: left alone, and replaced by the next save if it can
+        // be.
+        Engine::Log::Error("File at path : " + Quoted(path) + " could not be read: " + bytes.Error() +
+                           "; it was left in place.");
+        return std::nullopt;
+    }
     if (!bytes) {
         KeepAside(fileName, bytes.Error());
         return std::nullopt;
@@ -91,15 +104,14 @@ std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool
 
 void Serializer::KeepAside(std::string_view fileName, const std::string& fault) {
     const std::filesystem::path path = PathAtPDP(fileName);
-    std::filesystem::path aside = path;
-    aside += DAMAGED_SUFFIX;
     Engine::Log::Error("File at path : " + Quoted(path) + " could not be read: " + fault);
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error)
-        Engine::Log::Error("File at path : " + Quoted(path) + " could not be kept aside: " + error.message());
+    Engine::Result<std::filesystem::path> aside = Engine::DamagedCopy::KeepAside(path, DAMAGED_SUFFIX);
+    if (!aside)
+        Engine::Log::Error("File at path : " + Quoted(path) + " could not be kept aside: " + aside.Error() +
+                           "; the next save replaces it.");
     else
-        Engine::Log::Warning("File at path : " + Quoted(path) + " was kept aside as " + Quoted(aside) + ".");
+        Engine::Log::Warning("File at path : " + Quoted(path) + " was kept aside as " +
+                             Quoted(aside.Value()) + ".");
 }
 
 } // namespace Velora

@@ -30,7 +30,8 @@ public:
     /// How a record is encoded; only the binary archive is supported.
     enum class SerializeType : int32_t { Binary = 0, Xml = 1, Json = 2 };
 
-    /// Added to the name of an unreadable file when it is moved aside.
+    /// Added, with a dot and a number, to the name of an unreadable file when it is moved aside; the
+    /// newest few such copies are kept.
     static constexpr const char* DAMAGED_SUFFIX = ".damaged";
 
     /// Takes the platform's persistent data directory (creating it when missing).
@@ -52,7 +53,9 @@ public:
 
     /// Reads the record in the file. A missing file gives a new record (with a warning when asked to); an
     /// unreadable one gives a new record, an error naming the fault, and the file moved aside (its name
-    /// plus DAMAGED_SUFFIX) so that the next write does not destroy it.
+    /// plus DAMAGED_SUFFIX and a number) so that the next write does not destroy it. Something that is
+    /// not a regular file (a folder, a FIFO, a device) is refused without being opened for blocking
+    /// reads and left where it is. Temporary files that killed writes of it left are removed first.
     template <ArchivedRecord T>
     static T DeserializeFromPDP(std::string_view fileName, SerializeType serializationType,
                                 bool logIfFileNotExists) {

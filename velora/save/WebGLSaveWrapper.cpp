@@ -8,8 +8,8 @@ GlobalSave WebGLSaveWrapper::Load(std::string_view fileName) {
     return Serializer::DeserializeFromPDP<GlobalSave>(fileName, Serializer::SerializeType::Binary, false);
 }
 
-void WebGLSaveWrapper::Save(const GlobalSave& globalSave, std::string_view fileName) {
-    (void)Serializer::SerializeToPDP(globalSave, fileName, Serializer::SerializeType::Binary);
+bool WebGLSaveWrapper::Save(const GlobalSave& globalSave, std::string_view fileName) {
+    return Serializer::SerializeToPDP(globalSave, fileName, Serializer::SerializeType::Binary);
 }
 
 void WebGLSaveWrapper::Delete(std::string_view fileName) {

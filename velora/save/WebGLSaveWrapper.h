@@ -11,7 +11,7 @@ public:
     /// Reads the file; a missing file gives a new record without a warning.
     GlobalSave Load(std::string_view fileName) override;
     /// Replaces the file atomically, before returning.
-    void Save(const GlobalSave& globalSave, std::string_view fileName) override;
+    bool Save(const GlobalSave& globalSave, std::string_view fileName) override;
     /// Deletes the file.
     void Delete(std::string_view fileName) override;
 };

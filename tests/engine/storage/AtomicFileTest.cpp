@@ -1,8 +1,11 @@
 #include "engine/storage/AtomicFile.h"
+#include "tests/engine/storage/HostilePaths.h"
 #include "tests/engine/storage/TempDirectory.h"
 
+#include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -96,6 +99,72 @@ TEST(AtomicFileTest, ReadsEmptyAndLargeFiles) {
         EXPECT_EQ(ReadRaw(dir / "f"), contents);
     }
 }
+
+TEST(AtomicFileTest, NamesLeftByAKilledProcessWithTheSamePidDoNotFailAWrite) {
+    TempDirectory dir;
+    const auto target = dir / "save";
+    // What a killed earlier run with this pid (a container's pid 1) may have left behind.
+    for (int n = 0; n < 2000; ++n)
+        WriteRaw(dir / ("save.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)), "stale");
+    const Result<void> written = AtomicFile::WriteFile(target, std::string_view("fresh"));
+    ASSERT_TRUE(written.Ok()) << written.Error();
+    EXPECT_EQ(ReadRaw(target), "fresh");
+}
+
+TEST(AtomicFileTest, StaleTemporariesOfATargetGoAndEverythingElseStays) {
+    TempDirectory dir;
+    for (const char* name : {"save.tmp-1-0", "save.tmp-12-abc-3", "save.tmp-", "prefs.json.tmp-1-0",
+                             "save.tmpx", "save", "save.damaged.1"})
+        WriteRaw(dir / name, "x");
+    std::filesystem::create_directory(dir / "save.tmp-folder");
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir / "save"), 3u);
+    EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"prefs.json.tmp-1-0", "save", "save.damaged.1",
+                                                       "save.tmp-folder", "save.tmpx"}));
+}
+
+TEST(AtomicFileTest, AReplacementUnderWayKeepsItsTemporaryFile) {
+    TempDirectory dir;
+    const auto target = dir / "save";
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 200; ++i)
+            EXPECT_TRUE(AtomicFile::WriteFile(target, std::string_view(std::to_string(i))).Ok()) << i;
+        done = true;
+    });
+    while (!done)
+        (void)AtomicFile::RemoveStaleTemporaries(target);
+    writer.join();
+    EXPECT_EQ(dir.Listing(), std::vector<std::string>{"save"});
+}
+
+TEST(AtomicFileTest, ReadRefusesAFileAboveTheLimit) {
+    TempDirectory dir;
+    WriteRaw(dir / "f", std::string(11, 'a'));
+    AtomicFile::ReadFault fault = AtomicFile::ReadFault::None;
+    const Result<std::string> read = AtomicFile::ReadFile(dir / "f", 10, &fault);
+    EXPECT_FALSE(read.Ok());
+    EXPECT_EQ(fault, AtomicFile::ReadFault::TooLarge);
+    EXPECT_NE(read.Error().find("larger than the limit of 10 bytes"), std::string::npos) << read.Error();
+    EXPECT_EQ(AtomicFile::ReadFile(dir / "f", 11).Value(), std::string(11, 'a'));
+}
+
+class AtomicFileHostileReadTest : public ::testing::TestWithParam<Testing::HostilePath> {};
+
+TEST_P(AtomicFileHostileReadTest, IsRefusedAtOnceNamingWhatIsThere) {
+    TempDirectory dir;
+    const auto path = dir / "save";
+    GetParam().make(path);
+    Testing::FifoWatchdog watchdog(path);
+    AtomicFile::ReadFault fault = AtomicFile::ReadFault::None;
+    const Result<std::string> read = AtomicFile::ReadFile(path, AtomicFile::MAX_READ_BYTES, &fault);
+    EXPECT_FALSE(watchdog.Finish()) << "the read waited";
+    EXPECT_FALSE(read.Ok());
+    EXPECT_NE(read.Error().find(path.string()), std::string::npos) << read.Error();
+    EXPECT_EQ(fault == AtomicFile::ReadFault::NotRegularFile, GetParam().leftInPlace) << read.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AtomicFileHostileReadTest, ::testing::ValuesIn(Testing::HostilePaths()),
+                         [](const auto& info) { return Testing::HostileName(info.param); });
 
 } // namespace
 } // namespace Engine

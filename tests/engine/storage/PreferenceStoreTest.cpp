@@ -205,10 +205,10 @@ TEST_P(DamagedPreferenceFileTest, IsKeptAsideWithAWarningAndTheStoreStartsEmpty)
     PreferenceStore::Open(file);
     EXPECT_FALSE(PreferenceStore::HasKey("a"));
     EXPECT_EQ(log.Count(PreferenceStore::LOG_PREFIX, LogLevel::Warning), 1u);
-    EXPECT_EQ(log.Count("prefs.json.damaged"), 1u);
+    EXPECT_EQ(log.Count("prefs.json.damaged.1"), 1u);
 
     auto aside = file;
-    aside += PreferenceStore::DAMAGED_SUFFIX;
+    aside += std::string(PreferenceStore::DAMAGED_SUFFIX) + ".1";
     EXPECT_FALSE(std::filesystem::exists(file));
     Result<std::string> kept = AtomicFile::ReadFile(aside);
     ASSERT_TRUE(kept.Ok()) << kept.Error();

@@ -1,10 +1,13 @@
 #include "SaveFixture.h"
 
+#include "tests/engine/storage/HostilePaths.h"
+#include "velora/save/BaseSaveWrapper.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/Serializer.h"
 #include "velora/save/SimpleBoolSave.h"
 #include "velora/save/SimpleIntSave.h"
 #include "velora/save/SimpleStringSave.h"
+#include "velora/save/WebGLSaveWrapper.h"
 
 #include <fstream>
 #include <iterator>
@@ -46,11 +49,11 @@ TEST_F(SaveFileTest, ASaveWrittenByOneRuntimeIsReadByTheNext) {
     SaveController::GetSaveObject<SimpleBoolSave>("Skin :boat_red")->SetValue(true);
     SaveController::MarkAsSaveIsRequired();
     SaveController::Save(false);
-    EXPECT_TRUE(logs.Contains("[Save Controller]: Game is saved!"));
     EXPECT_FALSE(SaveController::IsSaveRequired());
 
     // No wait: shutting the runtime down lets the background write finish.
     Restart();
+    EXPECT_TRUE(logs.Contains("[Save Controller]: Game is saved!"));
     SaveController::Initialise(false, false, -1.0f);
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("Level Number")->Value(), 4);
     EXPECT_EQ(SaveController::GetSaveObject<SimpleStringSave>("Skin Store Type: Boats")->Value(), "boat_red");
@@ -121,12 +124,42 @@ TEST_P(FailedWriteTest, LeavesThePreviousSaveReadable) {
     SaveController::Save(false);
     SaveController::WaitForWrites();
 
-    // Not reported to the caller, but logged; the flag was cleared when the write was handed off.
-    EXPECT_FALSE(SaveController::IsSaveRequired());
+    // Logged, never as saved, and the change is still to be written.
+    EXPECT_TRUE(SaveController::IsSaveRequired());
     EXPECT_TRUE(logs.Contains("could not be written"));
+    EXPECT_EQ(logs.Count("[Save Controller]: The game could not be saved", Engine::LogLevel::Error), 1u);
+    EXPECT_EQ(logs.Count("Game is saved!"), 1u);
     EXPECT_EQ(FileBytes(SaveFile()), good);
     EXPECT_EQ(temp.Listing(), std::vector<std::string>{"save"});
-    EXPECT_EQ(LoadedLevel(), 4);
+
+    // The next save point writes the change without a new one being made.
+    SaveController::Save(false);
+    SaveController::WaitForWrites();
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+    EXPECT_EQ(logs.Count("Game is saved!"), 2u);
+    EXPECT_EQ(LoadedLevel(), 5);
+}
+
+TEST_P(FailedWriteTest, OnThisThreadIsReportedToTheCaller) {
+    Velora::BaseSaveWrapper::SetActiveWrapper(std::make_shared<Velora::WebGLSaveWrapper>());
+    SaveLevel(4);
+    logs.Clear();
+
+    Engine::AtomicFile::InjectFault(GetParam());
+    SaveController::GetSaveObject<SimpleIntSave>("Level Number")->SetValue(5);
+    SaveController::MarkAsSaveIsRequired();
+    EXPECT_FALSE(SaveController::Save(false));
+    EXPECT_TRUE(SaveController::IsSaveRequired());
+    EXPECT_FALSE(logs.Contains("Game is saved!"));
+
+    Engine::AtomicFile::InjectFault(GetParam());
+    Velora::GlobalSave custom;
+    custom.Init(0.0f);
+    EXPECT_FALSE(SaveController::SaveCustom(custom));
+
+    EXPECT_TRUE(SaveController::Save(false));
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+    EXPECT_EQ(LoadedLevel(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStepBeforeTheRename, FailedWriteTest,
@@ -157,14 +190,14 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshRecordIsUsed) {
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("Level Number")->Value(), 0);
     EXPECT_EQ(logs.Count("could not be read", Engine::LogLevel::Error), 1u);
-    EXPECT_EQ(FileBytes(temp / "save.damaged"), damaged);
+    EXPECT_EQ(FileBytes(temp / "save.damaged.1"), damaged);
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 
     // The next save writes a good file and leaves the damaged one alone.
     SaveController::GetSaveObject<SimpleIntSave>("Level Number")->SetValue(1);
     SaveController::Save(true);
     EXPECT_EQ(LoadedLevel(), 1);
-    EXPECT_EQ(FileBytes(temp / "save.damaged"), damaged);
+    EXPECT_EQ(FileBytes(temp / "save.damaged.1"), damaged);
 }
 
 std::string FlipByte(std::string bytes) {
@@ -198,6 +231,69 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::string(bytes.begin(), bytes.end());
                                  }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+void Damage(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+TEST_F(SaveFileTest, EachDamagedSaveIsKeptUnderItsOwnNumber) {
+    SaveLevel(4);
+    Restart();
+    Damage(SaveFile(), "first damage");
+    SaveController::Initialise(false, false, -1.0f);
+    SaveController::GetSaveObject<SimpleIntSave>("Level Number")->SetValue(1);
+    SaveController::Save(true);
+    Restart();
+    Damage(SaveFile(), "second damage");
+    SaveController::Initialise(false, false, -1.0f);
+
+    EXPECT_EQ(FileBytes(temp / "save.damaged.1"), "first damage");
+    EXPECT_EQ(FileBytes(temp / "save.damaged.2"), "second damage");
+    EXPECT_TRUE(logs.Contains("was kept aside as \"" + (temp / "save.damaged.2").string() + "\""));
+}
+
+struct OldCopyCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+class InTheWayOfTheCopyTest : public SaveFileTest, public ::testing::WithParamInterface<OldCopyCase> {};
+
+TEST_P(InTheWayOfTheCopyTest, DoesNotStopTheDamagedSaveFromBeingReplaced) {
+    SaveLevel(4);
+    Restart();
+    GetParam().make(temp / "save.damaged");
+    Damage(SaveFile(), "damaged");
+    SaveController::Initialise(false, false, -1.0f);
+    SaveController::GetSaveObject<SimpleIntSave>("Level Number")->SetValue(6);
+    SaveController::Save(true);
+    SaveController::WaitForWrites();
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+    EXPECT_EQ(LoadedLevel(), 6);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(temp / "save.damaged")));
+    EXPECT_FALSE(logs.Contains("could not be written"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InTheWayOfTheCopyTest,
+    ::testing::Values(OldCopyCase{"EmptyFolder", [](const auto& p) { std::filesystem::create_directory(p); }},
+                      OldCopyCase{"FullFolder",
+                                  [](const auto& p) {
+                                      std::filesystem::create_directory(p);
+                                      std::ofstream(p / "inside") << "x";
+                                  }},
+                      OldCopyCase{"Fifo", Engine::Testing::MakeFifo}),
+    [](const ::testing::TestParamInfo<OldCopyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFileTest, TemporaryFilesOfKilledWritesAreRemovedOnTheNextStart) {
+    SaveLevel(4);
+    Restart();
+    for (const char* name : {"save.tmp-1-0", "save.tmp-1-1", "save.tmp-4242-9"})
+        std::ofstream(temp / name) << "half a save";
+    EXPECT_EQ(LoadedLevel(), 4);
+    EXPECT_EQ(temp.Listing(), std::vector<std::string>{"save"});
+}
 
 TEST_F(SaveFileTest, ADamagedObjectTextStartsThatObjectAfreshOnly) {
     WriteSaveFile(

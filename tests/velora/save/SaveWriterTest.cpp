@@ -26,16 +26,17 @@ using Velora::SimpleIntSave;
 class GatedWrapper final : public Velora::BaseSaveWrapper {
 public:
     GlobalSave Load(std::string_view fileName) override { return inner.Load(fileName); }
-    void Save(const GlobalSave& globalSave, std::string_view fileName) override {
+    bool Save(const GlobalSave& globalSave, std::string_view fileName) override {
         {
             std::unique_lock lock(mutex);
             ++started;
             changed.notify_all();
             changed.wait_for(lock, std::chrono::seconds(10), [this] { return open; });
         }
-        inner.Save(globalSave, fileName);
+        const bool stored = inner.Save(globalSave, fileName);
         std::lock_guard lock(mutex);
         ++finished;
+        return stored;
     }
     void Delete(std::string_view fileName) override { inner.Delete(fileName); }
     bool UseThreads() const override { return true; }
@@ -102,6 +103,21 @@ TEST_F(SaveWriterTest, SavingWhileTheLastWriteRunsQueuesOnlyTheNewestSnapshot) {
     EXPECT_EQ(gated->Started(), 2);
     EXPECT_EQ(StoredLevel(), 5);
     EXPECT_EQ(ReadSaveFile().SaveObjects().size(), 5u);
+}
+
+TEST_F(SaveWriterTest, GameIsSavedIsLoggedOnlyOnceTheFileIsWritten) {
+    auto gated = std::make_shared<GatedWrapper>();
+    Velora::BaseSaveWrapper::SetActiveWrapper(gated);
+    SaveController::Initialise(false, false, -1.0f);
+    Level()->SetValue(1);
+    SaveController::Save(true);
+    gated->WaitUntilStarted(1);
+    EXPECT_FALSE(logs.Contains("Game is saved!"));
+
+    gated->Open();
+    SaveController::WaitForWrites();
+    EXPECT_EQ(logs.Count("[Save Controller]: Game is saved!"), 1u);
+    EXPECT_EQ(StoredLevel(), 1);
 }
 
 TEST_F(SaveWriterTest, ShutdownFinishesTheQueuedWrites) {

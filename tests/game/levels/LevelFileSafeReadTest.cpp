@@ -1,0 +1,43 @@
+#include "game/levels/LevelFile.h"
+#include "tests/engine/storage/HostilePaths.h"
+#include "tests/engine/storage/TempDirectory.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace Velora::Tidewatch {
+namespace {
+
+using Engine::Testing::HostilePath;
+
+class LevelFileAtHostilePathTest : public ::testing::TestWithParam<HostilePath> {};
+
+TEST_P(LevelFileAtHostilePathTest, IsRefusedAtOnceNamingThePath) {
+    Engine::Testing::TempDirectory temp;
+    const auto path = temp / "level01.json";
+    GetParam().make(path);
+    Engine::Testing::FifoWatchdog watchdog(path);
+    const Engine::Result<Level> level = LevelFile::Read(path);
+    EXPECT_FALSE(watchdog.Finish()) << "reading waited on the level path";
+    ASSERT_FALSE(level.Ok());
+    EXPECT_NE(level.Error().find("level01.json: (document): cannot open the file"), std::string::npos)
+        << level.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LevelFileAtHostilePathTest,
+                         ::testing::ValuesIn(Engine::Testing::HostilePaths()),
+                         [](const auto& info) { return Engine::Testing::HostileName(info.param); });
+
+TEST(LevelFileSafeReadTest, AFileOfSeveralMegabytesIsRefusedUnparsed) {
+    Engine::Testing::TempDirectory temp;
+    {
+        std::ofstream out(temp / "huge.json", std::ios::binary);
+        out << R"({"startPoint": [0, 0, 0], "padding": ")" << std::string(size_t{5} << 20, ' ') << "\"}";
+    }
+    const Engine::Result<Level> level = LevelFile::Read(temp / "huge.json");
+    ASSERT_FALSE(level.Ok());
+    EXPECT_NE(level.Error().find("larger than the limit"), std::string::npos) << level.Error();
+}
+
+} // namespace
+} // namespace Velora::Tidewatch
