@@ -29,26 +29,32 @@ struct GameRun {
     Engine::Runtime runtime;
 };
 
-TEST(GameProgressTest, LevelIndexIsWrittenOnFocusLossAndReadByTheNextRun) {
+TEST(GameProgressTest, LevelIndexIsWrittenWhenItChangesAndReadByTheNextRun) {
     TestSupport::TemporaryDataDirectory folder;
     {
         GameRun first;
         EXPECT_EQ(GameController::CurrentLevelIndex(), 0) << "a new player starts at the first level";
+        first.runtime.SetApplicationFocus(false);
+        Velora::SaveController::WaitForWrites();
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "nothing changed";
         GameController::SetCurrentLevelIndex(3);
-        first.runtime.SetApplicationFocus(false);
         Velora::SaveController::WaitForWrites();
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save"))
-            << "nothing marked the save as required";
-        Velora::SaveController::MarkAsSaveIsRequired();
-        first.runtime.SetApplicationFocus(true);
-        Velora::SaveController::WaitForWrites();
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "regaining focus writes nothing";
-        first.runtime.SetApplicationFocus(false);
-        Velora::SaveController::WaitForWrites();
-        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save"));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save")) << "written without losing focus";
     }
     GameRun second;
     EXPECT_EQ(GameController::CurrentLevelIndex(), 3);
+}
+
+TEST(GameProgressTest, AMarkedSaveIsWrittenOnFocusLossOnly) {
+    TestSupport::TemporaryDataDirectory folder;
+    GameRun run;
+    Velora::SaveController::MarkAsSaveIsRequired();
+    run.runtime.SetApplicationFocus(true);
+    Velora::SaveController::WaitForWrites();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "regaining focus writes nothing";
+    run.runtime.SetApplicationFocus(false);
+    Velora::SaveController::WaitForWrites();
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save"));
 }
 
 } // namespace
