@@ -1,9 +1,12 @@
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/GameScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "game/controllers/GameController.h"
 #include "tests/support/TemporaryDataDirectory.h"
+#include "velora/audio/AudioController.h"
 #include "velora/save/SaveController.h"
 
 #include <filesystem>
@@ -28,6 +31,37 @@ struct GameRun {
     Engine::HeadlessPlatform platform;
     Engine::Runtime runtime;
 };
+
+// The source playing the game's music, or null.
+Engine::AudioSource* GameMusic(Engine::Runtime& runtime) {
+    for (Engine::SceneObject* root : runtime.Scenes().PersistentScene().RootObjects())
+        for (Engine::AudioSource* source : root->GetComponentsInChildren<Engine::AudioSource>(true))
+            if (source->IsPlaying() && source->Clip() != nullptr &&
+                source->Clip() == Velora::AudioController::Music().gameMusic)
+                return source;
+    return nullptr;
+}
+
+TEST(GameProgressTest, MusicPlaysFromTheFirstFrameAtTheStoredVolume) {
+    TestSupport::TemporaryDataDirectory folder;
+    {
+        GameRun first;
+        ASSERT_NE(Velora::AudioController::Music().gameMusic, nullptr);
+        Engine::AudioSource* music = GameMusic(first.runtime);
+        ASSERT_NE(music, nullptr) << "the game's tune plays from the start";
+        EXPECT_TRUE(music->Loop());
+        EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
+        // The player turns the sound off; the choice is kept for the next run.
+        Velora::AudioController::SetVolume(0.0f);
+        EXPECT_FLOAT_EQ(music->Volume(), 0.0f);
+    }
+    GameRun second;
+    Engine::AudioSource* music = GameMusic(second.runtime);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.0f) << "the stored volume keeps the music silent";
+    Velora::AudioController::SetVolume(1.0f);
+    EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
+}
 
 TEST(GameProgressTest, LevelIndexIsWrittenWhenItChangesAndReadByTheNextRun) {
     TestSupport::TemporaryDataDirectory folder;
