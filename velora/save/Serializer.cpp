@@ -74,7 +74,8 @@ bool Serializer::WriteBytes(std::string_view fileName, const std::vector<std::ui
     return true;
 }
 
-std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool logIfFileNotExists) {
+std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool logIfFileNotExists,
+                                                 bool& damaged) {
     const std::filesystem::path path = PathAtPDP(fileName);
     if (!FileExistsAtPath(path)) {
         if (logIfFileNotExists)
@@ -84,6 +85,7 @@ std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool
     Engine::Result<std::string> bytes = Engine::AtomicFile::ReadFile(path);
     if (!bytes) {
         KeepAside(fileName, bytes.Error());
+        damaged = true;
         return std::nullopt;
     }
     return std::move(bytes).Value();
