@@ -136,13 +136,12 @@ private:
 };
 
 bool Session::Open() {
+    // Saves and preferences go there; the save system makes the folder, or reports once that it cannot,
+    // and the game plays on.
     if (!options.dataDir.empty()) {
         Engine::DataDirectory::SetOverride(options.dataDir);
         platform.SetPersistentDataPath(options.dataDir);
     }
-    // Saves and preferences go there; a folder that cannot be made is reported and the game plays on.
-    if (Engine::Result<std::filesystem::path> folder = Engine::DataDirectory::Ensure(); !folder)
-        Engine::Log::Error("[Desktop]: " + folder.Error());
     if (!platform.Open(
             {"Tidewatch", options.size, options.fullscreen, options.vsync && !player, options.desktopGl}))
         return false;
@@ -187,10 +186,8 @@ bool Session::WriteShot(const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(options.screenshotDir, error);
     const std::string path = (std::filesystem::path(options.screenshotDir) / (name + ".png")).string();
-    if (!Engine::Screenshot::WritePng(path, platform.ScreenSize()))
-        return false;
-    Engine::Log::Info("[Script]: wrote " + path);
-    return true;
+    // The renderer reports the file it wrote.
+    return Engine::Screenshot::WritePng(path, platform.ScreenSize());
 }
 
 void Session::PrintMarks() const {
@@ -231,6 +228,8 @@ void Session::RunFrame(double now, float dt) {
     runtime->Tick(dt);
     game.AfterFrame();
     const LevelOutcome current = game.Outcome();
+    if (current.state != outcome.state && current.state != LevelOutcome::State::Playing)
+        Engine::Log::Info("[Desktop]: level " + std::to_string(game.LevelNumber()) + " " + Describe(current));
     outcomeShownSeconds = current.state == outcome.state ? outcomeShownSeconds + dt : 0.0f;
     outcome = current;
     const bool count = AllocationCounter::Available();

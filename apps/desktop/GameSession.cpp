@@ -3,21 +3,25 @@
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/GameScene.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/controllers/GameController.h"
+#include "game/controllers/LevelController.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
 #include "velora/ui/UIController.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 using Velora::UIController;
 using Velora::Tidewatch::GameController;
+using Velora::Tidewatch::LevelController;
 
 void BuildGame(Engine::Scene& scene) {
     Velora::Tidewatch::Content::StartCoreServices(scene);
@@ -47,6 +51,22 @@ void GameSession::AfterFrame() {
         Reload(pendingIndex);
         pendingIndex = -1;
     }
+    ReportLoad();
+}
+
+void GameSession::ReportLoad() {
+    if (GameController::Instance() == nullptr || LevelController::Instance() == nullptr)
+        return;
+    const Velora::Tidewatch::Level* level = &LevelController::CurrentLevel();
+    const int index = GameController::CurrentLevelIndex();
+    if (level == seenLevel && index == seenIndex)
+        return;
+    seenLevel = level;
+    seenIndex = index;
+    if (Outcome().state != LevelOutcome::State::Playing)
+        return;
+    levelNumber = index + 1;
+    Engine::Log::Info("[Desktop]: level " + std::to_string(levelNumber));
 }
 
 LevelOutcome GameSession::Outcome() const {

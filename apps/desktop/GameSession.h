@@ -6,6 +6,10 @@ namespace Engine {
 class Runtime;
 } // namespace Engine
 
+namespace Velora::Tidewatch {
+class Level;
+} // namespace Velora::Tidewatch
+
 /// The game as the desktop runs it: its scenes on a runtime, the level being played and how it stands,
 /// and the desktop's keys to play a level again or go on to the next.
 class GameSession {
@@ -17,6 +21,8 @@ public:
     void AfterFrame();
     /// How the level being played stands after the frame just run.
     LevelOutcome Outcome() const;
+    /// The number (from 1) of the level loaded last, as the game shows it; 0 before the first load.
+    int LevelNumber() const { return levelNumber; }
     /// R: after a win, back to the level just won without reward; after a loss, the same level again;
     /// while playing, the level again from its start.
     void Retry();
@@ -27,7 +33,13 @@ public:
 private:
     // Loads a level by index over the main menu, leaving the outcome pages alone (none is up).
     void Reload(int levelIndex);
+    // Logs "[Desktop]: level N" when another level, or the same one under another index, was loaded.
+    void ReportLoad();
 
     /// A level index to load after the first frame, or -1.
     int pendingIndex = -1;
+    int levelNumber = 0;
+    // The level and index seen after the last frame: a win moves the index before the next load.
+    const Velora::Tidewatch::Level* seenLevel = nullptr;
+    int seenIndex = -1;
 };

@@ -36,6 +36,15 @@ RunResult RunDesktop(const std::string& arguments, const std::string& environmen
     return result;
 }
 
+// Lines of the output that contain text.
+size_t CountLines(const std::string& output, const std::string& text) {
+    std::istringstream lines(output);
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
 struct Image {
     int width = 0;
     int height = 0;
@@ -84,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"--data-dir ''", 2, "--data-dir needs"}, ExitCase{"--level 0", 2, "--level wants"},
         ExitCase{"--script", 2, "needs a value"}, ExitCase{"--script ''", 2, "--script needs a file"},
         ExitCase{"--screenshot-dir ''", 2, "--screenshot-dir needs"},
-        ExitCase{"--script /no/such/script.txt", 2, "cannot read"},
+        ExitCase{"--script /no/such/script.txt", 2, "cannot read /no/such/script.txt: no such file"},
         ExitCase{"--script /tmp", 2, "not a file"},
         ExitCase{"--screenshot last.png", 2, "--screenshot needs --frames"}));
 
@@ -165,7 +174,34 @@ TEST_F(DesktopRun, DesktopGlDrawsTheSameFrame) {
 TEST_F(DesktopRun, RunsSilentlyWithoutAnAudioDevice) {
     const RunResult run = RunDesktop(Arguments("silent.png"), "SDL_AUDIODRIVER=no-such-driver");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("running silently"), std::string::npos) << run.output;
+    EXPECT_EQ(CountLines(run.output, "running silently"), 1u) << run.output;
+}
+
+TEST_F(DesktopRun, AFailedAlsaSearchSaysSoOnceWithoutAlsasOwnLines) {
+    // Without a sound card ALSA's search fails; with one, the game plays and ALSA has nothing to say.
+    const RunResult run = RunDesktop(Arguments("alsa.png"), "SDL_AUDIODRIVER=alsa");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CountLines(run.output, "ALSA lib"), 0u) << run.output;
+    EXPECT_EQ(CountLines(run.output, "running silently") + CountLines(run.output, "audio on alsa"), 1u)
+        << run.output;
+}
+
+TEST_F(DesktopRun, ADataFolderThatCannotBeMadeIsReportedOnce) {
+    const std::string blocker = *folder + "/a-file";
+    std::ofstream(blocker) << "not a folder";
+    const RunResult run = RunDesktop("--size 90x160 --frames 5 --fixed-dt --data-dir '" + blocker + "/data'");
+    EXPECT_EQ(run.exitCode, 0) << "the game plays on\n" << run.output;
+    EXPECT_EQ(CountLines(run.output, "could not create the data directory"), 1u) << run.output;
+}
+
+TEST_F(DesktopRun, ADamagedSaveIsNotReportedAsLoaded) {
+    const std::string data = *folder + "/damaged-data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/save") << "not a save";
+    const RunResult run = RunDesktop("--size 90x160 --frames 5 --fixed-dt --data-dir '" + data + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CountLines(run.output, "kept aside"), 1u) << run.output;
+    EXPECT_EQ(CountLines(run.output, "Save is loaded!"), 0u) << run.output;
 }
 
 struct ScriptCase {
@@ -185,6 +221,8 @@ TEST_P(DesktopScript, RunsAndAnswersWithTheRightExitCode) {
                                      file + "' --screenshot-dir '" + folder.Path() + "/shots'");
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << GetParam().label << "\n" << run.output;
     EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << GetParam().label << "\n" << run.output;
+    EXPECT_LE(CountLines(run.output, GetParam().says), 1u) << GetParam().label << ": said once\n"
+                                                           << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
