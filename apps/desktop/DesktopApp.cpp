@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/gles2/SceneRenderer.h"
 #include "engine/platform/sdl/gles2/Screenshot.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr float FIXED_FRAME = 1.0f / 60.0f;
+// Frames per second when the game sets no target of its own.
+constexpr int DEFAULT_FRAME_RATE = 60;
 // A stall longer than this (a dragged window, a debugger) counts as one long frame, not a jump.
 constexpr float LONGEST_FRAME = 0.25f;
 
@@ -249,6 +252,10 @@ int Session::Run() {
     const size_t expected = player ? static_cast<size_t>(player->GetScript().endTime / FIXED_FRAME) + 2
                                    : static_cast<size_t>(std::max(options.frames, 0));
     FrameReport report(expected);
+    // Without vertical sync nothing else holds the loop back; with it the swap has already waited, and
+    // the deadline has passed. Runs on the frame clock go as fast as they can.
+    const bool paced = !options.fixedDt && !player;
+    Engine::FramePacer pacer;
     auto previous = Clock::now();
     double now = 0.0;
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
@@ -280,6 +287,8 @@ int Session::Run() {
         now += dt;
         if (platform.QuitRequested())
             break;
+        if (paced)
+            pacer.Wait(platform.TargetFrameRate() > 0 ? platform.TargetFrameRate() : DEFAULT_FRAME_RATE);
     }
     // Closing is the desktop's way of going to the background: what the game keeps when it loses focus
     // (the save) is written now, as a phone would when the game is put away.
