@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/controllers/GameController.h"
-#include "game/controllers/LevelController.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
@@ -21,7 +20,6 @@ namespace {
 
 using Velora::UIController;
 using Velora::Tidewatch::GameController;
-using Velora::Tidewatch::LevelController;
 
 void BuildGame(Engine::Scene& scene) {
     Velora::Tidewatch::Content::StartCoreServices(scene);
@@ -55,15 +53,16 @@ void GameSession::AfterFrame() {
 }
 
 void GameSession::ReportLoad() {
-    if (GameController::Instance() == nullptr || LevelController::Instance() == nullptr)
+    if (GameController::Instance() == nullptr)
         return;
-    const Velora::Tidewatch::Level* level = &LevelController::CurrentLevel();
     const int index = GameController::CurrentLevelIndex();
-    if (level == seenLevel && index == seenIndex)
-        return;
-    seenLevel = level;
+    const LevelOutcome::State state = Outcome().state;
+    // A level is loaded under a new index, or when an outcome page closes.
+    const bool loaded = state == LevelOutcome::State::Playing &&
+                        (index != seenIndex || seenState != LevelOutcome::State::Playing);
     seenIndex = index;
-    if (Outcome().state != LevelOutcome::State::Playing)
+    seenState = state;
+    if (!loaded)
         return;
     levelNumber = index + 1;
     Engine::Log::Info("[Desktop]: level " + std::to_string(levelNumber));

@@ -6,10 +6,6 @@ namespace Engine {
 class Runtime;
 } // namespace Engine
 
-namespace Velora::Tidewatch {
-class Level;
-} // namespace Velora::Tidewatch
-
 /// The game as the desktop runs it: its scenes on a runtime, the level being played and how it stands,
 /// and the desktop's keys to play a level again or go on to the next.
 class GameSession {
@@ -33,13 +29,13 @@ public:
 private:
     // Loads a level by index over the main menu, leaving the outcome pages alone (none is up).
     void Reload(int levelIndex);
-    // Logs "[Desktop]: level N" when another level, or the same one under another index, was loaded.
+    // Logs "[Desktop]: level N" when a level was loaded: under another index, or as an outcome page closed.
     void ReportLoad();
 
     /// A level index to load after the first frame, or -1.
     int pendingIndex = -1;
     int levelNumber = 0;
-    // The level and index seen after the last frame: a win moves the index before the next load.
-    const Velora::Tidewatch::Level* seenLevel = nullptr;
+    // The index and outcome seen after the last frame: a win moves the index before the next load.
     int seenIndex = -1;
+    LevelOutcome::State seenState = LevelOutcome::State::Playing;
 };
