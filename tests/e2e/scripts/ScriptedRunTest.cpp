@@ -266,8 +266,12 @@ TEST_P(ProgressKept, TheNextStartOpensOnTheLevelAfter) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             seen = ReadText(log).find(c.killAfter) != std::string::npos;
         }
-        // As a player would, a moment after the page shows.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The write is handed to a background thread as the level changes; the game is killed as soon as
+        // the file is in place (no file was there before), or after a while when it never comes.
+        const auto noSave = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (seen && !std::filesystem::exists(folder / "data" / "save") &&
+               std::chrono::steady_clock::now() < noSave)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         kill(game, SIGKILL);
         waitpid(game, &status, 0);
         ASSERT_TRUE(seen) << ReadText(log);
