@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libstb-dev
-  libsdl2-dev fonts-dejavu-core
+  libsdl2-dev libasound2-dev fonts-dejavu-core
   locales
 )
 

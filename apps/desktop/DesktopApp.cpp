@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/gles2/SceneRenderer.h"
 #include "engine/platform/sdl/gles2/Screenshot.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr float FIXED_FRAME = 1.0f / 60.0f;
+// Frames per second when the game sets no target of its own.
+constexpr int DEFAULT_FRAME_RATE = 60;
 // A stall longer than this (a dragged window, a debugger) counts as one long frame, not a jump.
 constexpr float LONGEST_FRAME = 0.25f;
 
@@ -136,13 +139,12 @@ private:
 };
 
 bool Session::Open() {
+    // Saves and preferences go there; the save system makes the folder, or reports once that it cannot,
+    // and the game plays on.
     if (!options.dataDir.empty()) {
         Engine::DataDirectory::SetOverride(options.dataDir);
         platform.SetPersistentDataPath(options.dataDir);
     }
-    // Saves and preferences go there; a folder that cannot be made is reported and the game plays on.
-    if (Engine::Result<std::filesystem::path> folder = Engine::DataDirectory::Ensure(); !folder)
-        Engine::Log::Error("[Desktop]: " + folder.Error());
     if (!platform.Open(
             {"Tidewatch", options.size, options.fullscreen, options.vsync && !player, options.desktopGl}))
         return false;
@@ -187,10 +189,8 @@ bool Session::WriteShot(const std::string& name) {
     std::error_code error;
     std::filesystem::create_directories(options.screenshotDir, error);
     const std::string path = (std::filesystem::path(options.screenshotDir) / (name + ".png")).string();
-    if (!Engine::Screenshot::WritePng(path, platform.ScreenSize()))
-        return false;
-    Engine::Log::Info("[Script]: wrote " + path);
-    return true;
+    // The renderer reports the file it wrote.
+    return Engine::Screenshot::WritePng(path, platform.ScreenSize());
 }
 
 void Session::PrintMarks() const {
@@ -231,6 +231,8 @@ void Session::RunFrame(double now, float dt) {
     runtime->Tick(dt);
     game.AfterFrame();
     const LevelOutcome current = game.Outcome();
+    if (current.state != outcome.state && current.state != LevelOutcome::State::Playing)
+        Engine::Log::Info("[Desktop]: level " + std::to_string(game.LevelNumber()) + " " + Describe(current));
     outcomeShownSeconds = current.state == outcome.state ? outcomeShownSeconds + dt : 0.0f;
     outcome = current;
     const bool count = AllocationCounter::Available();
@@ -250,6 +252,10 @@ int Session::Run() {
     const size_t expected = player ? static_cast<size_t>(player->GetScript().endTime / FIXED_FRAME) + 2
                                    : static_cast<size_t>(std::max(options.frames, 0));
     FrameReport report(expected);
+    // Without vertical sync nothing else holds the loop back; with it the swap has already waited, and
+    // the deadline has passed. Runs on the frame clock go as fast as they can.
+    const bool paced = !options.fixedDt && !player;
+    Engine::FramePacer pacer;
     auto previous = Clock::now();
     double now = 0.0;
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
@@ -281,6 +287,8 @@ int Session::Run() {
         now += dt;
         if (platform.QuitRequested())
             break;
+        if (paced)
+            pacer.Wait(platform.TargetFrameRate() > 0 ? platform.TargetFrameRate() : DEFAULT_FRAME_RATE);
     }
     // Closing is the desktop's way of going to the background: what the game keeps when it loses focus
     // (the save) is written now, as a phone would when the game is put away.

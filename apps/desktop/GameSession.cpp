@@ -3,6 +3,7 @@
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/GameScene.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "velora/ui/UIController.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -47,6 +49,23 @@ void GameSession::AfterFrame() {
         Reload(pendingIndex);
         pendingIndex = -1;
     }
+    ReportLoad();
+}
+
+void GameSession::ReportLoad() {
+    if (GameController::Instance() == nullptr)
+        return;
+    const int index = GameController::CurrentLevelIndex();
+    const LevelOutcome::State state = Outcome().state;
+    // A level is loaded under a new index, or when an outcome page closes.
+    const bool loaded = state == LevelOutcome::State::Playing &&
+                        (index != seenIndex || seenState != LevelOutcome::State::Playing);
+    seenIndex = index;
+    seenState = state;
+    if (!loaded)
+        return;
+    levelNumber = index + 1;
+    Engine::Log::Info("[Desktop]: level " + std::to_string(levelNumber));
 }
 
 LevelOutcome GameSession::Outcome() const {

@@ -17,6 +17,8 @@ public:
     void AfterFrame();
     /// How the level being played stands after the frame just run.
     LevelOutcome Outcome() const;
+    /// The number (from 1) of the level loaded last, as the game shows it; 0 before the first load.
+    int LevelNumber() const { return levelNumber; }
     /// R: after a win, back to the level just won without reward; after a loss, the same level again;
     /// while playing, the level again from its start.
     void Retry();
@@ -27,7 +29,13 @@ public:
 private:
     // Loads a level by index over the main menu, leaving the outcome pages alone (none is up).
     void Reload(int levelIndex);
+    // Logs "[Desktop]: level N" when a level was loaded: under another index, or as an outcome page closed.
+    void ReportLoad();
 
     /// A level index to load after the first frame, or -1.
     int pendingIndex = -1;
+    int levelNumber = 0;
+    // The index and outcome seen after the last frame: a win moves the index before the next load.
+    int seenIndex = -1;
+    LevelOutcome::State seenState = LevelOutcome::State::Playing;
 };

@@ -278,7 +278,10 @@ Engine::Result<Script> Script::Parse(std::string_view text) {
 Engine::Result<Script> Script::Load(const std::filesystem::path& file) {
     // A folder opens as an empty stream here, which would read as an empty script.
     std::error_code code;
-    if (!std::filesystem::is_regular_file(file, code))
+    const std::filesystem::file_status status = std::filesystem::status(file, code);
+    if (!std::filesystem::exists(status))
+        return Engine::Result<Script>::Failure("cannot read " + file.string() + ": no such file");
+    if (!std::filesystem::is_regular_file(status))
         return Engine::Result<Script>::Failure("cannot read " + file.string() + ": not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in)

@@ -17,7 +17,9 @@ void StartCoreServices(Engine::Scene& scene) {
     auto& keeper = holder.AddComponent<StartUpModules>();
     keeper.modules.push_back(std::make_unique<TweenInitModule>());
     keeper.modules.push_back(std::make_unique<PrefsInitModule>(std::make_shared<PrefsSettings>(true, 1.0f)));
-    keeper.modules.push_back(std::make_unique<AudioControllerInitModule>(MakeAudioSettings(), false));
+    // The game's tune plays from the first frame; the stored volume (the sound switch) decides whether
+    // it is heard.
+    keeper.modules.push_back(std::make_unique<AudioControllerInitModule>(MakeAudioSettings()));
     for (const auto& module : keeper.modules)
         module->CreateComponent(initialiser);
 }

@@ -11,15 +11,19 @@
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenExtensions.h"
 
+#include <vector>
+
 namespace Velora::Tidewatch {
 
 namespace {
 constexpr float APPEARANCE_STEP = 0.05f;
 constexpr float HIDE_DELAY = 1.1f;
 
-// The coins placed since the level was loaded; a fresh runtime starts at 0.
+// The coins placed since the level was loaded, and their appearances still to come; a fresh runtime
+// starts at 0.
 struct Placed {
     int32_t counter = 0;
+    std::vector<std::shared_ptr<TweenCase>> appearances;
 };
 } // namespace
 
@@ -36,6 +40,10 @@ void CollectableBehavior::SetCounter(int32_t value) {
 
 void CollectableBehavior::ResetCounter() {
     SetCounter(0);
+    // A pooled coin placed again must not appear at the time the last level gave it.
+    Placed& placed = Engine::RunState<Placed>();
+    TweenExtensions::KillActive(placed.appearances);
+    placed.appearances.clear();
 }
 
 void CollectableBehavior::OnCreated() {
@@ -51,10 +59,13 @@ void CollectableBehavior::Init() {
         mesh->SetEnabled(false);
     const Engine::Ref<CollectableBehavior> self(*this);
     // The first coin (no delay) appears inside this call; the others once the level has been placed.
-    Tween::DelayedCall(static_cast<float>(Counter()) * APPEARANCE_STEP, [self] {
-        if (CollectableBehavior* coin = self.Get())
-            coin->Appear();
-    });
+    std::shared_ptr<TweenCase> appearance =
+        Tween::DelayedCall(static_cast<float>(Counter()) * APPEARANCE_STEP, [self] {
+            if (CollectableBehavior* coin = self.Get())
+                coin->Appear();
+        });
+    if (appearance != nullptr && appearance->IsActive())
+        Engine::RunState<Placed>().appearances.push_back(std::move(appearance));
     SetCounter(Counter() + 1);
 }
 

@@ -27,7 +27,8 @@ public:
     /// Coins initialised since the last reset; drives the staggered appearance.
     static int32_t Counter();
     static void SetCounter(int32_t value);
-    /// Counter = 0; called when a level is loaded, before its items are placed.
+    /// Counter = 0, and every appearance still pending is cancelled; called when a level is loaded,
+    /// before its items are placed.
     static void ResetCounter();
 
     /// Hashes of the animation names "Idle" and "PickUp".

@@ -56,10 +56,16 @@ int32_t GameController::CurrentLevelIndex() {
 }
 
 void GameController::SetCurrentLevelIndex(int32_t value) {
-    if (S().levelIndexSave)
-        S().levelIndexSave->SetValue(value);
-    else
+    if (!S().levelIndexSave) {
         S().unsavedLevelIndex = value;
+        return;
+    }
+    if (S().levelIndexSave->Value() == value)
+        return;
+    S().levelIndexSave->SetValue(value);
+    // Written at once in the background, so that a game killed now comes back at this level.
+    SaveController::MarkAsSaveIsRequired();
+    SaveController::Save(false);
 }
 
 int32_t GameController::CurrentLevelNumber() {
@@ -142,6 +148,8 @@ void GameController::OnLevelCompletePanelClosed() {
     CloseAndLoad(typeid(UIComplete));
     LevelController::ApplyReward();
     SaveController::MarkAsSaveIsRequired();
+    // The reward is kept even if the game is killed before it loses focus.
+    SaveController::Save(false);
     LoadGame();
 }
 

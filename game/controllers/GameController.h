@@ -31,6 +31,7 @@ public:
     static GameController* Instance();
     /// Index of the level being played; it keeps growing past the last level, which repeats the levels.
     static int32_t CurrentLevelIndex();
+    /// A change marks the save as required and has it written in the background at once.
     static void SetCurrentLevelIndex(int32_t value);
     /// The level number shown: the index + 1, stopping at the highest 32-bit value.
     static int32_t CurrentLevelNumber();
@@ -44,7 +45,7 @@ public:
     /// The level was lost: the level failed page over the game page.
     void LevelFailed();
 
-    /// The level complete page closes: the reward is paid, the save marked, the next level loaded.
+    /// The level complete page closes: the reward is paid and saved, the next level loaded.
     void OnLevelCompletePanelClosed();
     /// From the level complete page: back to the level just won, without reward.
     void OnReplayButtonPressed();

@@ -33,6 +33,7 @@
 #include "velora/vibration/Vibration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Velora::Tidewatch {
@@ -553,12 +554,14 @@ void LevelController::OnPathDrawn(bool setAdditionalPosition, const glm::vec3& a
 
 std::vector<glm::vec3> LevelController::MakeSmoothCurve(std::span<const glm::vec3> arrayToCurve,
                                                         float smoothness) {
-    const int rounded = Engine::Math::RoundToInt(std::max(smoothness, 1.0f));
     const size_t controlCount = arrayToCurve.size();
     std::vector<glm::vec3> curve;
     if (controlCount == 0)
         return curve;
-    const size_t resultCount = controlCount * static_cast<size_t>(rounded);
+    // A smoothness that is not a number counts as 1; a huge one makes no more than the bound's points.
+    const float largest = static_cast<float>(std::max<size_t>(MAX_SMOOTH_CURVE_POINTS / controlCount, 1));
+    const float factor = std::isfinite(smoothness) ? std::clamp(smoothness, 1.0f, largest) : 1.0f;
+    const size_t resultCount = controlCount * static_cast<size_t>(Engine::Math::RoundToInt(factor));
     const size_t last = resultCount - 1;
     curve.reserve(resultCount);
     std::vector<glm::vec3> working(controlCount);

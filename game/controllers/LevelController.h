@@ -108,8 +108,10 @@ public:
     /// Turns the main trail's recording (plus one more point when asked) into the path and starts the
     /// simulation; strokes of more than 12 points get both ends smoothed.
     void OnPathDrawn(bool setAdditionalPosition, const glm::vec3& additionalPosition);
+    /// Most points MakeSmoothCurve makes from fewer control points than this.
+    static constexpr size_t MAX_SMOOTH_CURVE_POINTS = 1024;
     /// Points on the Bezier curve of the control points, (rounded smoothness, at least 1) x as many as
-    /// given.
+    /// given, up to MAX_SMOOTH_CURVE_POINTS; a smoothness of NaN or infinity counts as 1.
     static std::vector<glm::vec3> MakeSmoothCurve(std::span<const glm::vec3> arrayToCurve, float smoothness);
 
     /// Swimmers of the current level.

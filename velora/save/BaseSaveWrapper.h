@@ -21,6 +21,8 @@ public:
     virtual void Delete(std::string_view fileName) = 0;
     /// True when saves may be written on a background thread.
     virtual bool UseThreads() const { return false; }
+    /// True when the last Load found a stored record it could not read, and gave a new one instead.
+    virtual bool LastLoadFoundDamage() const { return false; }
 
     /// The back-end in use: the platform's default, made on first use.
     static std::shared_ptr<BaseSaveWrapper> ActiveWrapper();

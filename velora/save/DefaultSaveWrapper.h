@@ -13,8 +13,14 @@ public:
     bool Save(const GlobalSave& globalSave, std::string_view fileName) override;
     /// Deletes the file.
     void Delete(std::string_view fileName) override;
+    /// True when the last Load moved a damaged file aside.
+    bool LastLoadFoundDamage() const override { return lastLoadFoundDamage; }
     /// Always true.
     bool UseThreads() const override { return true; }
+
+private:
+    // Written and read on the main thread only; the writer's thread only saves.
+    bool lastLoadFoundDamage = false;
 };
 
 } // namespace Velora

@@ -77,9 +77,14 @@ void SaveController::Initialise(bool useAutoSave, bool clearSave, float override
         Engine::Log::Info("[Save Controller]: Created clear save!");
         s.isSaveLoaded = true;
     } else if (!s.isSaveLoaded) {
-        s.globalSave = BaseSaveWrapper::ActiveWrapper()->Load(SAVE_FILE_NAME);
+        const std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::ActiveWrapper();
+        s.globalSave = wrapper->Load(SAVE_FILE_NAME);
         s.globalSave->Init(time);
-        Engine::Log::Info("[Save Controller]: Save is loaded!");
+        // A damaged file was reported as it was read; what follows is a new save, not the player's.
+        if (wrapper->LastLoadFoundDamage())
+            Engine::Log::Info("[Save Controller]: Created new save in place of the damaged one!");
+        else
+            Engine::Log::Info("[Save Controller]: Save is loaded!");
         s.isSaveLoaded = true;
         OnSaveLoaded.Raise();
     }

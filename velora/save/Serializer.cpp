@@ -75,7 +75,8 @@ bool Serializer::WriteBytes(std::string_view fileName, const std::vector<std::ui
     return true;
 }
 
-std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool logIfFileNotExists) {
+std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool logIfFileNotExists,
+                                                 bool& damaged) {
     const std::filesystem::path path = PathAtPDP(fileName);
     (void)Engine::AtomicFile::RemoveStaleTemporaries(path);
     std::error_code error;
@@ -97,6 +98,7 @@ std::optional<std::string> Serializer::ReadBytes(std::string_view fileName, bool
     }
     if (!bytes) {
         KeepAside(fileName, bytes.Error());
+        damaged = true;
         return std::nullopt;
     }
     return std::move(bytes).Value();

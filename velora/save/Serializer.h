@@ -59,19 +59,29 @@ public:
     template <ArchivedRecord T>
     static T DeserializeFromPDP(std::string_view fileName, SerializeType serializationType,
                                 bool logIfFileNotExists) {
+        bool damaged = false;
+        return DeserializeFromPDP<T>(fileName, serializationType, logIfFileNotExists, damaged);
+    }
+    /// As above; damaged tells whether a file was there that could not be read.
+    template <ArchivedRecord T>
+    static T DeserializeFromPDP(std::string_view fileName, SerializeType serializationType,
+                                bool logIfFileNotExists, bool& damaged) {
+        damaged = false;
         if (!IsSupported(serializationType))
             return T();
-        const std::optional<std::string> bytes = ReadBytes(fileName, logIfFileNotExists);
+        const std::optional<std::string> bytes = ReadBytes(fileName, logIfFileNotExists, damaged);
         if (!bytes)
             return T();
         Engine::Result<Engine::ArchiveDocument> document = Engine::ArchiveReader::Read(*bytes);
         if (!document) {
             KeepAside(fileName, document.Error());
+            damaged = true;
             return T();
         }
         Engine::Result<T> record = T::ReadFrom(document.Value());
         if (!record) {
             KeepAside(fileName, record.Error());
+            damaged = true;
             return T();
         }
         return std::move(record).Value();
@@ -87,8 +97,10 @@ public:
 private:
     static bool IsSupported(SerializeType serializationType);
     static bool WriteBytes(std::string_view fileName, const std::vector<std::uint8_t>& bytes);
-    /// The file's bytes; none when it is missing or cannot be read (the latter kept aside).
-    static std::optional<std::string> ReadBytes(std::string_view fileName, bool logIfFileNotExists);
+    /// The file's bytes; none when it is missing or cannot be read (the latter kept aside, and damaged
+    /// set).
+    static std::optional<std::string> ReadBytes(std::string_view fileName, bool logIfFileNotExists,
+                                                bool& damaged);
     static void KeepAside(std::string_view fileName, const std::string& fault);
 };
 

@@ -5,7 +5,8 @@
 namespace Velora {
 
 GlobalSave WebGLSaveWrapper::Load(std::string_view fileName) {
-    return Serializer::DeserializeFromPDP<GlobalSave>(fileName, Serializer::SerializeType::Binary, false);
+    return Serializer::DeserializeFromPDP<GlobalSave>(fileName, Serializer::SerializeType::Binary, false,
+                                                      lastLoadFoundDamage);
 }
 
 bool WebGLSaveWrapper::Save(const GlobalSave& globalSave, std::string_view fileName) {

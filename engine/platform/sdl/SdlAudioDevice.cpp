@@ -4,10 +4,33 @@
 
 #include <SDL2/SDL.h>
 
+#if TIDEWATCH_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include <algorithm>
 #include <string>
 
 namespace Engine {
+
+namespace {
+
+#if TIDEWATCH_HAVE_ALSA
+void DropAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+#endif
+
+// ALSA prints each step of a failed device search to stderr; SDL's error already says what failed. Its
+// messages are dropped from the search until the audio subsystem stops (no ALSA thread runs then).
+void QuietAlsa(bool quiet) {
+#if TIDEWATCH_HAVE_ALSA
+    snd_lib_error_set_handler(quiet ? &DropAlsaMessage : nullptr);
+#else
+    (void)quiet;
+#endif
+}
+
+} // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
     Close();
@@ -16,7 +39,9 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::Open(MixFunction mixFunction) {
     Close();
     mix = std::move(mixFunction);
+    QuietAlsa(true);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        QuietAlsa(false);
         Log::Warning(std::string("[SDL]: no audio (") + SDL_GetError() + "); running silently");
         return false;
     }
@@ -35,6 +60,7 @@ bool SdlAudioDevice::Open(MixFunction mixFunction) {
         Log::Warning(std::string("[SDL]: no audio device opened (") + SDL_GetError() + "); running silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemStarted = false;
+        QuietAlsa(false);
         return false;
     }
     sampleRate = obtained.freq;
@@ -53,6 +79,7 @@ void SdlAudioDevice::Close() {
     if (subsystemStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystemStarted = false;
+        QuietAlsa(false);
     }
 }
 

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 // Plays the sample levels' scripts with the desktop game on SDL's offscreen driver (the test's
@@ -189,5 +194,106 @@ TEST_F(ScriptedRun, LevelFourIsLostOnTheObstacle) {
     EXPECT_GE(gold, 0) << "the banner is found";
     EXPECT_LT(gold, 20) << "without stars";
 }
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Starts the desktop game on a script with its output going to log; the child's id.
+pid_t StartGame(const std::filesystem::path& script, const std::filesystem::path& data,
+                const std::filesystem::path& log) {
+    const std::string command = "exec '" + std::string(TIDEWATCH_DESKTOP_EXE) +
+                                "' --size 270x480 --data-dir '" + data.string() + "' --script '" +
+                                script.string() + "' > '" + log.string() + "' 2>&1";
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+// The number of the level the game opens on in the data folder, from its "[Desktop]: level N" line.
+int OpeningLevel(const std::filesystem::path& data) {
+    const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) +
+                                "' --size 90x160 --frames 3 --fixed-dt --data-dir '" + data.string() +
+                                "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return -1;
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+        output += buffer;
+    pclose(pipe);
+    std::smatch found;
+    const std::regex line(R"(\[Desktop\]: level (\d+)\n)");
+    return std::regex_search(output, found, line) ? std::stoi(found[1]) : -1;
+}
+
+struct ProgressCase {
+    const char* name;
+    const char* script;
+    // The line after which the game is killed; empty: the script quits the game itself.
+    const char* killAfter;
+    int openingLevel;
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ProgressKept : public ::testing::TestWithParam<ProgressCase> {};
+
+// However the game ends after a level was won or skipped, the next start opens on the level after it.
+TEST_P(ProgressKept, TheNextStartOpensOnTheLevelAfter) {
+    const ProgressCase& c = GetParam();
+    const std::filesystem::path folder = std::filesystem::path(TIDEWATCH_RUN_DIR) / "progress" / c.name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "script.txt") << c.script;
+    const std::filesystem::path log = folder / "output.txt";
+    const pid_t game = StartGame(folder / "script.txt", folder / "data", log);
+    ASSERT_GT(game, 0);
+    int status = 0;
+    if (c.killAfter[0] != '\0') {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        bool seen = false;
+        while (!seen && std::chrono::steady_clock::now() < giveUp && waitpid(game, &status, WNOHANG) == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            seen = ReadText(log).find(c.killAfter) != std::string::npos;
+        }
+        // The write is handed to a background thread as the level changes; the game is killed as soon as
+        // the file is in place (no file was there before), or after a while when it never comes.
+        const auto noSave = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (seen && !std::filesystem::exists(folder / "data" / "save") &&
+               std::chrono::steady_clock::now() < noSave)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        kill(game, SIGKILL);
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(seen) << ReadText(log);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "killed before the script ended\n" << ReadText(log);
+    } else {
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << ReadText(log);
+    }
+    EXPECT_EQ(OpeningLevel(folder / "data"), c.openingLevel) << ReadText(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WinAndSkip, ProgressKept,
+    ::testing::Values(
+        ProgressCase{"won_then_killed",
+                     "level 1\nat 0.3 tap view 0.5 0.5\nat 1.2 stroke 10 0 -7 0 3\nend 120\n",
+                     "[Desktop]: level 1 won", 2},
+        ProgressCase{
+            "won_then_escape",
+            "level 1\nat 0.3 tap view 0.5 0.5\nat 1.2 stroke 10 0 -7 0 3\nat 7.5 key Escape\nend 8\n", "", 2},
+        ProgressCase{"skipped_then_killed", "level 1\nat 0.3 tap view 0.5 0.5\nat 0.6 key N\nend 120\n",
+                     "[Desktop]: level 2", 2}),
+    [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -34,6 +37,47 @@ RunResult RunDesktop(const std::string& arguments, const std::string& environmen
     text << in.rdbuf();
     result.output = text.str();
     return result;
+}
+
+struct TimedRun {
+    int exitCode = -1;
+    double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
+};
+
+// Runs the desktop executable offscreen and measures the wall time it took and the processor time it
+// used (all its threads: the renderer's, the audio device's), from the kernel's account of the child.
+TimedRun RunDesktopTimed(const std::string& arguments) {
+    TidewatchTest::UseOffscreenEnvironment();
+    const std::string command =
+        "exec '" + std::string(TIDEWATCH_DESKTOP_EXE) + "' " + arguments + " > /dev/null 2>&1";
+    TimedRun result;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child)
+        return result;
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// Lines of the output that contain text.
+size_t CountLines(const std::string& output, const std::string& text) {
+    std::istringstream lines(output);
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
 }
 
 struct Image {
@@ -84,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"--data-dir ''", 2, "--data-dir needs"}, ExitCase{"--level 0", 2, "--level wants"},
         ExitCase{"--script", 2, "needs a value"}, ExitCase{"--script ''", 2, "--script needs a file"},
         ExitCase{"--screenshot-dir ''", 2, "--screenshot-dir needs"},
-        ExitCase{"--script /no/such/script.txt", 2, "cannot read"},
+        ExitCase{"--script /no/such/script.txt", 2, "cannot read /no/such/script.txt: no such file"},
         ExitCase{"--script /tmp", 2, "not a file"},
         ExitCase{"--screenshot last.png", 2, "--screenshot needs --frames"}));
 
@@ -165,7 +209,45 @@ TEST_F(DesktopRun, DesktopGlDrawsTheSameFrame) {
 TEST_F(DesktopRun, RunsSilentlyWithoutAnAudioDevice) {
     const RunResult run = RunDesktop(Arguments("silent.png"), "SDL_AUDIODRIVER=no-such-driver");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("running silently"), std::string::npos) << run.output;
+    EXPECT_EQ(CountLines(run.output, "running silently"), 1u) << run.output;
+}
+
+TEST_F(DesktopRun, AnIdleMenuIsPacedToSixtyFramesASecond) {
+    // The offscreen driver has no vertical sync: only the pacing holds the loop back. 180 frames of the
+    // main menu take at least three seconds, and most of that time is spent asleep.
+    const TimedRun run =
+        RunDesktopTimed("--size 90x160 --frames 180 --no-vsync --data-dir '" + *folder + "/paced-data'");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_GE(run.wallSeconds, 179.0 / 60.0);
+    EXPECT_LT(run.cpuSeconds / run.wallSeconds, 0.5)
+        << run.cpuSeconds << " s of processor time in " << run.wallSeconds << " s";
+}
+
+TEST_F(DesktopRun, AFailedAlsaSearchSaysSoOnceWithoutAlsasOwnLines) {
+    // Without a sound card ALSA's search fails; with one, the game plays and ALSA has nothing to say.
+    const RunResult run = RunDesktop(Arguments("alsa.png"), "SDL_AUDIODRIVER=alsa");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CountLines(run.output, "ALSA lib"), 0u) << run.output;
+    EXPECT_EQ(CountLines(run.output, "running silently") + CountLines(run.output, "audio on alsa"), 1u)
+        << run.output;
+}
+
+TEST_F(DesktopRun, ADataFolderThatCannotBeMadeIsReportedOnce) {
+    const std::string blocker = *folder + "/a-file";
+    std::ofstream(blocker) << "not a folder";
+    const RunResult run = RunDesktop("--size 90x160 --frames 5 --fixed-dt --data-dir '" + blocker + "/data'");
+    EXPECT_EQ(run.exitCode, 0) << "the game plays on\n" << run.output;
+    EXPECT_EQ(CountLines(run.output, "could not create the data directory"), 1u) << run.output;
+}
+
+TEST_F(DesktopRun, ADamagedSaveIsNotReportedAsLoaded) {
+    const std::string data = *folder + "/damaged-data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/save") << "not a save";
+    const RunResult run = RunDesktop("--size 90x160 --frames 5 --fixed-dt --data-dir '" + data + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(CountLines(run.output, "kept aside"), 1u) << run.output;
+    EXPECT_EQ(CountLines(run.output, "Save is loaded!"), 0u) << run.output;
 }
 
 struct ScriptCase {
@@ -185,6 +267,8 @@ TEST_P(DesktopScript, RunsAndAnswersWithTheRightExitCode) {
                                      file + "' --screenshot-dir '" + folder.Path() + "/shots'");
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << GetParam().label << "\n" << run.output;
     EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << GetParam().label << "\n" << run.output;
+    EXPECT_LE(CountLines(run.output, GetParam().says), 1u) << GetParam().label << ": said once\n"
+                                                           << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -84,6 +84,34 @@ TEST(CoinAppearance, CoinsComeIntoViewFiftyMillisecondsApartAndShareOneIdlePhase
     }
 }
 
+TEST(CoinAppearance, AReloadSoonAfterALoadKeepsNoneOfItsAppearances) {
+    // Frames between the first load and the reload: one, and a few more with some coins already seen.
+    for (const int gap : {1, 4}) {
+        GameWorld world;
+        world.Seconds(0.2f);
+        world.Controller().LoadLevel(GameWorld::MakeLevel({}, CoinRow(6)));
+        world.Frames(gap);
+        world.Controller().LoadLevel(GameWorld::MakeLevel({}, CoinRow(6)));
+        const std::vector<CollectableBehavior*> coins = Coins(world.Controller());
+        ASSERT_EQ(coins.size(), 6u);
+        for (size_t i = 1; i < coins.size(); ++i)
+            EXPECT_FALSE(Visible(*coins[i])) << "gap " << gap << ", coin " << i;
+        std::vector<float> appearedAt(coins.size(), -1.0f);
+        for (int frame = 1; frame <= 30; ++frame) {
+            world.Frames(1);
+            for (size_t i = 1; i < coins.size(); ++i)
+                if (appearedAt[i] < 0.0f && Visible(*coins[i]))
+                    appearedAt[i] = static_cast<float>(frame) * GameWorld::FRAME;
+        }
+        for (size_t i = 1; i < coins.size(); ++i) {
+            EXPECT_GE(appearedAt[i], 0.05f * static_cast<float>(i) - 1e-4f)
+                << "gap " << gap << ", coin " << i;
+            EXPECT_LT(appearedAt[i], 0.05f * static_cast<float>(i) + GameWorld::FRAME + 1e-4f)
+                << "gap " << gap << ", coin " << i;
+        }
+    }
+}
+
 TEST(CoinAppearance, ACoinTouchedBeforeItAppearsIgnoresTheContact) {
     GameWorld world;
     world.Seconds(0.2f);

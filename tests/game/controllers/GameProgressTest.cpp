@@ -1,14 +1,17 @@
 #include "content/scenes/CoreServices.h"
 #include "content/scenes/GameScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/SceneObject.h"
 #include "game/controllers/GameController.h"
 #include "game/controllers/LevelController.h"
 #include "game/levels/LevelsDatabase.h"
 #include "game/ui/UIPersistent.h"
 #include "tests/support/TemporaryDataDirectory.h"
+#include "velora/audio/AudioController.h"
 #include "velora/save/SaveController.h"
 #include "velora/ui/UIController.h"
 
@@ -65,25 +68,48 @@ bool PlaysLevelOfIndex(int32_t index) {
     return level != nullptr && *level == LevelController::CurrentLevel();
 }
 
-// One run of the game scene on a headless platform, in the data folder the test provides.
+// The source playing the game's music, or null.
+Engine::AudioSource* GameMusic(Engine::Runtime& runtime) {
+    for (Engine::SceneObject* root : runtime.Scenes().PersistentScene().RootObjects())
+        for (Engine::AudioSource* source : root->GetComponentsInChildren<Engine::AudioSource>(true))
+            if (source->IsPlaying() && source->Clip() != nullptr &&
+                source->Clip() == Velora::AudioController::Music().gameMusic)
+                return source;
+    return nullptr;
+}
 
-TEST(GameProgressTest, LevelIndexIsWrittenOnFocusLossAndReadByTheNextRun) {
+TEST(GameProgressTest, MusicPlaysFromTheFirstFrameAtTheStoredVolume) {
+    TestSupport::TemporaryDataDirectory folder;
+    {
+        GameRun first;
+        ASSERT_NE(Velora::AudioController::Music().gameMusic, nullptr);
+        Engine::AudioSource* music = GameMusic(first.runtime);
+        ASSERT_NE(music, nullptr) << "the game's tune plays from the start";
+        EXPECT_TRUE(music->Loop());
+        EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
+        // The player turns the sound off; the choice is kept for the next run.
+        Velora::AudioController::SetVolume(0.0f);
+        EXPECT_FLOAT_EQ(music->Volume(), 0.0f);
+    }
+    GameRun second;
+    Engine::AudioSource* music = GameMusic(second.runtime);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.0f) << "the stored volume keeps the music silent";
+    Velora::AudioController::SetVolume(1.0f);
+    EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
+}
+
+TEST(GameProgressTest, LevelIndexIsWrittenWhenItChangesAndReadByTheNextRun) {
     TestSupport::TemporaryDataDirectory folder;
     {
         GameRun first;
         EXPECT_EQ(GameController::CurrentLevelIndex(), 0) << "a new player starts at the first level";
+        first.runtime.SetApplicationFocus(false);
+        Velora::SaveController::WaitForWrites();
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "nothing changed";
         GameController::SetCurrentLevelIndex(3);
-        first.runtime.SetApplicationFocus(false);
         Velora::SaveController::WaitForWrites();
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save"))
-            << "nothing marked the save as required";
-        Velora::SaveController::MarkAsSaveIsRequired();
-        first.runtime.SetApplicationFocus(true);
-        Velora::SaveController::WaitForWrites();
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "regaining focus writes nothing";
-        first.runtime.SetApplicationFocus(false);
-        Velora::SaveController::WaitForWrites();
-        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save"));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save")) << "written without losing focus";
     }
     GameRun second;
     EXPECT_EQ(GameController::CurrentLevelIndex(), 3);
@@ -146,6 +172,18 @@ TEST(GameProgressTest, StepsOfTheLevelIndexStayWithinItsRange) {
     EXPECT_EQ(GameController::CurrentLevelIndex(), 0);
     EXPECT_TRUE(PlaysLevelOfIndex(0));
     EXPECT_EQ(Problems(log), 0u);
+}
+
+TEST(GameProgressTest, AMarkedSaveIsWrittenOnFocusLossOnly) {
+    TestSupport::TemporaryDataDirectory folder;
+    GameRun run;
+    Velora::SaveController::MarkAsSaveIsRequired();
+    run.runtime.SetApplicationFocus(true);
+    Velora::SaveController::WaitForWrites();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "regaining focus writes nothing";
+    run.runtime.SetApplicationFocus(false);
+    Velora::SaveController::WaitForWrites();
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "save"));
 }
 
 } // namespace

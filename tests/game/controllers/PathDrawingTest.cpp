@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Velora::Tidewatch {
 namespace {
@@ -47,6 +48,33 @@ TEST(SmoothCurve, SamplesTheBezierCurveAtRoundedSmoothnessTimesThePointCount) {
                 << c.smoothness << ", point " << i;
         EXPECT_EQ(curve.front(), corner.front());
         EXPECT_LT(glm::distance(curve.back(), corner.back()), 1e-6f);
+    }
+}
+
+TEST(SmoothCurve, SmoothnessOutOfRangeStaysBounded) {
+    struct Case {
+        float smoothness;
+        size_t controlCount;
+        size_t expected;
+    };
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr size_t MAX = LevelController::MAX_SMOOTH_CURVE_POINTS;
+    const Case cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 5, 5},
+        {INF, 5, 5},
+        {-INF, 5, 5},
+        {1e30f, 4, MAX},
+        {1e30f, 5, MAX / 5 * 5},
+        {static_cast<float>(MAX), 2, MAX},
+    };
+    for (const Case& c : cases) {
+        std::vector<glm::vec3> control;
+        for (size_t i = 0; i < c.controlCount; ++i)
+            control.emplace_back(static_cast<float>(i % 2), 0.0f, 0.0f);
+        const std::vector<glm::vec3> curve = LevelController::MakeSmoothCurve(control, c.smoothness);
+        EXPECT_EQ(curve.size(), c.expected) << c.smoothness << " with " << c.controlCount << " points";
+        ASSERT_FALSE(curve.empty());
+        EXPECT_EQ(curve.front(), control.front());
     }
 }
 

@@ -190,6 +190,8 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshRecordIsUsed) {
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("Level Number")->Value(), 0);
     EXPECT_EQ(logs.Count("could not be read", Engine::LogLevel::Error), 1u);
+    EXPECT_FALSE(logs.Contains("Save is loaded!")) << "the player's save was not loaded";
+    EXPECT_EQ(logs.Count("[Save Controller]: Created new save in place of the damaged one!"), 1u);
     EXPECT_EQ(FileBytes(temp / "save.damaged.1"), damaged);
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 
