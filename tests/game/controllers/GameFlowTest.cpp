@@ -117,6 +117,8 @@ TEST(GameFlow, EveryChangeOfTheLevelIndexIsSavedAtOnce) {
         Engine::LogCapture logs;
         c.change(world.Game());
         EXPECT_EQ(GameController::CurrentLevelIndex(), c.indexAfter) << c.name;
+        // The writer logs the save once its file is in place.
+        SaveController::WaitForWrites();
         EXPECT_FALSE(SaveController::IsSaveRequired()) << c.name << ": the save was asked for";
         EXPECT_EQ(logs.Count("[Save Controller]: Game is saved!"), 1u) << c.name;
         EXPECT_EQ(ReadStored().levelIndex, c.indexAfter) << c.name;
