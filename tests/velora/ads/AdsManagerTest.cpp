@@ -1,6 +1,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/PreferenceStore.h"
 #include "tests/velora/ads/AdsFixture.h"
+#include "velora/ads/AdEventExecutor.h"
+#include "velora/init/Initialiser.h"
 #include "velora/loading/GameLoading.h"
 
 #include <string>
@@ -131,6 +133,19 @@ TEST_F(AdsManagerTest, ASecondInitialiseWarnsAndChangesNothing) {
     EXPECT_EQ(logs.Count("[AdsManager]: Module already exists!", Engine::LogLevel::Warning), 1u);
     EXPECT_EQ(AdsManager::Settings(), settings);
     EXPECT_EQ(AdsManager::InitModule(), &module);
+}
+
+TEST_F(AdsManagerTest, TheStartUpModuleStartsTheManagerWithItsQueueOnTheInitialisersObject) {
+    Engine::SceneObject& object = runtime->Create("Initialiser");
+    module.CreateComponent(object.AddComponent<Velora::Initialiser>());
+
+    EXPECT_EQ(module.ModuleName(), "Ads Manager");
+    EXPECT_EQ(AdsManager::InitModule(), &module);
+    EXPECT_NE(object.GetComponent<AdsManager::AdEventExecutor>(), nullptr);
+    std::vector<bool> answers;
+    AdsManager::ShowInterstitial(Record(answers), false);
+    Frame();
+    EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 TEST_F(AdsManagerTest, FirstStartWritesFirstLaunch) {
