@@ -9,14 +9,22 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
-Runtime* current = nullptr;
+// Read from other threads too: run-scoped state may first be used off the main thread.
+std::atomic<Runtime*> current{nullptr};
 
-std::vector<std::function<void()>>& ShutdownHooks() {
-    static std::vector<std::function<void()>> hooks;
+struct ShutdownHooks {
+    std::mutex mutex;
+    std::vector<std::function<void()>> hooks;
+};
+
+ShutdownHooks& Hooks() {
+    static ShutdownHooks hooks;
     return hooks;
 }
 } // namespace
@@ -39,8 +47,11 @@ Runtime::~Runtime() {
         if (SceneObject* o = r.Get())
             DestroyNow(*o);
     objects.clear();
-    auto hooks = std::move(ShutdownHooks());
-    ShutdownHooks().clear();
+    std::vector<std::function<void()>> hooks;
+    {
+        std::lock_guard lock(Hooks().mutex);
+        hooks.swap(Hooks().hooks);
+    }
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
         (*it)();
     Time::Reset();
@@ -53,11 +64,12 @@ Runtime* Runtime::Current() {
 
 Runtime& Runtime::Get() {
     TW_ASSERT(current != nullptr, "no runtime is live");
-    return *current;
+    return *current.load();
 }
 
 void Runtime::AddShutdownHook(std::function<void()> hook) {
-    ShutdownHooks().push_back(std::move(hook));
+    std::lock_guard lock(Hooks().mutex);
+    Hooks().hooks.push_back(std::move(hook));
 }
 
 template <class F> void Runtime::ForEachLive(F&& hook) {

@@ -18,8 +18,8 @@ class Component;
 class Platform;
 class SceneObject;
 
-/// The frame loop and the owner of every live scene object. One runtime lives at a time; static services
-/// register a reset with AddShutdownHook so that a fresh runtime starts clean.
+/// The frame loop and the owner of every live scene object. One runtime lives at a time; class-wide state
+/// is kept with RunState so that a fresh runtime starts clean.
 class Runtime {
 public:
     explicit Runtime(Platform& platform);
@@ -52,7 +52,8 @@ public:
     /// Tells every live component whether the application has focus.
     void SetApplicationFocus(bool hasFocus);
 
-    /// Runs when the live runtime shuts down, after every object is gone; for resetting static services.
+    /// Runs when the live runtime shuts down, after every object is gone, latest added first; RunState
+    /// books its resets here. Safe from any thread.
     static void AddShutdownHook(std::function<void()> hook);
 
     /// Number of live scene objects.

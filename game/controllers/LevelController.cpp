@@ -6,6 +6,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
