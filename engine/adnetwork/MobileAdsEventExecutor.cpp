@@ -4,6 +4,7 @@
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 #include <mutex>

@@ -1,11 +1,16 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/input/EventSystem.h"
+#include "engine/input/Pointer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Assert.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -29,7 +34,10 @@ ShutdownHooks& Hooks() {
 }
 } // namespace
 
-Runtime::Runtime(Platform& p) : platform(&p) {
+Runtime::Runtime(Platform& p)
+    : platform(&p), scenes(std::make_unique<SceneManager>()), routines(std::make_unique<RoutineScheduler>()),
+      physics(std::make_unique<PhysicsWorld>()), pointer(std::make_unique<Pointer>()),
+      eventSystem(std::make_unique<EventSystem>()) {
     TW_ASSERT(current == nullptr, "only one runtime may live at a time");
     current = this;
     Time::Reset();
@@ -89,7 +97,7 @@ void Runtime::StartPending() {
 void Runtime::Tick(float realSeconds) {
     platform->BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds, platform->RealtimeSinceStartup());
-    scenes.Update(realSeconds);
+    scenes->Update(realSeconds);
 
     StartPending();
     fixedAccumulator += Time::DeltaTime();
@@ -103,21 +111,21 @@ void Runtime::Tick(float realSeconds) {
             if (Lifecycle::IsStarted(c))
                 Lifecycle::FixedUpdate(c);
         });
-        physics.Step(static_cast<float>(step));
+        physics->Step(static_cast<float>(step));
         Time::EndFixedStep();
     }
 
     frameEvents.clear();
     platform->PollPointerEvents(frameEvents);
-    pointer.BeginFrame(frameEvents);
-    eventSystem.Process(frameEvents);
+    pointer->BeginFrame(frameEvents);
+    eventSystem->Process(frameEvents);
 
     StartPending();
     ForEachLive([](Component& c) {
         if (Lifecycle::IsStarted(c))
             Lifecycle::Update(c);
     });
-    routines.Resume();
+    routines->Resume();
     ForEachLive([](Component& c) {
         if (Lifecycle::IsStarted(c))
             Lifecycle::LateUpdate(c);
@@ -257,14 +265,14 @@ void Runtime::FreeTree(SceneObject& object) {
 void Runtime::DestroyNow(Component& component) {
     SceneObject& owner = component.GetSceneObject();
     Lifecycle::Disable(component);
-    routines.StopAll(component);
+    routines->StopAll(component);
     Lifecycle::Destroyed(component);
     Unregister(component);
     owner.RemoveComponent(component);
 }
 
 void Runtime::Unregister(Component& component) {
-    routines.StopAll(component);
+    routines->StopAll(component);
     if (component.registryIndex < components.size() && components[component.registryIndex] == &component) {
         components[component.registryIndex] = nullptr;
         componentsDirty = true;

@@ -1,6 +1,8 @@
 #include "game/controllers/LevelController.h"
 
+#include "engine/input/Pointer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TrailRenderer.h"

@@ -7,6 +7,7 @@
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "velora/prefs/PrefsSettings.h"
 #include "velora/tween/Tween.h"

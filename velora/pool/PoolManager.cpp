@@ -4,6 +4,7 @@
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Velora {
 

@@ -4,6 +4,7 @@
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenCaseCollection.h"
 

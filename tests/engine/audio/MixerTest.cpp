@@ -1,4 +1,5 @@
 #include "engine/audio/Mixer.h"
+#include "engine/scene/Scene.h"
 
 #include "tests/engine/audio/AudioFixture.h"
 

@@ -2,6 +2,7 @@
 #include "content/scenes/GameScene.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "game/controllers/GameController.h"
 #include "tests/support/TemporaryDataDirectory.h"
 #include "velora/save/SaveController.h"
