@@ -82,8 +82,8 @@ private:
     void StartPending();
     template <class F> void ForEachLive(F&& hook);
 
-    // Held apart so that this header, which most of the engine includes, needs none of theirs.
     Platform* platform;
+    // Held apart so that this header, which most of the engine includes, needs none of theirs.
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<PhysicsWorld> physics;
