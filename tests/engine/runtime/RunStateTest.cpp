@@ -53,15 +53,16 @@ struct Locked {
 
 TEST(RunState, AStateThatCannotBeReplacedResetsInPlaceOncePerRun) {
     Locked& locked = Engine::RunState<Locked>();
+    const int endsBefore = locked.runEnds;
     for (int run = 1; run <= 2; ++run) {
         TestSupport::TestRuntime runtime;
         EXPECT_EQ(&Engine::RunState<Locked>(), &locked) << "run " << run;
         EXPECT_EQ(locked.value, 0) << "run " << run;
         locked.value = 9;
-        Engine::RunState<Locked>();
+        Engine::RunState<Locked>(); // a second use in the same run books nothing more
     }
     EXPECT_EQ(locked.value, 0);
-    EXPECT_EQ(locked.runEnds, 2);
+    EXPECT_EQ(locked.runEnds - endsBefore, 2);
 }
 
 std::atomic<int> offThreadRunEnds{0};
@@ -71,6 +72,7 @@ struct FirstUsedOffTheMainThread {
 };
 
 TEST(RunState, ThreadsThatFirstUseItTogetherBookOneReset) {
+    const int endsBefore = offThreadRunEnds.load();
     {
         TestSupport::TestRuntime runtime;
         std::vector<std::thread> threads;
@@ -79,7 +81,7 @@ TEST(RunState, ThreadsThatFirstUseItTogetherBookOneReset) {
         for (std::thread& t : threads)
             t.join();
     }
-    EXPECT_EQ(offThreadRunEnds.load(), 1);
+    EXPECT_EQ(offThreadRunEnds.load() - endsBefore, 1);
 }
 
 } // namespace
