@@ -9,6 +9,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/actors/BoatBehaviour.h"
 #include "game/actors/TrailBehaviour.h"
 #include "game/controllers/GameController.h"

@@ -6,6 +6,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
 #include "velora/pool/PoolManager.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "velora/tween/TransformTweenCases.h"
 #include "velora/tween/Tween.h"

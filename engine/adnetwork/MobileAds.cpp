@@ -3,7 +3,7 @@
 #include "engine/adnetwork/AdNetworkWorker.h"
 #include "engine/adnetwork/AdRequest.h"
 #include "engine/adnetwork/MobileAdsEventExecutor.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 
 #include <memory>
 #include <mutex>
@@ -23,19 +23,13 @@ struct Network {
     AdPresentation::Presenter presenter;
     std::unique_ptr<AdNetworkWorker> worker;
     bool shuttingDown = false;
-    bool shutdownHookAdded = false;
+
+    // The worker shares the lock, so the network stays where it is and shuts down in place.
+    void OnRunEnd() { MobileAds::Shutdown(); }
 };
 
 Network& TheNetwork() {
-    static Network network;
-    return network;
-}
-
-void AddShutdownHookLocked(Network& n) {
-    if (n.shutdownHookAdded)
-        return;
-    n.shutdownHookAdded = true;
-    Runtime::AddShutdownHook([] { MobileAds::Shutdown(); });
+    return RunState<Network>();
 }
 
 // A uniform draw in [0, 1) from 24 bits of the generator, the same on every standard library.
@@ -147,7 +141,6 @@ void MobileAds::Shutdown() {
     n.raiseOnMainThread = false;
     n.presenter = nullptr;
     n.shuttingDown = false;
-    n.shutdownHookAdded = false;
 }
 
 void MobileAds::Post(double delaySeconds, std::function<void()> action) {
@@ -155,10 +148,8 @@ void MobileAds::Post(double delaySeconds, std::function<void()> action) {
     std::lock_guard lock(n.mutex);
     if (n.shuttingDown)
         return;
-    if (!n.worker) {
+    if (!n.worker)
         n.worker = std::make_unique<AdNetworkWorker>();
-        AddShutdownHookLocked(n);
-    }
     n.worker->Post(delaySeconds, [action = std::move(action)]() mutable { Dispatch(std::move(action)); });
 }
 

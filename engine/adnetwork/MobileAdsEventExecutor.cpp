@@ -1,7 +1,10 @@
 #include "engine/adnetwork/MobileAdsEventExecutor.h"
 
+#include "engine/adnetwork/MobileAds.h"
+#include "engine/runtime/RunState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 #include <mutex>
@@ -15,11 +18,19 @@ struct Executor {
     std::vector<std::function<void()>> actions;
     // Main thread only.
     Ref<MobileAdsEventExecutor> instance;
+
+    // Ad threads share the lock, so the executor stays where it is and empties in place; they stop
+    // first, so that nothing they hand over afterwards reaches the next run.
+    void OnRunEnd() {
+        MobileAds::Shutdown();
+        std::lock_guard lock(mutex);
+        actions.clear();
+        instance.Reset();
+    }
 };
 
 Executor& TheExecutor() {
-    static Executor executor;
-    return executor;
+    return RunState<Executor>();
 }
 } // namespace
 
@@ -38,12 +49,6 @@ void MobileAdsEventExecutor::Instantiate() {
         return;
     SceneObject& object = runtime->Scenes().PersistentScene().CreateObject("MobileAdsMainThreadExecutor");
     e.instance = object.AddComponent<MobileAdsEventExecutor>();
-    Runtime::AddShutdownHook([] {
-        Executor& executor = TheExecutor();
-        std::lock_guard lock(executor.mutex);
-        executor.actions.clear();
-        executor.instance.Reset();
-    });
 }
 
 void MobileAdsEventExecutor::Update() {

@@ -1,6 +1,6 @@
 #include "engine/audio/Mixer.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,21 +26,10 @@ float Limit(float x) {
 } // namespace
 
 Mixer& Mixer::Get() {
-    static Mixer mixer;
-    return mixer;
+    return RunState<Mixer>();
 }
 
-void Mixer::RegisterShutdownHook() {
-    {
-        std::lock_guard lock(mutex);
-        if (hookRegistered || Runtime::Current() == nullptr)
-            return;
-        hookRegistered = true;
-    }
-    Runtime::AddShutdownHook([this] { Reset(); });
-}
-
-void Mixer::Reset() {
+void Mixer::OnRunEnd() {
     std::lock_guard lock(mutex);
     // Generations move on so that a handle from the old run never reaches a voice of the new one.
     for (uint32_t i = 0; i < voices.size(); ++i) {
@@ -51,7 +40,6 @@ void Mixer::Reset() {
         }
     }
     listeners = 0;
-    hookRegistered = false;
 }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {
@@ -66,7 +54,6 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const {
 }
 
 Mixer::VoiceId Mixer::AcquireVoice() {
-    RegisterShutdownHook();
     std::lock_guard lock(mutex);
     if (voices.capacity() < RESERVED_VOICES)
         voices.reserve(RESERVED_VOICES);
@@ -191,7 +178,6 @@ size_t Mixer::PlayingCount() const {
 }
 
 void Mixer::AddListener() {
-    RegisterShutdownHook();
     std::lock_guard lock(mutex);
     ++listeners;
 }

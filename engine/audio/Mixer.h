@@ -17,7 +17,8 @@ namespace Engine {
 /// device (headless), each audio source advances its voice by the frame's unscaled time × pitch, so a
 /// one-shot sound stops playing when its clip has run out, exactly as it would be heard.
 ///
-/// A static service: its voices are dropped when the runtime shuts down.
+/// Run-scoped: its voices are dropped when the runtime shuts down; the audio thread keeps pulling through
+/// the same mixer, so it resets in place.
 class Mixer {
 public:
     /// A voice handle; a default one refers to nothing.
@@ -76,6 +77,9 @@ public:
     /// linear interpolation for its pitch and sample rate, then soft-limited. Safe from the audio thread.
     void Mix(float* out, int frames, int channels, int sampleRate);
 
+    /// Frees every voice and forgets the listeners; generations move on, so an old handle stays stale.
+    void OnRunEnd();
+
 private:
     struct Voice {
         VoiceSettings settings;
@@ -86,11 +90,10 @@ private:
         bool paused = false;
     };
 
+    template <class T> friend T& RunState();
     Mixer() = default;
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
-    void RegisterShutdownHook();
-    void Reset();
     static void MixVoice(Voice& voice, float* out, int frames, int channels, int sampleRate, bool audible);
 
     mutable std::mutex mutex;
@@ -98,7 +101,6 @@ private:
     std::vector<uint32_t> freeVoices;
     int listeners = 0;
     bool deviceAttached = false;
-    bool hookRegistered = false;
 };
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #include "engine/physics/LayerMask.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 
 #include <array>
 
@@ -21,15 +21,12 @@ LayerNames BuiltInNames() {
     return names;
 }
 
-LayerNames& Names() {
-    static LayerNames names = BuiltInNames();
-    return names;
-}
+struct ProjectNames {
+    LayerNames names = BuiltInNames();
+};
 
-// The runtime that will reset the names when it shuts down, so each runtime registers one reset.
-Runtime*& ResetOwner() {
-    static Runtime* owner = nullptr;
-    return owner;
+LayerNames& Names() {
+    return RunState<ProjectNames>().names;
 }
 
 bool InRange(int layer) {
@@ -76,14 +73,6 @@ bool LayerMask::SetLayerName(int layer, std::string layerName) {
         return false;
     }
     Names()[static_cast<size_t>(layer)] = std::move(layerName);
-    Runtime* live = Runtime::Current();
-    if (live != nullptr && ResetOwner() != live) {
-        ResetOwner() = live;
-        Runtime::AddShutdownHook([] {
-            ResetLayerNames();
-            ResetOwner() = nullptr;
-        });
-    }
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// A set of physics layers (0 to 31) as a bit mask, plus the registry of layer names. Layers 0 "Default",
 /// 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water" and 5 "UI" are built in; the project names others with
-/// SetLayerName. Names given while a runtime is live are forgotten when it shuts down.
+/// SetLayerName. The names in use while a runtime is live are forgotten when it shuts down.
 class LayerMask {
 public:
     /// The empty mask.

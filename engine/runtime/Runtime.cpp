@@ -1,27 +1,43 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/input/EventSystem.h"
+#include "engine/input/Pointer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Assert.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
-Runtime* current = nullptr;
+// Read from other threads too: run-scoped state may first be used off the main thread.
+std::atomic<Runtime*> current{nullptr};
 
-std::vector<std::function<void()>>& ShutdownHooks() {
-    static std::vector<std::function<void()>> hooks;
+struct ShutdownHooks {
+    std::mutex mutex;
+    std::vector<std::function<void()>> hooks;
+};
+
+ShutdownHooks& Hooks() {
+    static ShutdownHooks hooks;
     return hooks;
 }
 } // namespace
 
-Runtime::Runtime(Platform& p) : platform(&p) {
+Runtime::Runtime(Platform& p)
+    : platform(&p), scenes(std::make_unique<SceneManager>()), routines(std::make_unique<RoutineScheduler>()),
+      physics(std::make_unique<PhysicsWorld>()), pointer(std::make_unique<Pointer>()),
+      eventSystem(std::make_unique<EventSystem>()) {
     TW_ASSERT(current == nullptr, "only one runtime may live at a time");
     current = this;
     Time::Reset();
@@ -39,8 +55,11 @@ Runtime::~Runtime() {
         if (SceneObject* o = r.Get())
             DestroyNow(*o);
     objects.clear();
-    auto hooks = std::move(ShutdownHooks());
-    ShutdownHooks().clear();
+    std::vector<std::function<void()>> hooks;
+    {
+        std::lock_guard lock(Hooks().mutex);
+        hooks.swap(Hooks().hooks);
+    }
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
         (*it)();
     Time::Reset();
@@ -53,11 +72,12 @@ Runtime* Runtime::Current() {
 
 Runtime& Runtime::Get() {
     TW_ASSERT(current != nullptr, "no runtime is live");
-    return *current;
+    return *current.load();
 }
 
 void Runtime::AddShutdownHook(std::function<void()> hook) {
-    ShutdownHooks().push_back(std::move(hook));
+    std::lock_guard lock(Hooks().mutex);
+    Hooks().hooks.push_back(std::move(hook));
 }
 
 template <class F> void Runtime::ForEachLive(F&& hook) {
@@ -77,7 +97,7 @@ void Runtime::StartPending() {
 void Runtime::Tick(float realSeconds) {
     platform->BeginFrame(realSeconds);
     Time::BeginFrame(realSeconds, platform->RealtimeSinceStartup());
-    scenes.Update(realSeconds);
+    scenes->Update(realSeconds);
 
     StartPending();
     fixedAccumulator += Time::DeltaTime();
@@ -91,21 +111,21 @@ void Runtime::Tick(float realSeconds) {
             if (Lifecycle::IsStarted(c))
                 Lifecycle::FixedUpdate(c);
         });
-        physics.Step(static_cast<float>(step));
+        physics->Step(static_cast<float>(step));
         Time::EndFixedStep();
     }
 
     frameEvents.clear();
     platform->PollPointerEvents(frameEvents);
-    pointer.BeginFrame(frameEvents);
-    eventSystem.Process(frameEvents);
+    pointer->BeginFrame(frameEvents);
+    eventSystem->Process(frameEvents);
 
     StartPending();
     ForEachLive([](Component& c) {
         if (Lifecycle::IsStarted(c))
             Lifecycle::Update(c);
     });
-    routines.Resume();
+    routines->Resume();
     ForEachLive([](Component& c) {
         if (Lifecycle::IsStarted(c))
             Lifecycle::LateUpdate(c);
@@ -245,14 +265,14 @@ void Runtime::FreeTree(SceneObject& object) {
 void Runtime::DestroyNow(Component& component) {
     SceneObject& owner = component.GetSceneObject();
     Lifecycle::Disable(component);
-    routines.StopAll(component);
+    routines->StopAll(component);
     Lifecycle::Destroyed(component);
     Unregister(component);
     owner.RemoveComponent(component);
 }
 
 void Runtime::Unregister(Component& component) {
-    routines.StopAll(component);
+    routines->StopAll(component);
     if (component.registryIndex < components.size() && components[component.registryIndex] == &component) {
         components[component.registryIndex] = nullptr;
         componentsDirty = true;

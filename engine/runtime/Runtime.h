@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/input/EventSystem.h"
-#include "engine/input/Pointer.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/RoutineScheduler.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/scene/Ref.h"
 
 #include <functional>
 #include <memory>
@@ -15,11 +12,17 @@
 namespace Engine {
 
 class Component;
+class EventSystem;
+class PhysicsWorld;
 class Platform;
+class Pointer;
+class RoutineScheduler;
+class Scene;
+class SceneManager;
 class SceneObject;
 
-/// The frame loop and the owner of every live scene object. One runtime lives at a time; static services
-/// register a reset with AddShutdownHook so that a fresh runtime starts clean.
+/// The frame loop and the owner of every live scene object. One runtime lives at a time; class-wide state
+/// is kept with RunState so that a fresh runtime starts clean.
 class Runtime {
 public:
     explicit Runtime(Platform& platform);
@@ -39,11 +42,11 @@ public:
     void Run(int frames, float frameSeconds);
 
     Platform& GetPlatform() { return *platform; }
-    SceneManager& Scenes() { return scenes; }
-    RoutineScheduler& Routines() { return routines; }
-    PhysicsWorld& Physics() { return physics; }
-    Pointer& GetPointer() { return pointer; }
-    EventSystem& UIEvents() { return eventSystem; }
+    SceneManager& Scenes() { return *scenes; }
+    RoutineScheduler& Routines() { return *routines; }
+    PhysicsWorld& Physics() { return *physics; }
+    Pointer& GetPointer() { return *pointer; }
+    EventSystem& UIEvents() { return *eventSystem; }
 
     /// Destroys the object (and its children) at the end of the frame.
     void Destroy(SceneObject& object);
@@ -52,7 +55,8 @@ public:
     /// Tells every live component whether the application has focus.
     void SetApplicationFocus(bool hasFocus);
 
-    /// Runs when the live runtime shuts down, after every object is gone; for resetting static services.
+    /// Runs when the live runtime shuts down, after every object is gone, latest added first; RunState
+    /// books its resets here. Safe from any thread.
     static void AddShutdownHook(std::function<void()> hook);
 
     /// Number of live scene objects.
@@ -79,11 +83,12 @@ private:
     template <class F> void ForEachLive(F&& hook);
 
     Platform* platform;
-    SceneManager scenes;
-    RoutineScheduler routines;
-    PhysicsWorld physics;
-    Pointer pointer;
-    EventSystem eventSystem;
+    // Held apart so that this header, which most of the engine includes, needs none of theirs.
+    std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<RoutineScheduler> routines;
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<Pointer> pointer;
+    std::unique_ptr<EventSystem> eventSystem;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Component*> components;
     std::vector<Ref<SceneObject>> objectsToDestroy;

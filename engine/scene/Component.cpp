@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Lifecycle.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Assert.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 

@@ -1,7 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DamagedCopy.h"
 #include "engine/storage/DataDirectory.h"
@@ -28,14 +28,15 @@ struct Store {
     std::mutex mutex;
     bool open = false;
     bool dirty = false;
-    bool shutdownHookAdded = false;
     std::filesystem::path file;
     Entries entries;
+
+    // Other threads share the lock, so the store stays where it is and closes in place, saving first.
+    void OnRunEnd();
 };
 
 Store& TheStore() {
-    static Store store;
-    return store;
+    return RunState<Store>();
 }
 
 Result<Entries> Decode(const std::string& text) {
@@ -152,20 +153,16 @@ void CloseLocked(Store& store) {
     store.file.clear();
 }
 
+void Store::OnRunEnd() {
+    std::lock_guard lock(mutex);
+    CloseLocked(*this);
+}
+
 void OpenLocked(Store& store, const std::filesystem::path& file) {
     CloseLocked(store);
     store.file = file;
     store.entries = Load(file);
     store.open = true;
-    if (!store.shutdownHookAdded) {
-        store.shutdownHookAdded = true;
-        Runtime::AddShutdownHook([] {
-            Store& s = TheStore();
-            std::lock_guard lock(s.mutex);
-            CloseLocked(s);
-            s.shutdownHookAdded = false;
-        });
-    }
 }
 
 // Locks the store, opening the default one when none is open.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/runtime/RunState.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"

@@ -1,6 +1,7 @@
 #include "game/actors/WaitingTimerBehaviour.h"
 
 #include "engine/math/MathUtils.h"
+#include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/CollectableBehavior.h"

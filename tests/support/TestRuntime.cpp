@@ -1,4 +1,5 @@
 #include "tests/support/TestRuntime.h"
+#include "engine/scene/SceneManager.h"
 
 namespace TestSupport {
 

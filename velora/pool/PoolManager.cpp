@@ -2,7 +2,9 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Velora {
 

@@ -1,6 +1,6 @@
 #include "velora/prefs/PrefsSettings.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <algorithm>
@@ -12,27 +12,24 @@
 namespace Velora {
 
 namespace {
-PrefsSettings* active = nullptr;
-bool fallbackResetHooked = false;
+struct Active {
+    PrefsSettings* settings = nullptr;
+};
 
 // Until a settings asset is initialised, reads answer the authored defaults.
-PrefsSettings& Fallback() {
-    static PrefsSettings fallback;
-    return fallback;
+struct Fallback {
+    PrefsSettings settings;
+};
+
+PrefsSettings*& ActiveSettings() {
+    return Engine::RunState<Active>().settings;
 }
 
 // The settings in use; a write before Initialise lands in the fallback, which a fresh runtime must not see.
-PrefsSettings& InUse(bool forWriting) {
-    if (active != nullptr)
+PrefsSettings& InUse() {
+    if (PrefsSettings* active = ActiveSettings())
         return *active;
-    if (forWriting && !fallbackResetHooked) {
-        fallbackResetHooked = true;
-        Engine::Runtime::AddShutdownHook([] {
-            Fallback() = PrefsSettings();
-            fallbackResetHooked = false;
-        });
-    }
-    return Fallback();
+    return Engine::RunState<Fallback>().settings;
 }
 
 // A general bool parse: "True" or "False" in any letter case, white space around allowed.
@@ -83,16 +80,12 @@ PrefsSettings::PrefsSettings(bool defaultVibration, float defaultVolume)
                 {FieldType::Float, defaultVolume, defaultVolume}}} {}
 
 PrefsSettings::~PrefsSettings() {
-    if (active == this)
-        active = nullptr;
+    if (ActiveSettings() == this)
+        ActiveSettings() = nullptr;
 }
 
 void PrefsSettings::Initialise() {
-    active = this;
-    Engine::Runtime::AddShutdownHook([this] {
-        if (active == this)
-            active = nullptr;
-    });
+    ActiveSettings() = this;
     Load();
 }
 
@@ -105,22 +98,22 @@ std::string PrefsSettings::StoreKey(Key key) {
 }
 
 PrefsSettings::FieldType PrefsSettings::TypeOf(Key key) {
-    return InUse(false).settings.at(static_cast<size_t>(key)).type;
+    return InUse().settings.at(static_cast<size_t>(key)).type;
 }
 
-PrefsSettings::Setting& PrefsSettings::Find(Key key, FieldType expected, bool forWriting) {
-    Setting& s = InUse(forWriting).settings.at(static_cast<size_t>(key));
+PrefsSettings::Setting& PrefsSettings::Find(Key key, FieldType expected) {
+    Setting& s = InUse().settings.at(static_cast<size_t>(key));
     if (s.type != expected)
         throw IncorrectSettingsType();
     return s;
 }
 
 template <class T> T PrefsSettings::Get(Key key, FieldType type) {
-    return std::get<T>(Find(key, type, false).value);
+    return std::get<T>(Find(key, type).value);
 }
 
 template <class T> void PrefsSettings::Set(Key key, FieldType type, T value) {
-    Setting& s = Find(key, type, true);
+    Setting& s = Find(key, type);
     s.value = std::move(value);
     Write(key, s);
 }
@@ -230,7 +223,7 @@ void PrefsSettings::RemoveKey(Key key) {
 }
 
 void PrefsSettings::Save() {
-    PrefsSettings& s = InUse(false);
+    PrefsSettings& s = InUse();
     for (size_t i = 0; i < KEY_COUNT; ++i)
         Write(static_cast<Key>(i), s.settings[i]);
 }

@@ -75,7 +75,7 @@ private:
         Value value;
     };
 
-    static Setting& Find(Key key, FieldType expected, bool forWriting);
+    static Setting& Find(Key key, FieldType expected);
     template <class T> static T Get(Key key, FieldType type);
     template <class T> static void Set(Key key, FieldType type, T value);
     static void Write(Key key, const Setting& setting);

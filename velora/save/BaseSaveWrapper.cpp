@@ -1,14 +1,19 @@
 #include "velora/save/BaseSaveWrapper.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/runtime/RunState.h"
 #include "velora/save/DefaultSaveWrapper.h"
 #include "velora/save/WebGLSaveWrapper.h"
 
 namespace Velora {
 
 namespace {
-std::shared_ptr<BaseSaveWrapper> activeWrapper;
-bool resetHooked = false;
+struct Active {
+    std::shared_ptr<BaseSaveWrapper> wrapper;
+};
+
+std::shared_ptr<BaseSaveWrapper>& ActiveSlot() {
+    return Engine::RunState<Active>().wrapper;
+}
 
 std::shared_ptr<BaseSaveWrapper> PlatformDefault() {
 #if defined(__EMSCRIPTEN__)
@@ -20,20 +25,14 @@ std::shared_ptr<BaseSaveWrapper> PlatformDefault() {
 } // namespace
 
 std::shared_ptr<BaseSaveWrapper> BaseSaveWrapper::ActiveWrapper() {
-    if (!activeWrapper)
-        activeWrapper = PlatformDefault();
-    return activeWrapper;
+    std::shared_ptr<BaseSaveWrapper>& active = ActiveSlot();
+    if (!active)
+        active = PlatformDefault();
+    return active;
 }
 
 void BaseSaveWrapper::SetActiveWrapper(std::shared_ptr<BaseSaveWrapper> wrapper) {
-    activeWrapper = wrapper ? std::move(wrapper) : PlatformDefault();
-    if (!resetHooked) {
-        resetHooked = true;
-        Engine::Runtime::AddShutdownHook([] {
-            activeWrapper.reset();
-            resetHooked = false;
-        });
-    }
+    ActiveSlot() = wrapper ? std::move(wrapper) : PlatformDefault();
 }
 
 } // namespace Velora

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
+#include "engine/scene/Ref.h"
 
 namespace Velora::SkinStore {
 

@@ -2,7 +2,9 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenCaseCollection.h"
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenOrientation.h"
 #include "engine/runtime/RunState.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
 
 #include <glm/vec2.hpp>

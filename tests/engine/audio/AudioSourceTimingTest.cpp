@@ -1,5 +1,6 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/audio/AudioFixture.h"
 
 #include <string>

@@ -1,6 +1,8 @@
 #include "engine/audio/Mixer.h"
+#include "engine/scene/Scene.h"
 
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/support/TestRuntime.h"
 
 #include <atomic>
 #include <cmath>
@@ -198,6 +200,31 @@ TEST_F(Mixing, AudioThreadMixesWhileTheMainThreadChangesSources) {
     done = true;
     audio.join();
     SUCCEED();
+}
+
+TEST(MixerRuns, ARuntimeShutdownFreesTheVoicesAndOldHandlesStayStale) {
+    Mixer::VoiceId old;
+    {
+        TestSupport::TestRuntime run;
+        old = Mixer::Get().AcquireVoice();
+        Mixer::Get().Configure(old, {Constant(0.5f, 1.0), 1.0f, 1.0f, true, false});
+        Mixer::Get().Play(old);
+        Mixer::Get().AddListener();
+        ASSERT_TRUE(Mixer::Get().IsPlaying(old));
+    }
+    EXPECT_EQ(Mixer::Get().PlayingCount(), 0u);
+    EXPECT_EQ(Mixer::Get().ListenerCount(), 0);
+    TestSupport::TestRuntime next;
+    // Whichever voice now holds the old handle's slot must not answer to it.
+    std::vector<Mixer::VoiceId> fresh;
+    while (fresh.empty() || fresh.back().index != old.index)
+        fresh.push_back(Mixer::Get().AcquireVoice());
+    Mixer::Get().Configure(fresh.back(), {Constant(0.5f, 1.0), 1.0f, 1.0f, true, false});
+    Mixer::Get().Play(old);
+    EXPECT_FALSE(Mixer::Get().IsPlaying(fresh.back()))
+        << "a handle from the last run reached this run's voice";
+    for (Mixer::VoiceId voice : fresh)
+        Mixer::Get().ReleaseVoice(voice);
 }
 
 } // namespace

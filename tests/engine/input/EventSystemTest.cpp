@@ -1,5 +1,6 @@
 #include "tests/engine/ui/UIWorld.h"
 
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IPointerClickHandler.h"

@@ -1,6 +1,7 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
 #include "engine/physics/LayerMask.h"
+#include "engine/scene/SceneManager.h"
 
 #include <limits>
 

@@ -1,3 +1,4 @@
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "engine/platform/sdl/gles2/GlFunctions.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/platform_sdl/OffscreenEnvironment.h"
 

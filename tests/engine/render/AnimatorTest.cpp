@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include "engine/runtime/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/render/RenderFixture.h"
 
 #include <limits>

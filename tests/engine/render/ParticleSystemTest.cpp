@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneManager.h"
 
 #include "tests/engine/render/RenderFixture.h"
 

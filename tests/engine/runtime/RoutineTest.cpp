@@ -1,5 +1,6 @@
 #include "tests/support/TestRuntime.h"
 
+#include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
 

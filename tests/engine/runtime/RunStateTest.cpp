@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,51 @@ TEST(RunState, BelongsToTheRunThatUsedItAndOutlivesNoOther) {
         State().value = 5;
     }
     EXPECT_EQ(State().value, 0) << "each run books its own reset";
+}
+
+// Shared with other threads through its lock, so it cannot be replaced and resets itself.
+struct Locked {
+    std::mutex mutex;
+    int value = 0;
+    int runEnds = 0;
+    void OnRunEnd() {
+        std::lock_guard lock(mutex);
+        value = 0;
+        ++runEnds;
+    }
+};
+
+TEST(RunState, AStateThatCannotBeReplacedResetsInPlaceOncePerRun) {
+    Locked& locked = Engine::RunState<Locked>();
+    const int endsBefore = locked.runEnds;
+    for (int run = 1; run <= 2; ++run) {
+        TestSupport::TestRuntime runtime;
+        EXPECT_EQ(&Engine::RunState<Locked>(), &locked) << "run " << run;
+        EXPECT_EQ(locked.value, 0) << "run " << run;
+        locked.value = 9;
+        Engine::RunState<Locked>(); // a second use in the same run books nothing more
+    }
+    EXPECT_EQ(locked.value, 0);
+    EXPECT_EQ(locked.runEnds - endsBefore, 2);
+}
+
+std::atomic<int> offThreadRunEnds{0};
+
+struct FirstUsedOffTheMainThread {
+    void OnRunEnd() { offThreadRunEnds++; }
+};
+
+TEST(RunState, ThreadsThatFirstUseItTogetherBookOneReset) {
+    const int endsBefore = offThreadRunEnds.load();
+    {
+        TestSupport::TestRuntime runtime;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 8; ++i)
+            threads.emplace_back([] { Engine::RunState<FirstUsedOffTheMainThread>(); });
+        for (std::thread& t : threads)
+            t.join();
+    }
+    EXPECT_EQ(offThreadRunEnds.load() - endsBefore, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/support/TestRuntime.h"
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>

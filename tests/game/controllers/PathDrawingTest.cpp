@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/actors/TrailBehaviour.h"
 #include "game/ui/UIGame.h"

@@ -1,6 +1,7 @@
 #include "game/levels/CharacterSavableItem.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>

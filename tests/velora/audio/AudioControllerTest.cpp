@@ -4,6 +4,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
 #include "velora/audio/AudioControllerInitModule.h"

@@ -4,6 +4,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/velora/pool/Marker.h"
 #include "velora/pool/PoolManager.h"

@@ -1,3 +1,4 @@
+#include "engine/scene/SceneManager.h"
 #include "tests/velora/pool/PoolFixture.h"
 
 namespace Velora::PoolTesting {

@@ -1,6 +1,7 @@
 #include "TweenFixture.h"
 
 #include "engine/math/MathUtils.h"
+#include "engine/scene/SceneManager.h"
 #include "velora/tween/TransformTweenCases.h"
 #include "velora/tween/TweenCase.h"
 

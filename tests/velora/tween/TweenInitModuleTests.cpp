@@ -1,6 +1,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "velora/init/InitModule.h"
 #include "velora/init/Initialiser.h"
