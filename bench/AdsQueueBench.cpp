@@ -2,6 +2,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "velora/ads/AdsManager.h"
 #include "velora/ads/AdsManagerInitModule.h"
 

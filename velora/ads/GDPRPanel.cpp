@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "velora/ads/AdsManager.h"
 

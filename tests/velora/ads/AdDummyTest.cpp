@@ -1,3 +1,4 @@
+#include "engine/input/EventSystem.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "tests/velora/ads/AdsFixture.h"
 #include "velora/loading/GameLoading.h"
