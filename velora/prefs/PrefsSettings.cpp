@@ -28,7 +28,9 @@ PrefsSettings& InUse(bool forWriting) {
     if (forWriting && !fallbackResetHooked) {
         fallbackResetHooked = true;
         Engine::Runtime::AddShutdownHook([] {
-            Fallback() = PrefsSettings();
+            // Copied from a kept default: assigning a temporary trips g++ 12's -Wmaybe-uninitialized at -O3.
+            static const PrefsSettings defaults;
+            Fallback() = defaults;
             fallbackResetHooked = false;
         });
     }
