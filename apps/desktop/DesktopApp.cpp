@@ -1,9 +1,11 @@
 #include "apps/desktop/DesktopApp.h"
 
+#include "apps/desktop/ContentFault.h"
 #include "apps/desktop/FrameReport.h"
 #include "apps/desktop/GameSprites.h"
 #include "apps/desktop/OutcomeBanner.h"
 #include "apps/desktop/ScriptPlayer.h"
+#include "content/ContentDirectory.h"
 #include "content/art/SeaColours.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/sdl/AllocationCounter.h"
@@ -305,6 +307,12 @@ int Session::Run() {
 } // namespace
 
 int DesktopApp::Run(const DesktopOptions& options) {
+    using Velora::Tidewatch::Content::ContentDirectory;
+    if (Engine::Result<std::filesystem::path> content = ContentDirectory::Open(options.contentDir);
+        !content) {
+        ContentFault::Report(content.Error(), options.script.empty() && options.frames == 0);
+        return 2;
+    }
     std::optional<Script> script;
     if (!options.script.empty()) {
         Engine::Result<Script> loaded = Script::Load(options.script);

@@ -22,7 +22,7 @@ class DesktopApp {
 public:
     /// Runs until the window closes, the frame count is reached or the script ends. Returns the
     /// process's exit status: 0 when everything held, 1 when the game could not start or an expectation
-    /// failed, 2 for a script that cannot be read.
+    /// failed, 2 for content or a script that cannot be read.
     static int Run(const DesktopOptions& options);
 
     /// The desktop's keys, by SDL key name.

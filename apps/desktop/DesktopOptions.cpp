@@ -85,14 +85,14 @@ bool DesktopOptions::Parse(std::span<const std::string_view> args, DesktopOption
                 error = "--frames wants a positive whole number, not \"" + std::string(v) + "\"";
                 return false;
             }
-        } else if (arg == "--data-dir") {
+        } else if (arg == "--data-dir" || arg == "--content-dir") {
             if (!value(v))
                 return false;
             if (v.empty()) {
-                error = "--data-dir needs a folder";
+                error = std::string(arg) + " needs a folder";
                 return false;
             }
-            options.dataDir = std::string(v);
+            (arg == "--data-dir" ? options.dataDir : options.contentDir) = std::string(v);
         } else if (arg == "--screenshot") {
             if (!value(v))
                 return false;
@@ -122,6 +122,8 @@ void DesktopOptions::PrintUsage(std::ostream& out) {
            "  --size WxH          window size in screen coordinates (default 540x960)\n"
            "  --fullscreen        fill the screen\n"
            "  --data-dir DIR      keep saves and preferences in DIR instead of the per-user folder\n"
+           "  --content-dir DIR   read the levels from DIR (also TIDEWATCH_CONTENT_DIR) instead of the\n"
+           "                      installed or the source checkout's content folder\n"
            "  --level N           play level N (1 for the first) instead of the saved one\n"
            "  --act-as-phone      vibrate (through a game controller's rumble) as a phone would\n"
            "  --script FILE       play a scripted run at a fixed frame time, then exit with 0 when its\n"

@@ -14,6 +14,8 @@ struct DesktopOptions {
     bool fullscreen = false;
     /// Folder for saves and preferences instead of the per-user one (empty: the per-user one).
     std::string dataDir;
+    /// Folder the levels are read from instead of the one found (empty: the one found).
+    std::string contentDir;
     /// Exit after this many frames (0: run until the window closes).
     int frames = 0;
     /// PNG written from the last frame at exit (empty: none).

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/ContentDirectory.h"
 #include "content/art/SeaColours.h"
 #include "content/templates/BoatTemplate.h"
 #include "content/templates/GameTemplates.h"
@@ -203,7 +204,7 @@ LevelsDatabase ReadLevels(const TemplateRegistry& templates) {
 } // namespace
 
 std::filesystem::path LevelsDatabasePath() {
-    return std::filesystem::path(TIDEWATCH_CONTENT_DIR) / "levels" / "levels.json";
+    return ContentDirectory::Path() / ContentDirectory::LEVELS_DATABASE;
 }
 
 void BuildGameScene(Engine::Scene& scene) {

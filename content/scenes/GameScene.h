@@ -15,7 +15,7 @@ namespace Velora::Tidewatch::Content {
 /// (StartCoreServices, or the loading scene).
 void BuildGameScene(Engine::Scene& scene);
 
-/// The levels database file the game scene reads: levels/levels.json under the content folder.
+/// The levels database file the game scene reads: levels/levels.json under the content folder in use.
 std::filesystem::path LevelsDatabasePath();
 
 } // namespace Velora::Tidewatch::Content

@@ -45,20 +45,33 @@ template <class T> std::string ShortestText(T value, int maxDigits) {
     int exponent = 0;
     std::from_chars(scientific.data() + exponentStart, scientific.data() + scientific.size(), exponent);
 
-    std::string text = negative ? "-" : "";
+    // Appended piece by piece: joining temporaries ("." + digits.substr(1)) trips g++ 12's -Wrestrict
+    // false positive at -O3.
+    std::string text;
+    if (negative)
+        text += '-';
     if (exponent < -4 || exponent >= maxDigits) {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += "." + digits.substr(1);
-        text += scientific.substr(e);
+        text += digits[0];
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
+        text.append(scientific, e);
     } else if (exponent < 0) {
-        text += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        text += "0.";
+        text.append(static_cast<size_t>(-exponent - 1), '0');
+        text += digits;
     } else {
         const auto integerDigits = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= integerDigits)
-            text += digits + std::string(integerDigits - digits.size(), '0') + ".0";
-        else
-            text += digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+        if (digits.size() <= integerDigits) {
+            text += digits;
+            text.append(integerDigits - digits.size(), '0');
+            text += ".0";
+        } else {
+            text.append(digits, 0, integerDigits);
+            text += '.';
+            text.append(digits, integerDigits);
+        }
     }
     return text;
 }

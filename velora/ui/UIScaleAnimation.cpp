@@ -18,6 +18,10 @@ constexpr float SHORT_LEG = 0.36f;
 
 UIScaleAnimation::UIScaleAnimation(Engine::RectTransform& rect) : rect(rect) {}
 
+void UIScaleAnimation::SetRectTransform(Engine::RectTransform& value) {
+    rect = Engine::Ref<Engine::RectTransform>(value);
+}
+
 void UIScaleAnimation::Show(float scaleMultiplier, float duration, float delay, bool immediately,
                             SimpleCallback onCompleted) {
     Pop(0.0f, scaleMultiplier, 1.0f, duration * LONG_LEG, duration * SHORT_LEG, delay, immediately,

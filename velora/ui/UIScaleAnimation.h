@@ -26,7 +26,7 @@ public:
     /// The animated rectangle, or null when none is set or it is gone.
     Engine::RectTransform* RectTransform() const { return rect.Get(); }
     /// Chooses the animated rectangle.
-    void SetRectTransform(Engine::RectTransform& value) { rect = Engine::Ref<Engine::RectTransform>(value); }
+    void SetRectTransform(Engine::RectTransform& value);
 
     /// Grows from 0 past scaleMultiplier and settles on 1; immediately: scale 1 and onCompleted at once.
     void Show(float scaleMultiplier = 1.1f, float duration = 0.5f, float delay = 0.0f,

@@ -130,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"--screenshot-dir ''", 2, "--screenshot-dir needs"},
         ExitCase{"--script /no/such/script.txt", 2, "cannot read /no/such/script.txt: no such file"},
         ExitCase{"--script /tmp", 2, "not a file"},
-        ExitCase{"--screenshot last.png", 2, "--screenshot needs --frames"}));
+        ExitCase{"--screenshot last.png", 2, "--screenshot needs --frames"},
+        ExitCase{"--content-dir ''", 2, "--content-dir needs a folder"},
+        ExitCase{"--content-dir /no/such/folder --frames 1", 2, "cannot start: the content folder"}));
 
 class DesktopRun : public ::testing::Test {
 protected:

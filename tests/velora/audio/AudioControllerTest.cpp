@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,8 +30,10 @@ std::shared_ptr<const Engine::AudioClip> Clip(const char* name, float seconds) {
 class AudioControllerTest : public ::testing::Test {
 protected:
     AudioControllerTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("tidewatch-audio-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // The process id keeps test processes run side by side apart: under ASan they get the same addresses.
+        dataDir =
+            std::filesystem::temp_directory_path() / ("tidewatch-audio-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(dataDir);
         Engine::DataDirectory::SetOverride(dataDir);
         Engine::PreferenceStore::Open();

@@ -1,4 +1,0 @@
-#pragma once
-
-/// The authored content: levels, templates, scenes, settings, procedural art and sound.
-namespace Velora::Tidewatch::Content {}

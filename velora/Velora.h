@@ -1,4 +1,0 @@
-#pragma once
-
-/// The core framework the game stands on: pools, tweens, saves, pages, audio, ads, skins.
-namespace Velora {}
