@@ -1,5 +1,4 @@
-#include "content/scenes/CoreServices.h"
-#include "content/scenes/GameScene.h"
+#include "content/scenes/GameRuntime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "game/controllers/GameController.h"
@@ -15,18 +14,10 @@ using Velora::Tidewatch::GameController;
 
 // One run of the game scene on a headless platform, in the data folder the test provides.
 struct GameRun {
-    GameRun() : runtime(platform) {
-        runtime.Scenes().AddToBuild({"Game",
-                                     [](Engine::Scene& scene) {
-                                         Velora::Tidewatch::Content::StartCoreServices(scene);
-                                         Velora::Tidewatch::Content::BuildGameScene(scene);
-                                     },
-                                     0.0f});
-        runtime.Scenes().OpenFirstScene();
-        runtime.Tick(1.0f / 60.0f);
-    }
+    GameRun() { runtime.Tick(1.0f / 60.0f); }
     Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime;
+    Velora::Tidewatch::Content::GameRuntime game{platform};
+    Engine::Runtime& runtime = game.Runtime();
 };
 
 TEST(GameProgressTest, LevelIndexIsWrittenOnFocusLossAndReadByTheNextRun) {
