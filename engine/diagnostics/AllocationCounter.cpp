@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/AllocationCounter.h"
+#include "engine/diagnostics/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>
@@ -17,21 +17,19 @@
 
 namespace {
 
-thread_local bool counting = false;
-thread_local long counted = 0;
+thread_local long long counted = 0;
 
 } // namespace
 
 #if TW_COUNT_ALLOCATIONS
-// Every allocation of the program goes through here. GCC cannot see that this replacement pairs malloc
-// with free on purpose.
+// Every allocation of the program goes through here (the array forms call these). GCC cannot see that
+// this replacement pairs malloc with free on purpose.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 void* operator new(std::size_t size) {
-    if (counting)
-        ++counted;
+    ++counted;
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
@@ -49,16 +47,14 @@ void operator delete(void* p, std::size_t) noexcept {
 #endif
 #endif
 
+namespace Engine {
+
 bool AllocationCounter::Available() {
     return TW_COUNT_ALLOCATIONS != 0;
 }
 
-void AllocationCounter::Begin() {
-    counted = 0;
-    counting = true;
-}
-
-long AllocationCounter::End() {
-    counting = false;
+long long AllocationCounter::Count() {
     return counted;
 }
+
+} // namespace Engine
