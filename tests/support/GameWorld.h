@@ -1,12 +1,10 @@
 #pragma once
 
-#include "content/scenes/CoreServices.h"
-#include "content/scenes/GameScene.h"
+#include "content/scenes/GameRuntime.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/BoatBehaviour.h"
 #include "game/controllers/GameController.h"
@@ -22,7 +20,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-namespace Velora::Tidewatch::Testing {
+namespace TestSupport {
 
 /// The game scene on a headless phone, ticking 1/60 s frames, with strokes drawn through screen
 /// positions of world points as a finger would draw them.
@@ -30,15 +28,7 @@ class GameWorld {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    GameWorld() : runtime(platform) {
-        platform.SetIsPhonePlatform(true);
-        runtime.Scenes().AddToBuild({"Game",
-                                     [](Engine::Scene& scene) {
-                                         Content::StartCoreServices(scene);
-                                         Content::BuildGameScene(scene);
-                                     },
-                                     0.0f});
-        runtime.Scenes().OpenFirstScene();
+    GameWorld() {
         // The game flow controller starts in the first frame: pools, trails, the first level.
         Frames(1);
     }
@@ -46,14 +36,16 @@ public:
     void Frames(int count) { runtime.Run(count, FRAME); }
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FRAME))); }
 
-    LevelController& Controller() { return *LevelController::Instance(); }
-    GameController& Game() { return *GameController::Instance(); }
-    BoatBehaviour& Boat() { return *Controller().Boat(); }
+    Velora::Tidewatch::LevelController& Controller() {
+        return *Velora::Tidewatch::LevelController::Instance();
+    }
+    Velora::Tidewatch::GameController& Game() { return *Velora::Tidewatch::GameController::Instance(); }
+    Velora::Tidewatch::BoatBehaviour& Boat() { return *Controller().Boat(); }
     Engine::Camera& Camera() { return *Engine::Camera::Main(); }
 
     /// Loads the level of an index with the main menu over it.
     void Load(int index) {
-        GameController::SetCurrentLevelIndex(index);
+        Velora::Tidewatch::GameController::SetCurrentLevelIndex(index);
         Game().LoadGame();
         Frames(1);
     }
@@ -65,41 +57,44 @@ public:
     }
 
     /// Loads a level made by a test and starts play on it.
-    void PlayLevel(const ::Velora::Tidewatch::Level& level) {
+    void PlayLevel(const Velora::Tidewatch::Level& level) {
         Controller().LoadLevel(level);
         Game().StartGame();
         Frames(1);
     }
     /// A level starting at (0, 0, -7) with swimmers (position, share), coins and obstacles.
-    static ::Velora::Tidewatch::Level MakeLevel(const std::vector<std::pair<glm::vec3, float>>& swimmers,
-                                                const std::vector<glm::vec3>& coins,
-                                                const std::vector<MovingObstacleSave>& obstacles = {},
-                                                float waitingDuration = 8.0f) {
-        std::vector<CharacterSave> characters;
+    static Velora::Tidewatch::Level
+    MakeLevel(const std::vector<std::pair<glm::vec3, float>>& swimmers, const std::vector<glm::vec3>& coins,
+              const std::vector<Velora::Tidewatch::MovingObstacleSave>& obstacles = {},
+              float waitingDuration = 8.0f) {
+        std::vector<Velora::Tidewatch::CharacterSave> characters;
         for (const auto& [position, share] : swimmers) {
-            CharacterSave save(ItemSave(Item::Character, position, glm::vec3(0.0f), glm::vec3(1.0f)), 1);
+            Velora::Tidewatch::CharacterSave save(
+                Velora::Tidewatch::ItemSave(Velora::Tidewatch::Item::Character, position, glm::vec3(0.0f),
+                                            glm::vec3(1.0f)),
+                1);
             save.SetWaitingPercentage(share);
             characters.push_back(save);
         }
-        std::vector<ItemSave> items;
+        std::vector<Velora::Tidewatch::ItemSave> items;
         for (const glm::vec3& coin : coins)
-            items.emplace_back(Item::Coin, coin, glm::vec3(0.0f), glm::vec3(1.0f));
-        return ::Velora::Tidewatch::Level(std::move(items), glm::vec3(0.0f, 0.0f, -7.0f),
-                                          std::move(characters), obstacles, glm::vec3(0.0f),
-                                          glm::quat(1.0f, 0.0f, 0.0f, 0.0f), waitingDuration);
+            items.emplace_back(Velora::Tidewatch::Item::Coin, coin, glm::vec3(0.0f), glm::vec3(1.0f));
+        return Velora::Tidewatch::Level(std::move(items), glm::vec3(0.0f, 0.0f, -7.0f), std::move(characters),
+                                        obstacles, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                        waitingDuration);
     }
 
     /// Whether the page of type T is displayed.
     template <class T> static bool IsDisplayed() {
-        const T* page = UIController::GetPage<T>();
+        const T* page = Velora::UIController::GetPage<T>();
         return page != nullptr && page->IsPageDisplayed();
     }
     /// The level complete page is up.
-    bool Won() { return IsDisplayed<UIComplete>(); }
+    bool Won() { return IsDisplayed<Velora::UIComplete>(); }
     /// The level failed page is up.
-    bool Lost() { return IsDisplayed<UIGameOver>(); }
+    bool Lost() { return IsDisplayed<Velora::UIGameOver>(); }
     /// Stars shown by the level complete page.
-    int Stars() { return UIController::GetPage<UIComplete>()->StarsAmount(); }
+    int Stars() { return Velora::UIController::GetPage<Velora::UIComplete>()->StarsAmount(); }
 
     glm::vec2 Screen(const glm::vec3& world) { return glm::vec2(Camera().WorldToScreenPoint(world)); }
     static glm::vec3 Sea(float x, float z) { return {x, 0.0f, z}; }
@@ -127,9 +122,9 @@ public:
     void Tap(const glm::vec3& point) { Stroke({point}); }
 
     /// The game's sound set.
-    static const Velora::Sounds& Sounds() { return AudioController::Sounds(); }
+    static const Velora::Sounds& Sounds() { return Velora::AudioController::Sounds(); }
     /// Whether one of the audio controller's sources is playing the clip.
-    bool IsPlaying(const AudioClipRef& clip) {
+    bool IsPlaying(const Velora::AudioClipRef& clip) {
         for (Engine::SceneObject* root : runtime.Scenes().PersistentScene().RootObjects())
             for (Engine::AudioSource* source : root->GetComponentsInChildren<Engine::AudioSource>(true))
                 if (source->IsPlaying() && clip != nullptr && source->Clip() == clip)
@@ -147,9 +142,16 @@ public:
         return !Controller().IsInputActive();
     }
 
-    TestSupport::TemporaryDataDirectory dataDirectory; // outlives the runtime, whose shutdown writes prefs
+    TemporaryDataDirectory dataDirectory; // outlives the runtime, whose shutdown writes prefs
     Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime;
+    Velora::Tidewatch::Content::GameRuntime game{AsPhone(platform)};
+    Engine::Runtime& runtime = game.Runtime();
+
+private:
+    static Engine::HeadlessPlatform& AsPhone(Engine::HeadlessPlatform& headless) {
+        headless.SetIsPhonePlatform(true);
+        return headless;
+    }
 };
 
-} // namespace Velora::Tidewatch::Testing
+} // namespace TestSupport

@@ -1,15 +1,20 @@
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
+
+#include "engine/scene/Scene.h"
 
 namespace TestSupport {
 
-TestRuntime::TestRuntime() : runtime(platform) {
+HeadlessWorld::HeadlessWorld() : runtime(platform) {
     runtime.Scenes().AddToBuild({"Test", {}, 0.0f});
     runtime.Scenes().OpenFirstScene();
 }
 
-Engine::SceneObject& TestRuntime::Create(std::string name, Engine::SceneObject* parent) {
-    return runtime.Scenes().ActiveScene().CreateObject(std::move(name),
-                                                       parent != nullptr ? &parent->GetTransform() : nullptr);
+Engine::Scene& HeadlessWorld::GetScene() {
+    return runtime.Scenes().ActiveScene();
+}
+
+Engine::SceneObject& HeadlessWorld::Create(std::string name, Engine::SceneObject* parent) {
+    return GetScene().CreateObject(std::move(name), parent != nullptr ? &parent->GetTransform() : nullptr);
 }
 
 } // namespace TestSupport

@@ -6,13 +6,18 @@
 
 #include <string>
 
+namespace Engine {
+class Scene;
+} // namespace Engine
+
 namespace TestSupport {
 
 /// A headless runtime with one empty scene open, ticking 1/60 s frames by default.
-class TestRuntime {
+class HeadlessWorld {
 public:
-    TestRuntime();
+    HeadlessWorld();
 
+    Engine::Scene& GetScene();
     Engine::SceneObject& Create(std::string name, Engine::SceneObject* parent = nullptr);
     void Frames(int count, float seconds = 1.0f / 60.0f) { runtime.Run(count, seconds); }
 

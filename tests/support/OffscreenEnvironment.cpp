@@ -1,10 +1,10 @@
-#include "tests/engine/platform_sdl/OffscreenEnvironment.h"
+#include "tests/support/OffscreenEnvironment.h"
 
-#include "tests/engine/platform_sdl/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
 
-namespace TidewatchTest {
+namespace TestSupport {
 
 void UseOffscreenEnvironment() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -15,4 +15,4 @@ void UseOffscreenEnvironment() {
     setenv("XDG_DATA_HOME", dataHome.Path().c_str(), 1);
 }
 
-} // namespace TidewatchTest
+} // namespace TestSupport

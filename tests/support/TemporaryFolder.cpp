@@ -1,17 +1,19 @@
-#include "tests/engine/platform_sdl/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
-#include <filesystem>
-#include <random>
+#include <algorithm>
+#include <atomic>
+#include <unistd.h>
 
-namespace TidewatchTest {
+namespace TestSupport {
 
-TemporaryFolder::TemporaryFolder(const std::string& label) {
-    std::random_device seed;
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("tidewatch-" + label + "-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    path = folder.string();
+TemporaryFolder::TemporaryFolder(std::string_view label) {
+    static std::atomic<unsigned> counter{0};
+    path = std::filesystem::temp_directory_path() /
+           ("tidewatch-" + std::string(label) + "-" + std::to_string(::getpid()) + "-" +
+            std::to_string(counter.fetch_add(1)));
+    // A folder left by a crashed process of the same id is stale.
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
 }
 
 TemporaryFolder::~TemporaryFolder() {
@@ -19,4 +21,12 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-} // namespace TidewatchTest
+std::vector<std::string> TemporaryFolder::Listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace TestSupport

@@ -1,5 +1,6 @@
-#include "tests/engine/platform_sdl/OffscreenEnvironment.h"
-#include "tests/engine/platform_sdl/TemporaryFolder.h"
+#include "tests/support/OffscreenEnvironment.h"
+#include "tests/support/PrintFields.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -21,9 +22,9 @@ struct RunResult {
 
 // Runs the desktop executable offscreen with the given arguments, collecting what it prints.
 RunResult RunDesktop(const std::string& arguments, const std::string& environment = "") {
-    TidewatchTest::UseOffscreenEnvironment();
-    static const TidewatchTest::TemporaryFolder folder("desktop-run");
-    const std::string log = folder.Path() + "/output.txt";
+    TestSupport::UseOffscreenEnvironment();
+    static const TestSupport::TemporaryFolder folder("desktop-run");
+    const std::string log = folder.Text() + "/output.txt";
     const std::string command =
         environment + " '" + std::string(TIDEWATCH_DESKTOP_EXE) + "' " + arguments + " > '" + log + "' 2>&1";
     const int status = std::system(command.c_str());
@@ -65,6 +66,10 @@ struct ExitCase {
     const char* says;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "arguments", c.arguments, "exitCode", c.exitCode, "says", c.says);
+}
+
 class DesktopCommandLine : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(DesktopCommandLine, AnswersWithTheRightExitCode) {
@@ -91,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 class DesktopRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        temporary = new TidewatchTest::TemporaryFolder("desktop");
-        folder = new std::string(temporary->Path());
+        temporary = new TestSupport::TemporaryFolder("desktop");
+        folder = new std::string(temporary->Text());
         esRun = new RunResult(RunDesktop(Arguments("es.png")));
     }
     static void TearDownTestSuite() {
@@ -104,12 +109,12 @@ protected:
         return "--size 270x480 --frames 30 --fixed-dt --no-vsync --data-dir '" + *folder +
                "/data' --screenshot '" + *folder + "/" + shot + "'";
     }
-    static TidewatchTest::TemporaryFolder* temporary;
+    static TestSupport::TemporaryFolder* temporary;
     static std::string* folder;
     static RunResult* esRun;
 };
 
-TidewatchTest::TemporaryFolder* DesktopRun::temporary = nullptr;
+TestSupport::TemporaryFolder* DesktopRun::temporary = nullptr;
 
 std::string* DesktopRun::folder = nullptr;
 RunResult* DesktopRun::esRun = nullptr;
@@ -175,14 +180,19 @@ struct ScriptCase {
     const char* says;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "script", c.script, "exitCode", c.exitCode, "says",
+                             c.says);
+}
+
 class DesktopScript : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(DesktopScript, RunsAndAnswersWithTheRightExitCode) {
-    static const TidewatchTest::TemporaryFolder folder("desktop-script");
-    const std::string file = folder.Path() + "/script.txt";
+    static const TestSupport::TemporaryFolder folder("desktop-script");
+    const std::string file = folder.Text() + "/script.txt";
     std::ofstream(file) << GetParam().script;
-    const RunResult run = RunDesktop("--size 90x160 --data-dir '" + folder.Path() + "/data' --script '" +
-                                     file + "' --screenshot-dir '" + folder.Path() + "/shots'");
+    const RunResult run = RunDesktop("--size 90x160 --data-dir '" + folder.Text() + "/data' --script '" +
+                                     file + "' --screenshot-dir '" + folder.Text() + "/shots'");
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << GetParam().label << "\n" << run.output;
     EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << GetParam().label << "\n" << run.output;
 }

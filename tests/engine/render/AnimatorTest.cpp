@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <limits>
 #include <memory>
@@ -20,6 +21,10 @@ struct HashCase {
     std::string text;
     int32_t expected;
 };
+
+void PrintTo(const HashCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "text", c.text, "expected", c.expected);
+}
 
 class AnimatorStringToHash : public ::testing::TestWithParam<HashCase> {};
 

@@ -1,5 +1,5 @@
 #include "engine/runtime/RunState.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(RunState, BelongsToTheRunThatUsedItAndOutlivesNoOther) {
     State().value = 7; // no runtime: nothing books a reset
     auto held = std::make_shared<int>(1);
     {
-        TestSupport::TestRuntime run;
+        TestSupport::HeadlessWorld run;
         EXPECT_EQ(State().value, 7);
         State().held = held;
         State().value = 3;
@@ -28,7 +28,7 @@ TEST(RunState, BelongsToTheRunThatUsedItAndOutlivesNoOther) {
     EXPECT_EQ(State().value, 0);
     EXPECT_EQ(held.use_count(), 1) << "the old state let go of what it held";
     for (int run = 0; run < 2; ++run) {
-        TestSupport::TestRuntime next;
+        TestSupport::HeadlessWorld next;
         EXPECT_EQ(State().value, 0) << "run " << run;
         State().value = 5;
     }

@@ -1,5 +1,6 @@
 #include "engine/storage/AtomicFile.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/PrintFields.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 namespace Engine {
 namespace {
 
-using Testing::TempDirectory;
+using TestSupport::TemporaryFolder;
 using Step = AtomicFile::Step;
 
 void WriteRaw(const std::filesystem::path& path, const std::string& contents) {
@@ -21,7 +22,7 @@ std::string ReadRaw(const std::filesystem::path& path) {
 }
 
 TEST(AtomicFileTest, WritesNewFileAndReplacesOldOneLeavingNoTemporaryFile) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const auto target = dir / "save";
     ASSERT_TRUE(AtomicFile::WriteFile(target, std::string_view("first")).Ok());
     EXPECT_EQ(ReadRaw(target), "first");
@@ -36,13 +37,17 @@ struct FaultCase {
     bool newContentsInPlace;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "step", c.step, "newContentsInPlace", c.newContentsInPlace);
+}
+
 class AtomicFileFaultTest : public ::testing::TestWithParam<FaultCase> {
 protected:
     void TearDown() override { AtomicFile::InjectFault(Step::None); }
 };
 
 TEST_P(AtomicFileFaultTest, FailedStepIsReportedAndLeavesNoTemporaryFile) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const auto target = dir / "prefs.json";
     WriteRaw(target, "old contents");
     const std::string fresh(10000, 'n');
@@ -67,21 +72,21 @@ INSTANTIATE_TEST_SUITE_P(EachStep, AtomicFileFaultTest,
                                            FaultCase{Step::SyncDirectory, true}));
 
 TEST(AtomicFileTest, FaultBeforeTheFirstWriteLeavesNoFileAtAll) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     AtomicFile::InjectFault(Step::Rename);
     EXPECT_FALSE(AtomicFile::WriteFile(dir / "save", std::string_view("x")).Ok());
     EXPECT_TRUE(dir.Listing().empty());
 }
 
 TEST(AtomicFileTest, WriteIntoMissingDirectoryFails) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const Result<void> result = AtomicFile::WriteFile(dir / "missing" / "save", std::string_view("x"));
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(result.Error().find("missing"), std::string::npos) << result.Error();
 }
 
 TEST(AtomicFileTest, ReadFailsCleanlyOnMissingFileAndDirectory) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     for (const auto& path : {dir / "absent", dir.Path()}) {
         const Result<std::string> read = AtomicFile::ReadFile(path);
         EXPECT_FALSE(read.Ok()) << path;
@@ -90,7 +95,7 @@ TEST(AtomicFileTest, ReadFailsCleanlyOnMissingFileAndDirectory) {
 }
 
 TEST(AtomicFileTest, ReadsEmptyAndLargeFiles) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     for (const std::string& contents : {std::string(), std::string(100000, 'z')}) {
         WriteRaw(dir / "f", contents);
         EXPECT_EQ(ReadRaw(dir / "f"), contents);

@@ -4,7 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <bit>
 #include <cmath>
@@ -16,7 +16,7 @@
 namespace Engine {
 namespace {
 
-using Testing::TempDirectory;
+using TestSupport::TemporaryFolder;
 using Type = PreferenceStore::Type;
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -35,7 +35,7 @@ protected:
         return text.Ok() ? text.Value() : "<" + text.Error() + ">";
     }
 
-    TempDirectory temp;
+    TemporaryFolder temp;
     std::filesystem::path file = temp / "prefs.json";
 };
 

@@ -1,4 +1,5 @@
 #include "game/ui/UIHelper.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@ struct PanelCase {
     int32_t charactersCount;
     float width;
 };
+
+void PrintTo(const PanelCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "charactersCount", c.charactersCount, "width", c.width);
+}
 
 class PanelSize : public ::testing::TestWithParam<PanelCase> {};
 

@@ -1,8 +1,8 @@
 #include "velora/prefs/PrefsSettings.h"
 
 #include "engine/storage/PreferenceStore.h"
-#include "tests/engine/storage/TempDirectory.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/TemporaryFolder.h"
 #include "velora/init/Initialiser.h"
 #include "velora/prefs/PrefsInitModule.h"
 
@@ -25,9 +25,9 @@ protected:
     void SetUp() override { PreferenceStore::Open(file); }
     void TearDown() override { PreferenceStore::Close(); }
 
-    Engine::Testing::TempDirectory temp;
+    TestSupport::TemporaryFolder temp;
     std::filesystem::path file = temp / "prefs.json";
-    std::optional<TestSupport::TestRuntime> runtime{std::in_place};
+    std::optional<TestSupport::HeadlessWorld> runtime{std::in_place};
 };
 
 TEST_F(PrefsSettingsTest, StoreKeysAreThePrefixedKeyNames) {

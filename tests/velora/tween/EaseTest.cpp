@@ -1,6 +1,7 @@
 #include "TweenFixture.h"
 
 #include "engine/render/Curve.h"
+#include "tests/support/PrintFields.h"
 #include "velora/tween/Ease.h"
 #include "velora/tween/EasingSettings.h"
 #include "velora/tween/TransformTweenCases.h"
@@ -44,6 +45,10 @@ struct Family {
     Type inOut;
 };
 
+void PrintTo(const Family& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "in", c.in, "out", c.out, "inOut", c.inOut);
+}
+
 class EasingFamily : public ::testing::TestWithParam<Family> {};
 
 TEST_P(EasingFamily, OutMirrorsInAndInOutJoinsThem) {
@@ -77,6 +82,10 @@ struct PointCase {
     float p;
     float expected;
 };
+
+void PrintTo(const PointCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "type", c.type, "p", c.p, "expected", c.expected);
+}
 
 class KnownPoints : public ::testing::TestWithParam<PointCase> {};
 
@@ -115,6 +124,10 @@ struct CurveCase {
     float time;
     float expected;
 };
+
+void PrintTo(const CurveCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "time", c.time, "expected", c.expected);
+}
 
 class CurveEvaluation : public ::testing::TestWithParam<CurveCase> {};
 

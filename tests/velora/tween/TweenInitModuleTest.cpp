@@ -1,3 +1,4 @@
+#include "velora/tween/TweenInitModule.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -6,7 +7,6 @@
 #include "velora/init/Initialiser.h"
 #include "velora/tween/Ease.h"
 #include "velora/tween/Tween.h"
-#include "velora/tween/TweenInitModule.h"
 
 #include <gtest/gtest.h>
 

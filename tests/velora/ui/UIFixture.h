@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 #include "velora/tween/Tween.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
     void Frames(int count, float seconds) { test.Frames(count, seconds); }
 
     Engine::LogCapture logs;
-    TestSupport::TestRuntime test;
+    TestSupport::HeadlessWorld test;
 };
 
 } // namespace UITesting

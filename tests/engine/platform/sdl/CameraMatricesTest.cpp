@@ -2,6 +2,7 @@
 
 #include "engine/math/MathUtils.h"
 #include "engine/platform/sdl/gles2/FlatMeshData.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,10 @@ struct ProjectCase {
     glm::vec3 world;
     glm::vec3 sign; // expected sign of each NDC component (0: near zero)
 };
+
+void PrintTo(const ProjectCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "world", c.world, "sign", c.sign);
+}
 
 class CameraProjection : public ::testing::TestWithParam<ProjectCase> {};
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/AllocationCounter.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/gles2/Gles2Renderer.h"
 #include "engine/render/LineRenderer.h"
@@ -12,18 +12,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/platform_sdl/OffscreenEnvironment.h"
-#include "tests/engine/platform_sdl/SceneWorld.h"
+#include "tests/engine/platform/sdl/SceneWorld.h"
+#include "tests/support/OffscreenEnvironment.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using Engine::AllocationCounter;
+
 // A frame through every pass: the sea, solid and dashed ribbons, lit meshes, shapes and outlined text.
 class FrameAllocation : public ::testing::Test {
 protected:
     void SetUp() override {
-        TidewatchTest::UseOffscreenEnvironment();
+        TestSupport::UseOffscreenEnvironment();
         Engine::SdlWindowSettings settings;
         settings.size = {180, 320};
         settings.vsync = false;
@@ -79,14 +81,14 @@ TEST_F(FrameAllocation, SteadyFramesAllocateNothingAfterWarmUp) {
         GTEST_SKIP() << "the sanitizer owns the allocator";
     for (int i = 0; i < 3; ++i)
         Frame(static_cast<float>(i) / 60.0f);
-    AllocationCounter::Begin();
+    const long long before = AllocationCounter::Count();
     for (int i = 3; i < 10; ++i)
         Frame(static_cast<float>(i) / 60.0f);
-    EXPECT_EQ(AllocationCounter::End(), 0);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0);
 }
 
 // A scene with every kind of thing the scene renderer draws, some of it moving.
-class SceneFrameAllocation : public TidewatchTest::SceneWorld {
+class SceneFrameAllocation : public TestSupport::SceneWorld {
 protected:
     void Build() {
         Engine::SceneObject& boat = Create("Boat");
@@ -149,12 +151,12 @@ TEST_F(SceneFrameAllocation, DrawingASteadySceneAllocatesNothing) {
     }
     ASSERT_GT(renderer.Stats().particles, 0);
     ASSERT_EQ(renderer.Stats().ribbons, 2);
-    long drawn = 0;
+    long long drawn = 0;
     for (; frame < 120; ++frame) {
         Step(frame);
-        AllocationCounter::Begin();
+        const long long before = AllocationCounter::Count();
         renderer.Draw(platform.ScreenSize(), static_cast<float>(frame) / 60.0f);
-        drawn += AllocationCounter::End();
+        drawn += AllocationCounter::Count() - before;
     }
     EXPECT_EQ(drawn, 0);
 }

@@ -3,7 +3,7 @@
 #include "engine/platform/sdl/gles2/Gles2Renderer.h"
 #include "engine/platform/sdl/gles2/Screenshot.h"
 #include "engine/runtime/Log.h"
-#include "tests/engine/platform_sdl/OffscreenEnvironment.h"
+#include "tests/support/OffscreenEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ constexpr glm::ivec2 SCREEN{128, 128};
 class GlRendering : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        TidewatchTest::UseOffscreenEnvironment();
+        TestSupport::UseOffscreenEnvironment();
         Engine::SdlWindowSettings settings;
         settings.size = SCREEN;
         settings.vsync = false;

@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/gles2/GlslSource.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,10 @@ struct AdaptCase {
     const char* source;
     const char* desktop;
 };
+
+void PrintTo(const AdaptCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "source", c.source, "desktop", c.desktop);
+}
 
 class GlslSourceAdapt : public ::testing::TestWithParam<AdaptCase> {};
 

@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/gles2/RibbonPass.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,10 @@ struct DegenerateCase {
     float width;
 };
 
+void PrintTo(const DegenerateCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "points", c.points, "width", c.width);
+}
+
 class DegenerateRibbon : public ::testing::TestWithParam<DegenerateCase> {};
 
 TEST_P(DegenerateRibbon, MakesNoTriangles) {
@@ -69,6 +74,11 @@ struct DashCase {
     float gap;
     size_t segments;
 };
+
+void PrintTo(const DashCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "points", c.points, "dash", c.dash, "gap", c.gap,
+                             "segments", c.segments);
+}
 
 class DashedRibbon : public ::testing::TestWithParam<DashCase> {};
 
@@ -102,6 +112,10 @@ struct TaperCase {
     float dash;
     float gap;
 };
+
+void PrintTo(const TaperCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "dash", c.dash, "gap", c.gap);
+}
 
 class TaperedRibbon : public ::testing::TestWithParam<TaperCase> {};
 

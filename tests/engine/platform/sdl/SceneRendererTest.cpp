@@ -13,23 +13,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/platform_sdl/SceneWorld.h"
+#include "tests/engine/platform/sdl/SceneWorld.h"
 
 #include <optional>
 
 namespace {
 
 using Engine::Color;
-using TidewatchTest::IsGreen;
-using TidewatchTest::IsRed;
-using TidewatchTest::IsSea;
-using TidewatchTest::IsWhitish;
+using TestSupport::IsGreen;
+using TestSupport::IsRed;
+using TestSupport::IsSea;
+using TestSupport::IsWhitish;
 
 constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color GREEN{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
-class SceneRendering : public TidewatchTest::SceneWorld {};
+class SceneRendering : public TestSupport::SceneWorld {};
 
 struct MeshColourCase {
     const char* label;
@@ -40,7 +40,7 @@ struct MeshColourCase {
     bool (*expect)(const std::array<int, 3>&);
 };
 
-class MeshColour : public TidewatchTest::SceneWorld, public ::testing::WithParamInterface<MeshColourCase> {};
+class MeshColour : public TestSupport::SceneWorld, public ::testing::WithParamInterface<MeshColourCase> {};
 
 TEST_P(MeshColour, VertexColourTimesTheRenderersColour) {
     const MeshColourCase& c = GetParam();
@@ -228,7 +228,7 @@ TEST_F(SceneRendering, CountdownRingsSweepTheirFillInTheWorld) {
     EXPECT_EQ(renderer.Stats().worldImages, 1);
 }
 
-class ScreenCanvas : public TidewatchTest::SceneWorld {
+class ScreenCanvas : public TestSupport::SceneWorld {
 protected:
     Engine::SceneObject& Root() {
         Engine::SceneObject& object = Create("Canvas");

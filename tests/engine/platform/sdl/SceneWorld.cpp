@@ -1,11 +1,11 @@
-#include "tests/engine/platform_sdl/SceneWorld.h"
+#include "tests/engine/platform/sdl/SceneWorld.h"
 
 #include "engine/platform/sdl/gles2/GlFunctions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "tests/engine/platform_sdl/OffscreenEnvironment.h"
+#include "tests/support/OffscreenEnvironment.h"
 
-namespace TidewatchTest {
+namespace TestSupport {
 
 void SceneWorld::SetUp() {
     UseOffscreenEnvironment();
@@ -83,4 +83,4 @@ bool IsSea(const std::array<int, 3>& p) {
     return p[1] > p[0] + 60 && p[2] > p[0] + 60;
 }
 
-} // namespace TidewatchTest
+} // namespace TestSupport

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-namespace TidewatchTest {
+namespace TestSupport {
 
 /// An offscreen window with the scene renderer and a runtime on it: one empty scene open, and a camera
 /// straight above the origin looking down, so that screen up is world +z. The sea lies still.
@@ -49,4 +49,4 @@ bool IsWhitish(const std::array<int, 3>& p);
 /// Turquoise water: blue and green well above red.
 bool IsSea(const std::array<int, 3>& p);
 
-} // namespace TidewatchTest
+} // namespace TestSupport

@@ -3,8 +3,8 @@
 #include "engine/platform/sdl/gles2/ScreenBatch.h"
 
 #include "engine/runtime/Log.h"
-#include "tests/engine/platform_sdl/OffscreenEnvironment.h"
-#include "tests/engine/platform_sdl/TemporaryFolder.h"
+#include "tests/support/OffscreenEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace {
 class SdlPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TidewatchTest::UseOffscreenEnvironment();
+        TestSupport::UseOffscreenEnvironment();
         Engine::SdlWindowSettings settings;
         settings.size = {90, 160};
         settings.vsync = false;
@@ -150,16 +150,16 @@ TEST_F(SdlPlatformTest, DataFolderIsThePerUserOneUnlessOverridden) {
     EXPECT_EQ(perUser, std::string(std::getenv("XDG_DATA_HOME")) + "/Velora/Tidewatch");
     EXPECT_TRUE(std::filesystem::is_directory(perUser));
 
-    const TidewatchTest::TemporaryFolder temporary("data");
-    const std::string chosen = temporary.Path() + "/nested/saves/";
+    const TestSupport::TemporaryFolder temporary("data");
+    const std::string chosen = temporary.Text() + "/nested/saves/";
     platform.SetPersistentDataPath(chosen);
     EXPECT_EQ(platform.PersistentDataPath(), chosen.substr(0, chosen.size() - 1));
     EXPECT_TRUE(std::filesystem::is_directory(chosen));
 }
 
 TEST_F(SdlPlatformTest, DataFolderThatCannotBeMadeIsReportedAndEmpty) {
-    const TidewatchTest::TemporaryFolder temporary("blocked");
-    const std::string file = temporary.Path() + "/file";
+    const TestSupport::TemporaryFolder temporary("blocked");
+    const std::string file = temporary.Text() + "/file";
     std::ofstream(file) << "x";
     platform.SetPersistentDataPath(file + "/inside");
     Engine::LogCapture log;
@@ -195,7 +195,7 @@ TEST_F(SdlPlatformTest, AudioDeviceCallsTheMixFunction) {
 }
 
 TEST(SdlAudio, MissingDeviceMeansSilenceAndAWarning) {
-    TidewatchTest::UseOffscreenEnvironment();
+    TestSupport::UseOffscreenEnvironment();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Engine::LogCapture log;
     Engine::SdlAudioDevice audio;
@@ -210,7 +210,7 @@ TEST(SdlAudio, MissingDeviceMeansSilenceAndAWarning) {
 namespace {
 
 TEST(SdlPlatformLifetime, GlObjectsOutlivingThePlatformAreDroppedSafely) {
-    TidewatchTest::UseOffscreenEnvironment();
+    TestSupport::UseOffscreenEnvironment();
     auto platform = std::make_unique<Engine::SdlPlatform>();
     Engine::SdlWindowSettings settings;
     settings.size = {32, 32};

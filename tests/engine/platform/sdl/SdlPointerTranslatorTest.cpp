@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/SdlPointerTranslator.h"
+#include "tests/support/PrintFields.h"
 
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_touch.h>
@@ -46,6 +47,11 @@ struct TranslateCase {
     bool taken;
     PointerEvent expected;
 };
+
+void PrintTo(const TranslateCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "event", c.event, "window", c.window, "drawable",
+                             c.drawable, "taken", c.taken, "expected", c.expected);
+}
 
 class PointerTranslation : public ::testing::TestWithParam<TranslateCase> {};
 

@@ -1,7 +1,8 @@
 #include "engine/platform/sdl/SdlUrlOpener.h"
 
 #include "engine/runtime/Log.h"
-#include "tests/engine/platform_sdl/TemporaryFolder.h"
+#include "tests/support/PrintFields.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@ struct AddressCase {
     const char* url;
     bool web;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "url", c.url, "web", c.web);
+}
 
 class WebAddress : public ::testing::TestWithParam<AddressCase> {};
 
@@ -51,8 +56,8 @@ protected:
         return file.string();
     }
 
-    TidewatchTest::TemporaryFolder temporary{"path"};
-    const std::string folder = temporary.Path();
+    TestSupport::TemporaryFolder temporary{"path"};
+    const std::string folder = temporary.Text();
     std::string savedPath;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/gles2/ShapeMask.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,11 @@ struct StyleCase {
     std::array<float, 4> fill;
     float feather;
 };
+
+void PrintTo(const StyleCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "style", c.style, "half", c.half, "pixelsPerUnit",
+                             c.pixelsPerUnit, "shape", c.shape, "fill", c.fill, "feather", c.feather);
+}
 
 QuadStyle Style(float radius, float ring, F fill, float amount, float startDegrees, bool clockwise,
                 bool fromRight, float feather) {

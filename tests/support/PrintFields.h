@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string_view>
+
+namespace glm {
+
+// Vectors and rotations in a failing table row print as their components.
+template <length_t L, class T, qualifier Q> void PrintTo(const vec<L, T, Q>& v, std::ostream* out) {
+    *out << "(";
+    for (length_t i = 0; i < L; ++i)
+        *out << (i > 0 ? ", " : "") << ::testing::PrintToString(v[i]);
+    *out << ")";
+}
+
+template <class T, qualifier Q> void PrintTo(const qua<T, Q>& q, std::ostream* out) {
+    *out << "(w " << q.w << ", x " << q.x << ", y " << q.y << ", z " << q.z << ")";
+}
+
+} // namespace glm
+
+namespace TestSupport {
+
+/// Prints a table row as "{name: value, ...}" from pairs of field names and values, for the PrintTo of a
+/// case struct, so that a failing row shows its values.
+template <class... Fields> void PrintFields(std::ostream& out, const Fields&... fields) {
+    out << "{";
+    bool first = true;
+    bool isName = true;
+    auto one = [&](const auto& field) {
+        if (isName) {
+            out << (first ? "" : ", ") << field << ": ";
+            first = false;
+        } else {
+            out << ::testing::PrintToString(field);
+        }
+        isName = !isName;
+    };
+    (one(fields), ...);
+    out << "}";
+}
+
+} // namespace TestSupport
