@@ -67,18 +67,16 @@ public:
     MakeLevel(const std::vector<std::pair<glm::vec3, float>>& swimmers, const std::vector<glm::vec3>& coins,
               const std::vector<Velora::Tidewatch::MovingObstacleSave>& obstacles = {},
               float waitingDuration = 8.0f) {
-        std::vector<Velora::Tidewatch::CharacterSave> characters;
+        std::vector<Velora::CharacterSave> characters;
         for (const auto& [position, share] : swimmers) {
-            Velora::Tidewatch::CharacterSave save(
-                Velora::Tidewatch::ItemSave(Velora::Tidewatch::Item::Character, position, glm::vec3(0.0f),
-                                            glm::vec3(1.0f)),
-                1);
+            Velora::CharacterSave save(
+                Velora::ItemSave(Velora::Item::Character, position, glm::vec3(0.0f), glm::vec3(1.0f)), 1);
             save.SetWaitingPercentage(share);
             characters.push_back(save);
         }
-        std::vector<Velora::Tidewatch::ItemSave> items;
+        std::vector<Velora::ItemSave> items;
         for (const glm::vec3& coin : coins)
-            items.emplace_back(Velora::Tidewatch::Item::Coin, coin, glm::vec3(0.0f), glm::vec3(1.0f));
+            items.emplace_back(Velora::Item::Coin, coin, glm::vec3(0.0f), glm::vec3(1.0f));
         return Velora::Tidewatch::Level(std::move(items), glm::vec3(0.0f, 0.0f, -7.0f), std::move(characters),
                                         obstacles, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                         waitingDuration);

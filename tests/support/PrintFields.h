@@ -25,22 +25,20 @@ template <class T, qualifier Q> void PrintTo(const qua<T, Q>& q, std::ostream* o
 
 namespace TestSupport {
 
+inline void PrintFieldList(std::ostream&, std::string_view) {}
+
+template <class T, class... Rest>
+void PrintFieldList(std::ostream& out, std::string_view separator, std::string_view name, const T& value,
+                    const Rest&... rest) {
+    out << separator << name << ": " << ::testing::PrintToString(value);
+    PrintFieldList(out, ", ", rest...);
+}
+
 /// Prints a table row as "{name: value, ...}" from pairs of field names and values, for the PrintTo of a
 /// case struct, so that a failing row shows its values.
 template <class... Fields> void PrintFields(std::ostream& out, const Fields&... fields) {
     out << "{";
-    bool first = true;
-    bool isName = true;
-    auto one = [&](const auto& field) {
-        if (isName) {
-            out << (first ? "" : ", ") << field << ": ";
-            first = false;
-        } else {
-            out << ::testing::PrintToString(field);
-        }
-        isName = !isName;
-    };
-    (one(fields), ...);
+    PrintFieldList(out, "", fields...);
     out << "}";
 }
 
