@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace AudioTests {
+namespace TestSupport {
 
 constexpr int RATE = 48000;
 
@@ -61,4 +61,4 @@ protected:
     Engine::Runtime runtime{platform};
 };
 
-} // namespace AudioTests
+} // namespace TestSupport

@@ -10,10 +10,10 @@
 
 namespace {
 
-using AudioTests::Constant;
-using AudioTests::RATE;
-using AudioTests::Samples;
 using Engine::Mixer;
+using TestSupport::Constant;
+using TestSupport::RATE;
+using TestSupport::Samples;
 
 std::vector<float> Ramp(int frames, float step) {
     std::vector<float> r(static_cast<size_t>(frames));
@@ -22,7 +22,7 @@ std::vector<float> Ramp(int frames, float step) {
     return r;
 }
 
-class Mixing : public AudioTests::AudioFixture {};
+class Mixing : public TestSupport::AudioFixture {};
 
 TEST_F(Mixing, TwoSourcesAddWithVolumeAndPitch) {
     Source(Constant(0.5f, 0.1), 0.5f).Play();             // 0.25 throughout
@@ -44,7 +44,7 @@ struct ResampleCase {
     float stepPerFrame;
 };
 
-class MixerResampling : public AudioTests::AudioFixture,
+class MixerResampling : public TestSupport::AudioFixture,
                         public ::testing::WithParamInterface<ResampleCase> {};
 
 TEST_P(MixerResampling, InterpolatesLinearlyBetweenSamples) {
@@ -124,7 +124,7 @@ struct LimiterCase {
     float sample;
 };
 
-class MixerLimiter : public AudioTests::AudioFixture, public ::testing::WithParamInterface<LimiterCase> {};
+class MixerLimiter : public TestSupport::AudioFixture, public ::testing::WithParamInterface<LimiterCase> {};
 
 TEST_P(MixerLimiter, PassesQuietSoundAndBendsLoudSoundBelowFullScale) {
     const LimiterCase& c = GetParam();

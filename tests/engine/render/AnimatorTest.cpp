@@ -45,7 +45,7 @@ TEST(AnimatorHashNames, GameNamesAreDistinct) {
 
 // An object whose animator bobs it (Idle: y = normalised time, looping over one second), shrinks it
 // (PickUp: scale 1 - t over half a second, once) or, on a second layer, spins it.
-class AnimatorFixture : public RenderTests::RenderFixture {
+class AnimatorFixture : public TestSupport::RenderFixture {
 protected:
     AnimatorFixture() : object(Create("Coin")) {
         object.GetTransform().SetLocalPosition({0, 5, 0});

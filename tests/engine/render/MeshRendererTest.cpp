@@ -19,7 +19,7 @@ struct ColorCase {
     Color expected;
 };
 
-class EffectiveColor : public RenderTests::RenderFixture, public ::testing::WithParamInterface<ColorCase> {};
+class EffectiveColor : public TestSupport::RenderFixture, public ::testing::WithParamInterface<ColorCase> {};
 
 TEST_P(EffectiveColor, OverrideThenMaterialThenWhite) {
     const ColorCase& c = GetParam();
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EffectiveColor,
                                                      Color(0, 0, 1, 1), Color(0, 0, 1, 1)}),
                          [](const auto& info) { return info.param.name; });
 
-class MeshRendering : public RenderTests::RenderFixture {};
+class MeshRendering : public TestSupport::RenderFixture {};
 
 TEST_F(MeshRendering, OverridesLeaveTheSharedMaterialAlone) {
     auto material = std::make_shared<Material>("Coin", Color(1, 1, 0, 1));

@@ -22,7 +22,7 @@ ParticleSettings Burst(int count, float lifetime) {
     return s;
 }
 
-class ParticleSystems : public RenderTests::RenderFixture {
+class ParticleSystems : public TestSupport::RenderFixture {
 protected:
     ParticleSystem& Make(const ParticleSettings& s, Engine::Transform* parent = nullptr) {
         auto& object = runtime.Scenes().ActiveScene().CreateObject("Effect", parent);

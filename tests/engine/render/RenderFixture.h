@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace RenderTests {
+namespace TestSupport {
 
 /// A headless runtime with one open scene, ticked at 60 frames a second.
 class RenderFixture : public ::testing::Test {
@@ -28,4 +28,4 @@ protected:
     Engine::Runtime runtime{platform};
 };
 
-} // namespace RenderTests
+} // namespace TestSupport

@@ -18,7 +18,7 @@ struct RecordingCase {
     std::vector<float> expectedXs; // the recorded x values afterwards
 };
 
-class TrailRecording : public RenderTests::RenderFixture,
+class TrailRecording : public TestSupport::RenderFixture,
                        public ::testing::WithParamInterface<RecordingCase> {};
 
 TEST_P(TrailRecording, RecordsOnlyPastTheMinimumVertexDistance) {
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordingCase{"ZeroDistanceRecordsEveryMove", 0.0f, {0.0f, 0.01f, 0.02f}, {0.0f, 0.01f, 0.02f}}),
     [](const auto& info) { return info.param.name; });
 
-class TrailEditing : public RenderTests::RenderFixture {
+class TrailEditing : public TestSupport::RenderFixture {
 protected:
     TrailRenderer& MakeTrail() {
         auto& object = Create("Trail");

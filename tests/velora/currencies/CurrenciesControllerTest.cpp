@@ -10,7 +10,7 @@
 
 namespace {
 
-using CurrencyTesting::CurrenciesFixture;
+using TestSupport::CurrenciesFixture;
 using Velora::CurrenciesController;
 using Velora::CurrencyType;
 using Velora::SaveController;

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace CurrencyTesting {
+namespace TestSupport {
 
 /// A headless runtime on a temporary data directory with the tween runner, a pool manager and the save
 /// controller loaded; the currencies controller is created by Start.
@@ -71,4 +71,4 @@ private:
     }
 };
 
-} // namespace CurrencyTesting
+} // namespace TestSupport

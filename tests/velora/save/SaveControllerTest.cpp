@@ -6,8 +6,8 @@
 
 namespace {
 
-using SaveTesting::SaveArchive;
-using SaveTesting::SaveFixture;
+using TestSupport::SaveArchive;
+using TestSupport::SaveFixture;
 using Velora::SaveController;
 using Velora::SimpleIntSave;
 using Velora::SimpleStringSave;

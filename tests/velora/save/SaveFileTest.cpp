@@ -11,8 +11,8 @@
 
 namespace {
 
-using SaveTesting::SaveArchive;
-using SaveTesting::SaveFixture;
+using TestSupport::SaveArchive;
+using TestSupport::SaveFixture;
 using Velora::SaveController;
 using Velora::SimpleBoolSave;
 using Velora::SimpleIntSave;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{
                           "AnotherRecord",
                           [](std::string) {
-                              const auto bytes = SaveTesting::SaveArchive({{"Level Number", "{}"}}, "Level");
+                              const auto bytes = TestSupport::SaveArchive({{"Level Number", "{}"}}, "Level");
                               return std::string(bytes.begin(), bytes.end());
                           }},
                       DamageCase{"SlotWithoutText",

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace SaveTesting {
+namespace TestSupport {
 
 /// One slot of a hand-made save file: a unique name and its JSON text.
 struct Slot {
@@ -114,4 +114,4 @@ protected:
     std::optional<TestSupport::HeadlessWorld> runtime;
 };
 
-} // namespace SaveTesting
+} // namespace TestSupport

@@ -15,7 +15,7 @@
 
 namespace {
 
-using SaveTesting::SaveFixture;
+using TestSupport::SaveFixture;
 using Velora::GlobalSave;
 using Velora::SaveController;
 using Velora::SimpleIntSave;

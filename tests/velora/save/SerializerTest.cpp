@@ -5,7 +5,7 @@
 
 namespace {
 
-using SaveTesting::SaveFixture;
+using TestSupport::SaveFixture;
 using Velora::GlobalSave;
 using Velora::Serializer;
 using Type = Velora::Serializer::SerializeType;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using TweenTesting::TweenFixture;
+using TestSupport::TweenFixture;
 using Velora::Ease;
 using Type = Velora::Ease::Type;
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-using TweenTesting::TweenFixture;
+using TestSupport::TweenFixture;
 using Velora::TweenCase;
 using Values = std::vector<float>;
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using TweenTesting::TweenFixture;
+using TestSupport::TweenFixture;
 using Velora::Ease;
 using Velora::TransformTweenCases;
 using Velora::TweenCase;

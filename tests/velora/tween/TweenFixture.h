@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace TweenTesting {
+namespace TestSupport {
 
 /// A headless runtime with the tween runner on its own object, initialised with the default capacities.
 class TweenFixture : public ::testing::Test {
@@ -34,4 +34,4 @@ protected:
     Velora::Tween* runner = nullptr;
 };
 
-} // namespace TweenTesting
+} // namespace TestSupport

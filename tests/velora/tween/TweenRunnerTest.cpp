@@ -10,7 +10,7 @@
 
 namespace {
 
-using TweenTesting::TweenFixture;
+using TestSupport::TweenFixture;
 using Velora::Tween;
 using Velora::TweenCase;
 using Velora::UpdateMethod;

@@ -11,7 +11,7 @@
 
 namespace {
 
-using TweenTesting::TweenFixture;
+using TestSupport::TweenFixture;
 using Velora::Tween;
 using Velora::TweenCase;
 using Velora::UpdateMethod;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using UITesting::UIFixture;
+using TestSupport::UIFixture;
 using Velora::DoFadeTween;
 using Velora::DoScaleTween;
 using Values = std::vector<float>;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using UITesting::UIFixture;
+using TestSupport::UIFixture;
 using Velora::NotchSaveArea;
 
 void ExpectAnchors(const Engine::RectTransform& rect, glm::vec2 min, glm::vec2 max) {

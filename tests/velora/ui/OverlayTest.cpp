@@ -10,9 +10,9 @@
 
 namespace {
 
-using UITesting::GameHud;
-using UITesting::PageManagerFixture;
-using UITesting::UIFixture;
+using TestSupport::GameHud;
+using TestSupport::PageManagerFixture;
+using TestSupport::UIFixture;
 using Velora::Overlay;
 
 class OverlayTest : public PageManagerFixture {

@@ -8,7 +8,7 @@
 namespace {
 
 using Engine::Curve;
-using UITesting::UIFixture;
+using TestSupport::UIFixture;
 using Velora::SimpleBounce;
 
 class SimpleBounceTest : public UIFixture {

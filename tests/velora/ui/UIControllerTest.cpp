@@ -9,12 +9,12 @@
 
 namespace {
 
-using UITesting::AbsentPage;
-using UITesting::GameHud;
-using UITesting::MenuPage;
-using UITesting::PageManagerFixture;
-using UITesting::SlowerPage;
-using UITesting::SlowPage;
+using TestSupport::AbsentPage;
+using TestSupport::GameHud;
+using TestSupport::MenuPage;
+using TestSupport::PageManagerFixture;
+using TestSupport::SlowerPage;
+using TestSupport::SlowPage;
 using Velora::UIController;
 using Velora::UIPage;
 
@@ -247,7 +247,7 @@ TEST_F(PageManagerFixture, FixesAWorldPointToTheScreen) {
 
 } // namespace
 
-namespace UITesting {
+namespace TestSupport {
 
 // The manager brings the currency cloud up with the pages and clears it when it goes.
 class PageManagerWithCloud : public PageManagerFixture {};
@@ -264,4 +264,4 @@ TEST_F(PageManagerWithCloud, InitialisesTheCurrencyCloudWithThePagesAndClearsItW
     EXPECT_EQ(Velora::FloatingCloud::GetCase(hash), nullptr);
 }
 
-} // namespace UITesting
+} // namespace TestSupport

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace UITesting {
+namespace TestSupport {
 
 /// The shared headless runtime with the tween runner on its own object.
 class UIFixture : public ::testing::Test {
@@ -33,4 +33,4 @@ protected:
     TestSupport::HeadlessWorld test;
 };
 
-} // namespace UITesting
+} // namespace TestSupport

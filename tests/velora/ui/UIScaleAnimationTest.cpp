@@ -8,7 +8,7 @@
 
 namespace {
 
-using UITesting::UIFixture;
+using TestSupport::UIFixture;
 using Velora::UIScaleAnimation;
 
 struct PopCase {
