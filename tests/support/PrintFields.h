@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string_view>
+#include <type_traits>
 
 namespace glm {
 
@@ -30,7 +31,12 @@ inline void PrintFieldList(std::ostream&, std::string_view) {}
 template <class T, class... Rest>
 void PrintFieldList(std::ostream& out, std::string_view separator, std::string_view name, const T& value,
                     const Rest&... rest) {
-    out << separator << name << ": " << ::testing::PrintToString(value);
+    out << separator << name << ": ";
+    // A scoped enumeration would print as its bytes.
+    if constexpr (std::is_enum_v<T>)
+        out << +static_cast<std::underlying_type_t<T>>(value);
+    else
+        out << ::testing::PrintToString(value);
     PrintFieldList(out, ", ", rest...);
 }
 

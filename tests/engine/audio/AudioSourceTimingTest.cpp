@@ -1,6 +1,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Time.h"
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <string>
 
@@ -14,6 +15,10 @@ struct EndCase {
     float pitch;
     int framesPlaying;
 };
+
+void PrintTo(const EndCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "pitch", c.pitch, "framesPlaying", c.framesPlaying);
+}
 
 class ClipEnd : public TestSupport::AudioFixture, public ::testing::WithParamInterface<EndCase> {};
 

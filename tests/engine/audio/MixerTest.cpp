@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <atomic>
 #include <cmath>
@@ -43,6 +44,11 @@ struct ResampleCase {
     int outRate;
     float stepPerFrame;
 };
+
+void PrintTo(const ResampleCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "clipRate", c.clipRate, "pitch", c.pitch, "outRate",
+                             c.outRate, "stepPerFrame", c.stepPerFrame);
+}
 
 class MixerResampling : public TestSupport::AudioFixture,
                         public ::testing::WithParamInterface<ResampleCase> {};
@@ -123,6 +129,10 @@ struct LimiterCase {
     int sources;
     float sample;
 };
+
+void PrintTo(const LimiterCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "sources", c.sources, "sample", c.sample);
+}
 
 class MixerLimiter : public TestSupport::AudioFixture, public ::testing::WithParamInterface<LimiterCase> {};
 

@@ -1,4 +1,5 @@
 #include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/PrintFields.h"
 
 #include <functional>
 
@@ -34,6 +35,10 @@ struct ContactCase {
     const char* name;
     std::vector<Beat> beats;
 };
+
+void PrintTo(const ContactCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "beats", c.beats);
+}
 
 class TriggerEnterTest : public ContactScene, public ::testing::WithParamInterface<ContactCase> {};
 
@@ -112,6 +117,12 @@ struct PairCase {
     bool secondTrigger;
     size_t reports;
 };
+
+void PrintTo(const PairCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "firstHasBody", c.firstHasBody, "firstTrigger",
+                             c.firstTrigger, "secondHasBody", c.secondHasBody, "secondTrigger",
+                             c.secondTrigger, "reports", c.reports);
+}
 
 class TriggerPairTest : public PhysicsScene, public ::testing::WithParamInterface<PairCase> {};
 

@@ -84,6 +84,11 @@ struct PlayCase {
     float expectedY;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "normalizedTime", c.normalizedTime, "expectedY",
+                             c.expectedY);
+}
+
 class AnimatorPlayAtTime : public AnimatorFixture, public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(AnimatorPlayAtTime, PosesAtOnceAndLoopsWrap) {

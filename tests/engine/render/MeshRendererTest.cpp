@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <memory>
 #include <optional>
@@ -18,6 +19,11 @@ struct ColorCase {
     std::optional<Color> overrideColor;
     Color expected;
 };
+
+void PrintTo(const ColorCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "materialColor", c.materialColor, "overrideColor",
+                             c.overrideColor, "expected", c.expected);
+}
 
 class EffectiveColor : public TestSupport::RenderFixture, public ::testing::WithParamInterface<ColorCase> {};
 

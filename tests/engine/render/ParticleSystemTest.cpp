@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ struct ControlCase {
     bool alive;
     size_t particles;
 };
+
+void PrintTo(const ControlCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "playing", c.playing, "emitting", c.emitting, "alive",
+                             c.alive, "particles", c.particles);
+}
 
 class ParticleControl : public ParticleSystems, public ::testing::WithParamInterface<ControlCase> {};
 

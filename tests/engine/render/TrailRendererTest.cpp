@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <array>
 #include <string>
@@ -17,6 +18,11 @@ struct RecordingCase {
     std::vector<float> xPerFrame;  // the object's x at each frame
     std::vector<float> expectedXs; // the recorded x values afterwards
 };
+
+void PrintTo(const RecordingCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "minVertexDistance", c.minVertexDistance, "xPerFrame",
+                             c.xPerFrame, "expectedXs", c.expectedXs);
+}
 
 class TrailRecording : public TestSupport::RenderFixture,
                        public ::testing::WithParamInterface<RecordingCase> {};

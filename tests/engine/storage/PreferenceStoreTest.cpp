@@ -4,6 +4,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
+#include "tests/support/PrintFields.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <bit>
@@ -43,6 +44,10 @@ struct EntryCase {
     const char* key;
     std::variant<std::int32_t, float, std::string> value;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "key", c.key, "value", c.value);
+}
 
 class PreferenceRoundTripTest : public PreferenceStoreTest,
                                 public ::testing::WithParamInterface<EntryCase> {};

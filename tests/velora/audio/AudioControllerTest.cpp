@@ -4,15 +4,14 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/TemporaryDataDirectory.h"
 #include "velora/audio/AudioControllerInitModule.h"
 #include "velora/init/Initialiser.h"
 #include "velora/prefs/PrefsSettings.h"
 #include "velora/tween/Tween.h"
 #include "velora/vibration/Vibration.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,10 +27,6 @@ std::shared_ptr<const Engine::AudioClip> Clip(const char* name, float seconds) {
 class AudioControllerTest : public ::testing::Test {
 protected:
     AudioControllerTest() {
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("tidewatch-audio-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(dataDir);
-        Engine::DataDirectory::SetOverride(dataDir);
         Engine::PreferenceStore::Open();
         runtime.Scenes().AddToBuild({"Loading", {}, 0});
         runtime.Scenes().OpenFirstScene();
@@ -44,12 +39,6 @@ protected:
         settings->sounds.saved = Clip("saved", 0.3f);
         settings->music.gameMusic = Clip("music", 2.0f);
     }
-    ~AudioControllerTest() override {
-        Engine::PreferenceStore::Close();
-        Engine::DataDirectory::ClearOverride();
-        std::filesystem::remove_all(dataDir);
-    }
-
     void StartAudio(bool playMusic = false) {
         module = std::make_unique<Velora::AudioControllerInitModule>(settings, playMusic);
         module->CreateComponent(*initialiser);
@@ -62,7 +51,7 @@ protected:
         return out;
     }
 
-    std::filesystem::path dataDir;
+    TestSupport::TemporaryDataDirectory dataDirectory;
     Engine::LogCapture logs;
     std::shared_ptr<Velora::PrefsSettings> prefs = std::make_shared<Velora::PrefsSettings>(true, 1.0f);
     std::shared_ptr<Velora::AudioSettings> settings = std::make_shared<Velora::AudioSettings>();

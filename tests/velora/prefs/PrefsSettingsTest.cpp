@@ -2,6 +2,7 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/PrintFields.h"
 #include "tests/support/TemporaryFolder.h"
 #include "velora/init/Initialiser.h"
 #include "velora/prefs/PrefsInitModule.h"
@@ -54,6 +55,11 @@ struct StoredBoolCase {
     bool defaultValue;
     bool expected;
 };
+
+void PrintTo(const StoredBoolCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "stored", c.stored, "defaultValue", c.defaultValue, "expected",
+                             c.expected);
+}
 
 class StoredVibrationTest : public PrefsSettingsTest, public ::testing::WithParamInterface<StoredBoolCase> {};
 
@@ -108,6 +114,10 @@ struct WrongTypeCase {
     const char* name;
     std::function<void()> access;
 };
+
+void PrintTo(const WrongTypeCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name);
+}
 
 class WrongTypeTest : public PrefsSettingsTest, public ::testing::WithParamInterface<WrongTypeCase> {};
 

@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "tests/support/PrintFields.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/Serializer.h"
 #include "velora/save/SimpleBoolSave.h"
@@ -137,6 +138,10 @@ struct DamageCase {
     const char* name;
     std::function<std::string(std::string)> damage;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name);
+}
 
 class DamagedFileTest : public SaveFileTest, public ::testing::WithParamInterface<DamageCase> {};
 

@@ -178,6 +178,10 @@ struct MissingCase {
     std::string message;
 };
 
+void PrintTo(const MissingCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "byHash", c.byHash, "message", c.message);
+}
+
 class MissingCurve : public TweenFixture, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingCurve, LogsTheErrorAndEasesInAStraightLine) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "tests/support/PrintFields.h"
 #include "velora/tween/AudioTweenCases.h"
 #include "velora/tween/GraphicTweenCases.h"
 #include "velora/tween/ImageTweenCases.h"
@@ -35,6 +36,10 @@ struct CreatorCase {
     Values halfway;
     Values to;
 };
+
+void PrintTo(const CreatorCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "from", c.from, "halfway", c.halfway, "to", c.to);
+}
 
 void ExpectValues(const Values& actual, const Values& expected, const std::string& when) {
     ASSERT_EQ(actual.size(), expected.size()) << when;

@@ -1,6 +1,7 @@
 #include "TweenFixture.h"
 
 #include "engine/math/MathUtils.h"
+#include "tests/support/PrintFields.h"
 #include "velora/tween/TransformTweenCases.h"
 #include "velora/tween/TweenCase.h"
 
@@ -29,6 +30,10 @@ struct CreatorCase {
     glm::vec3 halfway;
     glm::vec3 end;
 };
+
+void PrintTo(const CreatorCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "halfway", c.halfway, "end", c.end);
+}
 
 class TransformCreators : public TweenFixture, public ::testing::WithParamInterface<CreatorCase> {};
 
@@ -124,6 +129,13 @@ struct PushCase {
     std::vector<float> scales;
 };
 
+void PrintTo(const PushCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "start", c.start, "firstScale", c.firstScale,
+                             "secondScale", c.secondScale, "firstScaleTime", c.firstScaleTime,
+                             "secondScaleTime", c.secondScaleTime, "firstEasing", c.firstEasing,
+                             "secondEasing", c.secondEasing, "scales", c.scales);
+}
+
 class PushScale : public TweenFixture, public ::testing::WithParamInterface<PushCase> {};
 
 TEST_P(PushScale, GoesThroughBothLegsAndEndsOnTheSecondScale) {
@@ -192,6 +204,11 @@ struct PingPongCase {
     Ease::Type negative;
     std::vector<float> scales;
 };
+
+void PrintTo(const PingPongCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "minValue", c.minValue, "maxValue", c.maxValue, "positive",
+                             c.positive, "negative", c.negative, "scales", c.scales);
+}
 
 class PingPongScale : public TweenFixture, public ::testing::WithParamInterface<PingPongCase> {};
 

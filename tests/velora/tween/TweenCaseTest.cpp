@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
+#include "tests/support/PrintFields.h"
 #include "velora/tween/PropertyTweenCase.h"
 #include "velora/tween/TransformTweenCases.h"
 #include "velora/tween/TweenCase.h"
@@ -32,6 +33,10 @@ struct EndingCase {
     float x;
     int handlerCalls;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "x", c.x, "handlerCalls", c.handlerCalls);
+}
 
 class EndingACase : public TweenFixture, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -261,6 +266,11 @@ struct CollectionEndCase {
     int caseCalls;
     int collectionCalls;
 };
+
+void PrintTo(const CollectionEndCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "caseCalls", c.caseCalls, "collectionCalls",
+                             c.collectionCalls);
+}
 
 class EndingACollection : public TweenFixture, public ::testing::WithParamInterface<CollectionEndCase> {};
 

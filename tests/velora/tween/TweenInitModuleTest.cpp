@@ -3,6 +3,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/PrintFields.h"
 #include "velora/init/InitModule.h"
 #include "velora/init/Initialiser.h"
 #include "velora/tween/Ease.h"
@@ -46,6 +47,11 @@ struct CapacityCase {
     int32_t late;
     bool verbose;
 };
+
+void PrintTo(const CapacityCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "update", c.update, "fixed", c.fixed, "late", c.late, "verbose",
+                             c.verbose);
+}
 
 class ModuleCapacities : public StartUp, public ::testing::WithParamInterface<CapacityCase> {};
 

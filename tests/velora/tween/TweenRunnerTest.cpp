@@ -1,6 +1,7 @@
 #include "TweenFixture.h"
 
 #include "engine/runtime/Time.h"
+#include "tests/support/PrintFields.h"
 #include "velora/tween/TransformTweenCases.h"
 #include "velora/tween/TweenCase.h"
 
@@ -44,6 +45,11 @@ struct GrowthCase {
     std::string label;
     size_t grownSize;
 };
+
+void PrintTo(const GrowthCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "phase", c.phase, "capacity", c.capacity, "label", c.label, "grownSize",
+                             c.grownSize);
+}
 
 class TableGrowth : public TweenFixture, public ::testing::WithParamInterface<GrowthCase> {};
 
@@ -112,6 +118,10 @@ struct TimeScaleCase {
     bool runs;
 };
 
+void PrintTo(const TimeScaleCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "unscaled", c.unscaled, "runs", c.runs);
+}
+
 class TimeScaleZero : public TweenFixture, public ::testing::WithParamInterface<TimeScaleCase> {};
 
 TEST_P(TimeScaleZero, StopsScaledCasesEntirelyAndLetsUnscaledOnesRun) {
@@ -147,6 +157,10 @@ struct CompactionCase {
     std::vector<int> killed;
     std::vector<int> survivors;
 };
+
+void PrintTo(const CompactionCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "killed", c.killed, "survivors", c.survivors);
+}
 
 class SlotCompaction : public TweenFixture, public ::testing::WithParamInterface<CompactionCase> {};
 
@@ -284,6 +298,10 @@ struct StartedInHandlerCase {
     float stateAfterFrame;
 };
 
+void PrintTo(const StartedInHandlerCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "phase", c.phase, "stateAfterFrame", c.stateAfterFrame);
+}
+
 class StartedInHandler : public TweenFixture, public ::testing::WithParamInterface<StartedInHandlerCase> {};
 
 TEST_P(StartedInHandler, RunsInTheCurrentPassWhenItsPhaseIsStillToCome) {
@@ -315,6 +333,11 @@ struct PhaseOperationCase {
     bool lateRuns;
     bool killed;
 };
+
+void PrintTo(const PhaseOperationCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "updateRuns", c.updateRuns, "lateRuns", c.lateRuns,
+                             "killed", c.killed);
+}
 
 class PhaseOperations : public TweenFixture, public ::testing::WithParamInterface<PhaseOperationCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Time.h"
+#include "tests/support/PrintFields.h"
 #include "velora/tween/TweenCase.h"
 
 #include <limits>
@@ -26,6 +27,12 @@ struct DelayedCallCase {
     bool returnsCase;
     std::vector<int> callsAfterEachFrame;
 };
+
+void PrintTo(const DelayedCallCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "delay", c.delay, "unscaled", c.unscaled, "timeScale",
+                             c.timeScale, "returnsCase", c.returnsCase, "callsAfterEachFrame",
+                             c.callsAfterEachFrame);
+}
 
 class DelayedCall : public TweenFixture, public ::testing::WithParamInterface<DelayedCallCase> {};
 
@@ -110,6 +117,10 @@ struct ConditionCase {
     int completions;
 };
 
+void PrintTo(const ConditionCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "complete", c.complete, "completions", c.completions);
+}
+
 class WaitForCondition : public TweenFixture, public ::testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(WaitForCondition, AsksEveryStepUntilTheCallbackEndsIt) {
@@ -143,6 +154,10 @@ struct NextFrameCase {
     UpdateMethod phase;
     int framesOffset;
 };
+
+void PrintTo(const NextFrameCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "phase", c.phase, "framesOffset", c.framesOffset);
+}
 
 class NextFrame : public TweenFixture, public ::testing::WithParamInterface<NextFrameCase> {};
 

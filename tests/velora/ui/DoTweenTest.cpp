@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "tests/support/PrintFields.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/ui/DoAnchoredPositionTween.h"
 #include "velora/ui/DoColorTween.h"
@@ -37,6 +38,11 @@ struct MemberCase {
     Values halfway;
     Values target;
 };
+
+void PrintTo(const MemberCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "initial", c.initial, "halfway", c.halfway, "target",
+                             c.target);
+}
 
 class DoTweenMembers : public UIFixture, public ::testing::WithParamInterface<MemberCase> {};
 

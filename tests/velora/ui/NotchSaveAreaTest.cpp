@@ -2,6 +2,7 @@
 
 #include "engine/platform/PixelRect.h"
 #include "engine/scene/RectTransform.h"
+#include "tests/support/PrintFields.h"
 #include "velora/ui/NotchSaveArea.h"
 
 #include <string>
@@ -47,6 +48,12 @@ struct SafeAreaCase {
     glm::vec2 min;
     glm::vec2 max;
 };
+
+void PrintTo(const SafeAreaCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "screen", c.screen, "safeArea", c.safeArea, "conformX",
+                             c.conformX, "conformY", c.conformY, "applied", c.applied, "min", c.min, "max",
+                             c.max);
+}
 
 class SafeAreaAnchors : public SafeAreaFixture, public ::testing::WithParamInterface<SafeAreaCase> {};
 

@@ -1,5 +1,6 @@
 #include "PageManagerFixture.h"
 
+#include "tests/support/PrintFields.h"
 #include "velora/currencies/FloatingCloud.h"
 #include "velora/ui/IPopupWindow.h"
 
@@ -206,6 +207,10 @@ struct ScreenCase {
     glm::ivec2 screen;
     bool wide;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "screen", c.screen, "wide", c.wide);
+}
 
 class CanvasMatch : public PageManagerFixture, public ::testing::WithParamInterface<ScreenCase> {};
 

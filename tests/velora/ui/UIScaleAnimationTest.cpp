@@ -1,6 +1,7 @@
 #include "UIFixture.h"
 
 #include "engine/scene/RectTransform.h"
+#include "tests/support/PrintFields.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/ui/UIScaleAnimation.h"
 
@@ -19,6 +20,12 @@ struct PopCase {
     float peakTime;     // when the pop reaches the multiplier (defaults: 0.5 s, 1.1)
     float scaleAtEnd;
 };
+
+void PrintTo(const PopCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "show", c.show, "scaleBefore", c.scaleBefore,
+                             "scaleAtStart", c.scaleAtStart, "peakTime", c.peakTime, "scaleAtEnd",
+                             c.scaleAtEnd);
+}
 
 class ScalePop : public UIFixture, public ::testing::WithParamInterface<PopCase> {
 protected:

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/platform/sdl/SceneWorld.h"
+#include "tests/support/PrintFields.h"
 
 #include <optional>
 
@@ -39,6 +40,11 @@ struct MeshColourCase {
     bool active;
     bool (*expect)(const std::array<int, 3>&);
 };
+
+void PrintTo(const MeshColourCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "vertex", c.vertex, "material", c.material, "override",
+                             c.override, "active", c.active);
+}
 
 class MeshColour : public TestSupport::SceneWorld, public ::testing::WithParamInterface<MeshColourCase> {};
 
