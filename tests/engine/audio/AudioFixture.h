@@ -3,9 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,15 +27,11 @@ inline std::shared_ptr<const Engine::AudioClip> Samples(std::vector<float> sampl
 }
 
 /// A headless runtime with one open scene and a listener, ticked at 60 frames a second.
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public ::testing::Test, protected TestSupport::HeadlessWorld {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    AudioFixture() {
-        runtime.Scenes().AddToBuild({"Test", {}, 0});
-        runtime.Scenes().OpenFirstScene();
-        Scene().CreateObject("Listener").AddComponent<Engine::AudioListener>();
-    }
+    AudioFixture() { Scene().CreateObject("Listener").AddComponent<Engine::AudioListener>(); }
 
     Engine::Scene& Scene() { return runtime.Scenes().ActiveScene(); }
     /// A source on a new object, not playing on awake.
@@ -56,9 +51,6 @@ protected:
         Engine::Mixer::Get().Mix(out.data(), frames, channels, rate);
         return out;
     }
-
-    Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime{platform};
 };
 
 } // namespace TestSupport

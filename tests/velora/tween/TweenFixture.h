@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/HeadlessWorld.h"
 #include "velora/tween/Tween.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +12,9 @@
 namespace TestSupport {
 
 /// A headless runtime with the tween runner on its own object, initialised with the default capacities.
-class TweenFixture : public ::testing::Test {
+class TweenFixture : public ::testing::Test, protected TestSupport::HeadlessWorld {
 protected:
     TweenFixture() {
-        runtime.Scenes().AddToBuild({"Test", {}, 0});
-        runtime.Scenes().OpenFirstScene();
         runner = &runtime.Scenes().ActiveScene().CreateObject("Tween").AddComponent<Velora::Tween>();
         Velora::Tween::Initialise(300, 30, 0, false);
     }
@@ -29,8 +26,6 @@ protected:
     void Ticks(int count, float seconds = 0.25f) { runtime.Run(count, seconds); }
 
     Engine::LogCapture logs;
-    Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime{platform};
     Velora::Tween* runner = nullptr;
 };
 
