@@ -1,4 +1,4 @@
-#include "bench/AllocationCount.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -32,13 +32,13 @@ public:
 
 void ReportAllocations(benchmark::State& state, long long before) {
     state.counters["allocs/op"] = benchmark::Counter(
-        static_cast<double>(Bench::allocationCount.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(Engine::AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
 }
 
 // The per-frame step of every frame in which the network has said nothing: it must not allocate.
 void BM_DrainEmptyQueue(benchmark::State& state) {
     AdsScene scene;
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state)
         Velora::AdsManager::ProcessMainThreadEvents();
     ReportAllocations(state, before);

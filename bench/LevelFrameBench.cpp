@@ -1,9 +1,8 @@
 // The cost of one frame of a busy level, with its physics step, and of loading that level again with the
 // pools warm; with the heap allocations each makes.
 
-#include "bench/AllocationCount.h"
-#include "content/scenes/CoreServices.h"
-#include "content/scenes/GameScene.h"
+#include "content/scenes/GameRuntime.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Log.h"
@@ -93,15 +92,7 @@ Level BusyLevel() {
 // The game scene on a headless phone with the busy level loaded and played.
 class BusyGame {
 public:
-    BusyGame() : runtime(platform) {
-        Engine::Log::SetEcho(false);
-        runtime.Scenes().AddToBuild({"Game",
-                                     [](Engine::Scene& scene) {
-                                         Content::StartCoreServices(scene);
-                                         Content::BuildGameScene(scene);
-                                     },
-                                     0.0f});
-        runtime.Scenes().OpenFirstScene();
+    BusyGame() {
         runtime.Tick(FRAME);
         Level().LoadLevel(level);
         GameController::Instance()->StartGame();
@@ -127,7 +118,8 @@ public:
     bool Sailing() { return Level().Boat()->IsMovementActive(); }
 
     Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime;
+    Content::GameRuntime game{platform};
+    Engine::Runtime& runtime = game.Runtime();
     const Tidewatch::Level level = BusyLevel();
     const std::vector<glm::vec3> path = Zigzag();
 };
@@ -179,9 +171,9 @@ void BM_BusyLevelFrameAllocations(benchmark::State& state) {
         while (game.Sailing()) {
             const std::vector<const TweenCase*> casesBefore = TweenCases();
             const size_t objectsBefore = game.runtime.ObjectCount();
-            const long long before = Bench::allocationCount.load();
+            const long long before = Engine::AllocationCounter::Count();
             game.runtime.Tick(FRAME);
-            const long long made = Bench::allocationCount.load() - before;
+            const long long made = Engine::AllocationCounter::Count() - before;
             const std::vector<const TweenCase*> casesAfter = TweenCases();
             const bool newCase =
                 !std::includes(casesBefore.begin(), casesBefore.end(), casesAfter.begin(), casesAfter.end());
@@ -216,11 +208,11 @@ void BM_LoadBusyLevelWarm(benchmark::State& state) {
         game.Frames(100);
         const size_t casesBefore = TweenCases().size();
         const int spawnedBefore = PoolManager::SpawnedObjectsAmount();
-        const long long before = Bench::allocationCount.load();
+        const long long before = Engine::AllocationCounter::Count();
         state.ResumeTiming();
         game.Level().LoadLevel(game.level);
         state.PauseTiming();
-        allocations += Bench::allocationCount.load() - before;
+        allocations += Engine::AllocationCounter::Count() - before;
         objectsMade += PoolManager::SpawnedObjectsAmount() - spawnedBefore;
         tweenCasesMade += TweenCases().size() - casesBefore;
         state.ResumeTiming();
@@ -236,4 +228,10 @@ BENCHMARK(BM_LoadBusyLevelWarm)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Engine::Log::SetEcho(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

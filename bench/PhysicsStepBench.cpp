@@ -1,4 +1,4 @@
-#include "bench/AllocationCount.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -55,11 +55,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     // Warm up over a whole lap so that every scratch buffer has reached its size.
     for (int i = 0; i < 1000; ++i)
         sail();
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state)
         sail();
     state.counters["allocs_per_step"] = benchmark::Counter(
-        static_cast<double>(Bench::allocationCount.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(Engine::AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
     state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
 }
 BENCHMARK(BM_PhysicsStep);

@@ -1,4 +1,4 @@
-#include "bench/AllocationCount.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -40,7 +40,7 @@ public:
 
 void ReportAllocations(benchmark::State& state, long long before) {
     state.counters["allocs/op"] = benchmark::Counter(
-        static_cast<double>(Bench::allocationCount.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(Engine::AllocationCounter::Count() - before), benchmark::Counter::kAvgIterations);
 }
 
 // Hands the pool out one instance at a time until it is empty, then takes everything back (untimed): the
@@ -48,7 +48,7 @@ void ReportAllocations(benchmark::State& state, long long before) {
 void BM_HandOutFillingThePool(benchmark::State& state) {
     PoolScene scene;
     int handed = 0;
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state) {
         benchmark::DoNotOptimize(scene.pool->GetPooledObject());
         if (++handed == POOL_SIZE) {
@@ -65,7 +65,7 @@ BENCHMARK(BM_HandOutFillingThePool);
 // Hands out the first instance and returns it at once: the shortest scan, with both activation changes.
 void BM_HandOutAndReturn(benchmark::State& state) {
     PoolScene scene;
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state) {
         Engine::SceneObject* object = scene.pool->GetPooledObject();
         object->SetActive(false);
@@ -79,7 +79,7 @@ void BM_HandOutLastFree(benchmark::State& state) {
     PoolScene scene;
     for (int i = 0; i < POOL_SIZE - 1; ++i)
         scene.pool->GetPooledObject();
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state) {
         Engine::SceneObject* object = scene.pool->GetPooledObject();
         object->SetActive(false);

@@ -1,4 +1,4 @@
-#include "bench/AllocationCount.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Lifecycle.h"
@@ -71,13 +71,13 @@ void BM_PassAllocations(benchmark::State& state) {
         Engine::Destroy(*target);
     world.runtime.Tick(1.0f / 60.0f);
 
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state) {
         Engine::Lifecycle::FixedUpdate(*world.runner);
         Engine::Lifecycle::Update(*world.runner);
         Engine::Lifecycle::LateUpdate(*world.runner);
     }
-    state.counters["allocations"] = static_cast<double>(Bench::allocationCount.load() - before);
+    state.counters["allocations"] = static_cast<double>(Engine::AllocationCounter::Count() - before);
     state.counters["completions"] = completions;
     state.counters["still_running"] = Velora::Tween::TweensCount(Velora::UpdateMethod::Update) +
                                       Velora::Tween::TweensCount(Velora::UpdateMethod::FixedUpdate) +

@@ -2,9 +2,9 @@
 // voices at different pitches. Target: no allocation in Mix, and well under the 10.7 ms a 512-frame
 // buffer lasts.
 
-#include "bench/AllocationCount.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -45,13 +45,13 @@ void BM_MixVoices(benchmark::State& state) {
     }
     std::vector<float> buffer(FRAMES * 2);
     Engine::Mixer& mixer = Engine::Mixer::Get();
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state) {
         mixer.Mix(buffer.data(), FRAMES, 2, RATE);
         benchmark::DoNotOptimize(buffer.data());
     }
     state.counters["allocs_per_mix"] =
-        benchmark::Counter(static_cast<double>(Bench::allocationCount.load() - before) /
+        benchmark::Counter(static_cast<double>(Engine::AllocationCounter::Count() - before) /
                            static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * FRAMES);
 }

@@ -2,7 +2,7 @@
 // recording a moving object, a particle system at steady emission, an animator posing its object.
 // Target: no heap allocation per frame once warmed up.
 
-#include "bench/AllocationCount.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -33,7 +33,7 @@ struct World {
 
 void ReportAllocations(benchmark::State& state, long long before) {
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(Bench::allocationCount.load() - before) /
+        benchmark::Counter(static_cast<double>(Engine::AllocationCounter::Count() - before) /
                            static_cast<double>(state.iterations()));
 }
 
@@ -44,7 +44,7 @@ void BM_TrailRecording(benchmark::State& state) {
     trail.SetMinVertexDistance(0.0f);
     world.runtime.Tick(FRAME);
     float angle = 0.0f;
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state) {
         angle += 0.05f;
         object.GetTransform().SetPosition({std::cos(angle) * 5.0f, 0.0f, std::sin(angle) * 5.0f});
@@ -68,7 +68,7 @@ void BM_ParticleSteadyEmission(benchmark::State& state) {
     auto& system = world.Create("Wake").AddComponent<Engine::ParticleSystem>(settings);
     for (int i = 0; i < 120; ++i)
         system.Simulate(FRAME);
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state)
         system.Simulate(FRAME);
     ReportAllocations(state, before);
@@ -85,7 +85,7 @@ void BM_AnimatorAdvance(benchmark::State& state) {
     });
     animator.AddState("Idle", bob);
     animator.AddTransition("Idle", "Idle");
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state)
         animator.Advance(FRAME);
     ReportAllocations(state, before);

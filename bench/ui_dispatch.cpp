@@ -1,5 +1,5 @@
 // Pointer dispatch and layout over a store-sized interface: pages of buttons on sub-canvases.
-#include "bench/AllocationCount.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
@@ -85,7 +85,7 @@ struct Store {
 
 void ReportAllocations(benchmark::State& state, long long before) {
     const long long perIteration =
-        (Bench::allocationCount.load() - before) / static_cast<long long>(state.iterations());
+        (Engine::AllocationCounter::Count() - before) / static_cast<long long>(state.iterations());
     state.counters["allocs_per_iter"] = static_cast<double>(perIteration);
     if (perIteration != 0)
         state.SkipWithError("steady-state dispatch allocated");
@@ -100,7 +100,7 @@ void BM_TapDispatch(benchmark::State& state) {
     };
     Engine::EventSystem& events = store.runtime.UIEvents();
     events.Process(tap);
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state)
         events.Process(tap);
     ReportAllocations(state, before);
@@ -114,7 +114,7 @@ void BM_FrameWithTap(benchmark::State& state) {
     store.platform.PointerDown({200, 500});
     store.platform.PointerUp({200, 500});
     store.runtime.Tick(1.0f / 60.0f);
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state) {
         store.platform.PointerDown({200, 500});
         store.platform.PointerUp({200, 500});
@@ -127,7 +127,7 @@ BENCHMARK(BM_FrameWithTap);
 // A frame without input: what an idle interface costs every frame.
 void BM_IdleFrame(benchmark::State& state) {
     Store store;
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state)
         store.runtime.Tick(1.0f / 60.0f);
     ReportAllocations(state, before);
@@ -139,7 +139,7 @@ void BM_DrawListBuild(benchmark::State& state) {
     Store store;
     Engine::CanvasDrawList list;
     list.Build();
-    const long long before = Bench::allocationCount.load();
+    const long long before = Engine::AllocationCounter::Count();
     for (auto _ : state) {
         list.Build();
         benchmark::DoNotOptimize(list.Items().data());

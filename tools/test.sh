@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the g++ release build, the clang++ build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the save system's threaded tests under ThreadSanitizer.
+# UndefinedBehaviorSanitizer, and the tests that run code on a second thread (label "threads") under
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,11 +18,12 @@ for preset in release asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
-# The save system writes on a thread of its own; its tests also run under ThreadSanitizer.
-echo "== tsan (save system) =="
+# Only the suites holding threaded tests are built under ThreadSanitizer (tests/CMakeLists.txt lists
+# which tests carry the label); a suite that gains some joins this list.
+echo "== tsan (threads) =="
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target tests_velora
-ctest --preset tsan -j "$jobs" -R Save
+cmake --build --preset tsan -j "$jobs" --target tests_engine tests_velora
+ctest --preset tsan -j "$jobs" -L threads
 
 echo "== clang-format =="
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror

@@ -8,7 +8,7 @@
 #include "content/ContentDirectory.h"
 #include "content/art/SeaColours.h"
 #include "engine/audio/Mixer.h"
-#include "engine/platform/sdl/AllocationCounter.h"
+#include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/gles2/GlFunctions.h"
 #include "engine/platform/sdl/gles2/SceneRenderer.h"
@@ -128,7 +128,6 @@ private:
     std::optional<ScriptPlayer> player;
     Engine::SdlPlatform platform;
     std::unique_ptr<Engine::SceneRenderer> renderer;
-    std::unique_ptr<Engine::Runtime> runtime;
     GameSession game;
     LevelOutcome outcome;
     float outcomeShownSeconds = 0.0f;
@@ -156,16 +155,15 @@ bool Session::Open() {
     if (!renderer->Init(platform.Dialect(), Engine::Gles2Renderer::DEFAULT_FONT, GameSea()))
         return false;
     GameSprites::Define(renderer->Sprites());
-    runtime = std::make_unique<Engine::Runtime>(platform);
+    game.Start(platform, options.level != 0 || !player ? options.level : player->GetScript().level);
     renderer->UseFontMetricsForText();
-    platform.SetFocusCallback([this](bool hasFocus) { runtime->SetApplicationFocus(hasFocus); });
+    platform.SetFocusCallback([this](bool hasFocus) { game.Runtime().SetApplicationFocus(hasFocus); });
     // The device pulls sound from the mixer on its own thread, always at the rate it was asked for (SDL
     // converts); without a device the game runs silently.
     if (platform.OpenAudio([](float* out, int frames, int channels) {
             Engine::Mixer::Get().Mix(out, frames, channels, Engine::SdlAudioDevice::REQUESTED_RATE);
         }))
         Engine::Mixer::Get().SetDeviceAttached(true);
-    game.Start(*runtime, options.level != 0 || !player ? options.level : player->GetScript().level);
     return true;
 }
 
@@ -230,18 +228,18 @@ void Session::RunFrame(double now, float dt) {
             HandleCommand(command);
         }
     }
-    runtime->Tick(dt);
+    game.Runtime().Tick(dt);
     game.AfterFrame();
     const LevelOutcome current = game.Outcome();
     if (current.state != outcome.state && current.state != LevelOutcome::State::Playing)
         Engine::Log::Info("[Desktop]: level " + std::to_string(game.LevelNumber()) + " " + Describe(current));
     outcomeShownSeconds = current.state == outcome.state ? outcomeShownSeconds + dt : 0.0f;
     outcome = current;
-    const bool count = AllocationCounter::Available();
-    if (count)
-        AllocationCounter::Begin();
+    const long long allocationsBefore = Engine::AllocationCounter::Count();
     renderer->Draw(platform.ScreenSize(), static_cast<float>(Engine::Time::UnscaledTime()));
-    lastAllocations = count ? AllocationCounter::End() : -1;
+    lastAllocations = Engine::AllocationCounter::Available()
+                          ? static_cast<long>(Engine::AllocationCounter::Count() - allocationsBefore)
+                          : -1;
     Engine::ScreenBatch& overlay = renderer->Passes().Screen();
     overlay.Begin(platform.ScreenSize());
     OutcomeBanner::Draw(overlay, platform.ScreenSize(), outcome, outcomeShownSeconds);
@@ -294,7 +292,7 @@ int Session::Run() {
     }
     // Closing is the desktop's way of going to the background: what the game keeps when it loses focus
     // (the save) is written now, as a phone would when the game is put away.
-    runtime->SetApplicationFocus(false);
+    game.Runtime().SetApplicationFocus(false);
     const glm::ivec2 pixels = platform.ScreenSize();
     Engine::Log::Info((player ? "[Script]: " : "[Desktop]: ") + report.Summary(pixels.x, pixels.y));
     platform.Audio().Close();

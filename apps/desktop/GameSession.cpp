@@ -1,7 +1,5 @@
 #include "apps/desktop/GameSession.h"
 
-#include "content/scenes/CoreServices.h"
-#include "content/scenes/GameScene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -22,9 +20,7 @@ namespace {
 using Velora::UIController;
 using Velora::Tidewatch::GameController;
 
-void BuildGame(Engine::Scene& scene) {
-    Velora::Tidewatch::Content::StartCoreServices(scene);
-    Velora::Tidewatch::Content::BuildGameScene(scene);
+void HideFlatSea(Engine::Scene& scene) {
     // The desktop draws its own animated sea under everything; the flat stand-in would hide it.
     for (Engine::SceneObject* object : scene.RootObjects())
         if (object->CompareTag("Ground"))
@@ -38,9 +34,8 @@ bool IsDisplayed(const Velora::UIPage* page) {
 
 } // namespace
 
-void GameSession::Start(Engine::Runtime& runtime, int level) {
-    runtime.Scenes().AddToBuild({"Game", BuildGame, 0.0f});
-    runtime.Scenes().OpenFirstScene();
+void GameSession::Start(Engine::Platform& platform, int level) {
+    game = std::make_unique<Velora::Tidewatch::Content::GameRuntime>(platform, HideFlatSea);
     pendingIndex = level > 0 ? level - 1 : -1;
 }
 

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "apps/desktop/LevelOutcome.h"
+#include "content/scenes/GameRuntime.h"
+
+#include <memory>
 
 namespace Engine {
-class Runtime;
+class Platform;
 } // namespace Engine
 
 /// The game as the desktop runs it: its scenes on a runtime, the level being played and how it stands,
 /// and the desktop's keys to play a level again or go on to the next.
 class GameSession {
 public:
-    /// Adds the game's scenes to the runtime and opens the first; level (from 1) picks the level to
-    /// start with, 0 the saved one.
-    void Start(Engine::Runtime& runtime, int level);
+    /// Starts the game on the back-end; level (from 1) picks the level to start with, 0 the saved one.
+    void Start(Engine::Platform& platform, int level);
+    /// The runtime the game runs on; only after Start.
+    Engine::Runtime& Runtime() { return game->Runtime(); }
     /// After each frame's updates: applies a level asked for once the game has loaded its own.
     void AfterFrame();
     /// How the level being played stands after the frame just run.
@@ -32,6 +36,7 @@ private:
     // Logs "[Desktop]: level N" when a level was loaded: under another index, or as an outcome page closed.
     void ReportLoad();
 
+    std::unique_ptr<Velora::Tidewatch::Content::GameRuntime> game;
     /// A level index to load after the first frame, or -1.
     int pendingIndex = -1;
     int levelNumber = 0;

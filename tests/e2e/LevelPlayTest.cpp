@@ -9,7 +9,8 @@
 #include "game/actors/TrailBehaviour.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
+#include "tests/support/PrintFields.h"
 #include "velora/pool/PoolManager.h"
 #include "velora/skinstore/SkinStoreController.h"
 #include "velora/skinstore/UISkinStore.h"
@@ -21,7 +22,7 @@
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 glm::vec3 Sea(float x, float z) {
     return GameWorld::Sea(x, z);
@@ -42,6 +43,10 @@ struct Solution {
     int levelIndex;
     std::vector<glm::vec3> stroke;
 };
+
+void PrintTo(const Solution& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "levelIndex", c.levelIndex, "stroke", c.stroke);
+}
 
 class SolvedLevels : public ::testing::TestWithParam<Solution> {};
 

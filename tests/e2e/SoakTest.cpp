@@ -5,7 +5,7 @@
 #include "game/actors/WaitingTimerBehaviour.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 #include "velora/pool/PoolManager.h"
 #include "velora/tween/Tween.h"
 #include "velora/tween/UpdateMethod.h"
@@ -23,7 +23,7 @@
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 // TIDEWATCH_SOAK_LEVELS=10000 runs the long soak on demand; TIDEWATCH_SOAK_SEED replays another run.
 uint32_t FromEnvironment(const char* name, uint32_t fallback) {

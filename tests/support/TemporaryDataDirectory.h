@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TemporaryFolder.h"
+
 #include <filesystem>
 
 namespace TestSupport {
@@ -13,10 +15,10 @@ public:
     TemporaryDataDirectory(const TemporaryDataDirectory&) = delete;
     TemporaryDataDirectory& operator=(const TemporaryDataDirectory&) = delete;
 
-    const std::filesystem::path& Path() const { return path; }
+    const std::filesystem::path& Path() const { return folder.Path(); }
 
 private:
-    std::filesystem::path path;
+    TemporaryFolder folder{"data"};
 };
 
 } // namespace TestSupport

@@ -1,4 +1,5 @@
 #include "apps/desktop/Script.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,10 @@ struct EndCase {
     double end;
 };
 
+void PrintTo(const EndCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "text", c.text, "end", c.end);
+}
+
 class ScriptEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ScriptEnd, EndsWhereAskedOrAfterTheLastAction) {
@@ -97,6 +102,10 @@ struct ErrorCase {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "text", c.text, "message", c.message);
+}
 
 class ScriptError : public ::testing::TestWithParam<ErrorCase> {};
 

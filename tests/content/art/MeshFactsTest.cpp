@@ -1,4 +1,5 @@
 #include "tests/content/art/MeshFacts.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,11 @@ struct FaultCase {
     bool closed;
     bool outward;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "faces", c.faces, "closed", c.closed, "outward",
+                             c.outward);
+}
 
 class MeshFactsFaults : public ::testing::TestWithParam<FaultCase> {};
 

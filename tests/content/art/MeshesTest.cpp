@@ -3,6 +3,7 @@
 #include "content/art/SeaColours.h"
 #include "engine/runtime/Log.h"
 #include "tests/content/art/MeshFacts.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,10 @@ struct MeshCase {
     /// Where the lowest and the highest points must lie, against the water at y = 0.
     float lowestFrom, lowestTo, highestFrom, highestTo;
 };
+
+void PrintTo(const MeshCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "size", c.size, "highestTo", c.highestTo);
+}
 
 std::string CaseName(const ::testing::TestParamInfo<MeshCase>& info) {
     return info.param.name;
@@ -151,6 +156,10 @@ struct SharingCase {
     std::function<std::shared_ptr<Mesh>()> again;
     bool same;
 };
+
+void PrintTo(const SharingCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "same", c.same);
+}
 
 class MeshSharing : public ::testing::TestWithParam<SharingCase> {};
 

@@ -1,6 +1,7 @@
 #include "content/sound/SoundLibrary.h"
 #include "content/sound/GameAudioSettings.h"
 #include "engine/runtime/Log.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,11 @@ struct SoundCase {
     double longest;
     bool loops;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "kind", c.kind, "name", c.name, "shortest", c.shortest, "longest",
+                             c.longest, "loops", c.loops);
+}
 
 const std::vector<SoundCase> SOUNDS{
     {SoundKind::ButtonClick, "ButtonClick", 0.03, 0.15, false},
@@ -155,6 +161,11 @@ struct PhraseCase {
     int rising;
     size_t notes;
 };
+
+void PrintTo(const PhraseCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "kind", c.kind, "name", c.name, "frame", c.frame, "rising", c.rising,
+                             "notes", c.notes);
+}
 
 class Phrases : public ::testing::TestWithParam<PhraseCase> {};
 

@@ -1,4 +1,5 @@
 #include "content/sound/SynthBuffer.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,10 @@ struct WrapCase {
     bool wraps;
     bool heardAtStart;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "wraps", c.wraps, "heardAtStart", c.heardAtStart);
+}
 
 class NotesPastTheEnd : public ::testing::TestWithParam<WrapCase> {};
 

@@ -4,14 +4,14 @@
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/StartPointBehaviour.h"
 #include "game/actors/WaitingTimerBehaviour.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace Velora::Tidewatch::Content {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 void ExpectColour(const Engine::Color& actual, const Engine::Color& expected, const char* what) {
     for (int c = 0; c < 3; ++c)

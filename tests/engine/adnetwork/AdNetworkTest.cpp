@@ -4,6 +4,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/PrintFields.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -115,6 +116,10 @@ struct ShowCase {
     std::vector<std::string> events;
 };
 
+void PrintTo(const ShowCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "outcome", c.outcome, "events", c.events);
+}
+
 class AdShowTest : public AdNetworkTest, public ::testing::WithParamInterface<ShowCase> {};
 
 TEST_P(AdShowTest, ShowEndsAsTheSimulationSaysAndOnlyOnce) {
@@ -166,6 +171,11 @@ struct FillCase {
     float fillRate;
     int expectedFilled;
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "seed", c.seed, "fillRate", c.fillRate, "expectedFilled",
+                             c.expectedFilled);
+}
 
 class AdFillTest : public AdNetworkTest, public ::testing::WithParamInterface<FillCase> {};
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/runtime/Log.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,11 @@ struct ClipCase {
     double seconds;
     bool logged;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "samples", c.samples, "channels", c.channels, "rate",
+                             c.rate, "frames", c.frames, "seconds", c.seconds, "logged", c.logged);
+}
 
 class ClipShape : public ::testing::TestWithParam<ClipCase> {};
 

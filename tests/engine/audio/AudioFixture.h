@@ -8,13 +8,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace AudioTests {
+namespace TestSupport {
 
 constexpr int RATE = 48000;
 
@@ -30,15 +31,11 @@ inline std::shared_ptr<const Engine::AudioClip> Samples(std::vector<float> sampl
 }
 
 /// A headless runtime with one open scene and a listener, ticked at 60 frames a second.
-class AudioFixture : public ::testing::Test {
+class AudioFixture : public ::testing::Test, protected TestSupport::HeadlessWorld {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    AudioFixture() {
-        runtime.Scenes().AddToBuild({"Test", {}, 0});
-        runtime.Scenes().OpenFirstScene();
-        Scene().CreateObject("Listener").AddComponent<Engine::AudioListener>();
-    }
+    AudioFixture() { Scene().CreateObject("Listener").AddComponent<Engine::AudioListener>(); }
 
     Engine::Scene& Scene() { return runtime.Scenes().ActiveScene(); }
     /// A source on a new object, not playing on awake.
@@ -58,9 +55,6 @@ protected:
         Engine::Mixer::Get().Mix(out.data(), frames, channels, rate);
         return out;
     }
-
-    Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime{platform};
 };
 
-} // namespace AudioTests
+} // namespace TestSupport

@@ -2,12 +2,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <string>
 
 namespace {
 
-using AudioTests::Constant;
+using TestSupport::Constant;
 
 // How long a 0.5 s clip keeps playing, in frames of 1/60 s, after Play.
 struct EndCase {
@@ -16,7 +17,11 @@ struct EndCase {
     int framesPlaying;
 };
 
-class ClipEnd : public AudioTests::AudioFixture, public ::testing::WithParamInterface<EndCase> {};
+void PrintTo(const EndCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "pitch", c.pitch, "framesPlaying", c.framesPlaying);
+}
+
+class ClipEnd : public TestSupport::AudioFixture, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(ClipEnd, OneShotStopsWhenItsClipHasRunOut) {
     auto& source = Source(Constant(0.1f, 0.5), 1.0f, GetParam().pitch);
@@ -35,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClipEnd,
                                            EndCase{"HalfPitchASecond", 0.5f, 60}),
                          [](const auto& info) { return info.param.name; });
 
-class SourceTiming : public AudioTests::AudioFixture {};
+class SourceTiming : public TestSupport::AudioFixture {};
 
 TEST_F(SourceTiming, PlayStartedMidFrameCountsFromTheNextFrame) {
     Tick();
@@ -141,7 +146,7 @@ TEST(MixerLifetime, VoicesAreDroppedWhenTheRuntimeEnds) {
         runtime.Scenes().OpenFirstScene();
         auto& source =
             runtime.Scenes().ActiveScene().CreateObject("Source").AddComponent<Engine::AudioSource>();
-        source.SetClip(AudioTests::Constant(0.1f, 1.0));
+        source.SetClip(TestSupport::Constant(0.1f, 1.0));
         source.Play();
         runtime.Scenes().ActiveScene().CreateObject("Ears").AddComponent<Engine::AudioListener>();
         EXPECT_EQ(Engine::Mixer::Get().PlayingCount(), 1u);

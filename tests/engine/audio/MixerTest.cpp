@@ -2,7 +2,8 @@
 #include "engine/scene/Scene.h"
 
 #include "tests/engine/audio/AudioFixture.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/PrintFields.h"
 
 #include <atomic>
 #include <cmath>
@@ -12,10 +13,10 @@
 
 namespace {
 
-using AudioTests::Constant;
-using AudioTests::RATE;
-using AudioTests::Samples;
 using Engine::Mixer;
+using TestSupport::Constant;
+using TestSupport::RATE;
+using TestSupport::Samples;
 
 std::vector<float> Ramp(int frames, float step) {
     std::vector<float> r(static_cast<size_t>(frames));
@@ -24,7 +25,7 @@ std::vector<float> Ramp(int frames, float step) {
     return r;
 }
 
-class Mixing : public AudioTests::AudioFixture {};
+class Mixing : public TestSupport::AudioFixture {};
 
 TEST_F(Mixing, TwoSourcesAddWithVolumeAndPitch) {
     Source(Constant(0.5f, 0.1), 0.5f).Play();             // 0.25 throughout
@@ -46,7 +47,12 @@ struct ResampleCase {
     float stepPerFrame;
 };
 
-class MixerResampling : public AudioTests::AudioFixture,
+void PrintTo(const ResampleCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "clipRate", c.clipRate, "pitch", c.pitch, "outRate",
+                             c.outRate, "stepPerFrame", c.stepPerFrame);
+}
+
+class MixerResampling : public TestSupport::AudioFixture,
                         public ::testing::WithParamInterface<ResampleCase> {};
 
 TEST_P(MixerResampling, InterpolatesLinearlyBetweenSamples) {
@@ -126,7 +132,11 @@ struct LimiterCase {
     float sample;
 };
 
-class MixerLimiter : public AudioTests::AudioFixture, public ::testing::WithParamInterface<LimiterCase> {};
+void PrintTo(const LimiterCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "sources", c.sources, "sample", c.sample);
+}
+
+class MixerLimiter : public TestSupport::AudioFixture, public ::testing::WithParamInterface<LimiterCase> {};
 
 TEST_P(MixerLimiter, PassesQuietSoundAndBendsLoudSoundBelowFullScale) {
     const LimiterCase& c = GetParam();
@@ -205,7 +215,7 @@ TEST_F(Mixing, AudioThreadMixesWhileTheMainThreadChangesSources) {
 TEST(MixerRuns, ARuntimeShutdownFreesTheVoicesAndOldHandlesStayStale) {
     Mixer::VoiceId old;
     {
-        TestSupport::TestRuntime run;
+        TestSupport::HeadlessWorld run;
         old = Mixer::Get().AcquireVoice();
         Mixer::Get().Configure(old, {Constant(0.5f, 1.0), 1.0f, 1.0f, true, false});
         Mixer::Get().Play(old);
@@ -214,7 +224,7 @@ TEST(MixerRuns, ARuntimeShutdownFreesTheVoicesAndOldHandlesStayStale) {
     }
     EXPECT_EQ(Mixer::Get().PlayingCount(), 0u);
     EXPECT_EQ(Mixer::Get().ListenerCount(), 0);
-    TestSupport::TestRuntime next;
+    TestSupport::HeadlessWorld next;
     // Whichever voice now holds the old handle's slot must not answer to it.
     std::vector<Mixer::VoiceId> fresh;
     while (fresh.empty() || fresh.back().index != old.index)

@@ -43,7 +43,7 @@ Log Then(Log first, const Log& second) {
 
 // A world with a shared log of recorded pointer events.
 struct Stage {
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     Log log;
 
     Engine::Image& Recorded(const std::string& name, Engine::Component& parent, glm::vec2 position,
@@ -260,7 +260,7 @@ TEST(EventSystemTest, CanvasesStackBySortingOrderThenCreation) {
         {"equal order: later canvas on top", 3, 3, "second"},
     };
     for (const SortCase& c : cases) {
-        UITest::UIWorld world;
+        TestSupport::UIWorld world;
         Log events;
         Engine::Canvas& first = world.MakeCanvas("First", c.firstOrder);
         world.MakeImage("first", first, {0, 0}, {500, 500})

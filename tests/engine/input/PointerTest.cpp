@@ -3,6 +3,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,6 +26,10 @@ struct PointerCase {
     const char* name;
     std::vector<Frame> frames;
 };
+
+void PrintTo(const PointerCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "frames", c.frames);
+}
 
 Engine::PointerEvent Mouse(Type type, glm::vec2 at) {
     return {type, at, 0, false};

@@ -6,11 +6,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,13 +27,8 @@ protected:
 };
 
 // A headless runtime with one open, empty scene.
-class PhysicsScene : public ::testing::Test {
+class PhysicsScene : public ::testing::Test, protected TestSupport::HeadlessWorld {
 protected:
-    PhysicsScene() {
-        runtime.Scenes().AddToBuild({"Test", {}, 0});
-        runtime.Scenes().OpenFirstScene();
-    }
-
     Engine::SceneObject& Create(const std::string& name, const glm::vec3& position = glm::vec3(0.0f)) {
         Engine::SceneObject& o = runtime.Scenes().ActiveScene().CreateObject(name);
         o.GetTransform().SetPosition(position);
@@ -60,9 +54,6 @@ protected:
     /// One frame that runs exactly one physics step.
     void Step() { runtime.Tick(Engine::Time::FixedDeltaTime()); }
     Engine::PhysicsWorld& Physics() { return runtime.Physics(); }
-
-    Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime{platform};
 };
 
 } // namespace PhysicsTest

@@ -2,6 +2,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/PrintFields.h"
 
 #include <limits>
 
@@ -40,6 +41,11 @@ struct MaskCase {
     const char* expected;
     float distance;
 };
+
+void PrintTo(const MaskCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "mask", c.mask, "maxDistance", c.maxDistance, "triggers",
+                             c.triggers, "expected", c.expected, "distance", c.distance);
+}
 
 class RaycastMaskTest : public RaycastScene, public ::testing::WithParamInterface<MaskCase> {};
 
@@ -120,6 +126,12 @@ struct PlacementCase {
     glm::vec3 eulerDegrees;
     float expectedDistance;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "parentPosition", c.parentPosition, "parentScale",
+                             c.parentScale, "eulerDegrees", c.eulerDegrees, "expectedDistance",
+                             c.expectedDistance);
+}
 
 class ColliderPlacementTest : public PhysicsScene, public ::testing::WithParamInterface<PlacementCase> {};
 

@@ -1,6 +1,7 @@
 #include "tests/engine/physics/PhysicsScene.h"
 
 #include "engine/math/MathUtils.h"
+#include "tests/support/PrintFields.h"
 
 namespace PhysicsTest {
 namespace {
@@ -16,6 +17,11 @@ struct ForceCase {
     glm::vec3 force;
     glm::vec3 velocity;
 };
+
+void PrintTo(const ForceCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "mode", c.mode, "mass", c.mass, "force", c.force,
+                             "velocity", c.velocity);
+}
 
 class AddForceTest : public PhysicsScene, public ::testing::WithParamInterface<ForceCase> {};
 

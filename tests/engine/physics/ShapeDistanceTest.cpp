@@ -1,5 +1,6 @@
 #include "engine/physics/ShapeDistance.h"
 #include "engine/math/MathUtils.h"
+#include "tests/support/PrintFields.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -30,6 +31,11 @@ struct DistanceCase {
     ColliderShape b;
     float expected;
 };
+
+void PrintTo(const DistanceCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "a", c.a, "travelA", c.travelA, "b", c.b, "expected",
+                             c.expected);
+}
 
 class CoreDistanceTest : public ::testing::TestWithParam<DistanceCase> {};
 
@@ -87,6 +93,10 @@ struct OverlapCase {
     bool overlaps;
 };
 
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "a", c.a, "b", c.b, "overlaps", c.overlaps);
+}
+
 class ShapesOverlapTest : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(ShapesOverlapTest, CountsTheRadii) {
@@ -120,6 +130,12 @@ struct RayCase {
     float distance;
     glm::vec3 normal;
 };
+
+void PrintTo(const RayCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "shape", c.shape, "origin", c.origin, "direction",
+                             c.direction, "maxDistance", c.maxDistance, "hits", c.hits, "distance",
+                             c.distance, "normal", c.normal);
+}
 
 class ShapeRaycastTest : public ::testing::TestWithParam<RayCase> {};
 

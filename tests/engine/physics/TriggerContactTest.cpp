@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/PrintFields.h"
 
 #include <functional>
 
@@ -35,6 +36,10 @@ struct ContactCase {
     const char* name;
     std::vector<Beat> beats;
 };
+
+void PrintTo(const ContactCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "beats", c.beats);
+}
 
 class TriggerEnterTest : public ContactScene, public ::testing::WithParamInterface<ContactCase> {};
 
@@ -113,6 +118,12 @@ struct PairCase {
     bool secondTrigger;
     size_t reports;
 };
+
+void PrintTo(const PairCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "firstHasBody", c.firstHasBody, "firstTrigger",
+                             c.firstTrigger, "secondHasBody", c.secondHasBody, "secondTrigger",
+                             c.secondTrigger, "reports", c.reports);
+}
 
 class TriggerPairTest : public PhysicsScene, public ::testing::WithParamInterface<PairCase> {};
 

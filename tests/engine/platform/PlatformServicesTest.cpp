@@ -1,6 +1,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,10 @@ struct OrientationCase {
     glm::ivec2 screen;
     Engine::ScreenOrientation expected;
 };
+
+void PrintTo(const OrientationCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "screen", c.screen, "expected", c.expected);
+}
 
 class PlatformOrientation : public ::testing::TestWithParam<OrientationCase> {};
 

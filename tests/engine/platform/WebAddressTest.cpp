@@ -1,4 +1,5 @@
 #include "engine/platform/WebAddress.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ struct AddressCase {
     std::string text;
     bool allowed;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "text", c.text, "allowed", c.allowed);
+}
 
 class WebAddressCheck : public ::testing::TestWithParam<AddressCase> {};
 

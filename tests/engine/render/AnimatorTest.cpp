@@ -3,6 +3,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <limits>
 #include <memory>
@@ -21,6 +22,10 @@ struct HashCase {
     std::string text;
     int32_t expected;
 };
+
+void PrintTo(const HashCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "text", c.text, "expected", c.expected);
+}
 
 class AnimatorStringToHash : public ::testing::TestWithParam<HashCase> {};
 
@@ -41,7 +46,7 @@ TEST(AnimatorHashNames, GameNamesAreDistinct) {
 
 // An object whose animator bobs it (Idle: y = normalised time, looping over one second), shrinks it
 // (PickUp: scale 1 - t over half a second, once) or, on a second layer, spins it.
-class AnimatorFixture : public RenderTests::RenderFixture {
+class AnimatorFixture : public TestSupport::RenderFixture {
 protected:
     AnimatorFixture() : object(Create("Coin")) {
         object.GetTransform().SetLocalPosition({0, 5, 0});
@@ -79,6 +84,11 @@ struct PlayCase {
     float normalizedTime;
     float expectedY;
 };
+
+void PrintTo(const PlayCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "normalizedTime", c.normalizedTime, "expectedY",
+                             c.expectedY);
+}
 
 class AnimatorPlayAtTime : public AnimatorFixture, public ::testing::WithParamInterface<PlayCase> {};
 

@@ -3,6 +3,7 @@
 #include "engine/math/MathUtils.h"
 #include "engine/physics/LayerMask.h"
 #include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/PrintFields.h"
 
 #include <cmath>
 #include <limits>
@@ -55,6 +56,11 @@ struct ScreenRayCase {
     float maxDistance;
     const char* expected;
 };
+
+void PrintTo(const ScreenRayCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "screen", c.screen, "mask", c.mask, "maxDistance",
+                             c.maxDistance, "expected", c.expected);
+}
 
 class ScreenRayTest : public CameraScene, public ::testing::WithParamInterface<ScreenRayCase> {};
 
@@ -113,6 +119,10 @@ struct ProjectionCase {
     glm::vec3 world;
     glm::vec3 screen;
 };
+
+void PrintTo(const ProjectionCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "world", c.world, "screen", c.screen);
+}
 
 class WorldToScreenTest : public CameraScene, public ::testing::WithParamInterface<ProjectionCase> {};
 

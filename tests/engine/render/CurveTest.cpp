@@ -1,4 +1,5 @@
 #include "engine/render/Curve.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@ struct CurveCase {
     Curve curve;
     std::vector<std::pair<float, float>> samples; // time, expected value
 };
+
+void PrintTo(const CurveCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "curve", c.curve, "samples", c.samples);
+}
 
 Curve HillCurve() {
     // Leaves 0 rising at slope 2 and comes back to 0 falling at slope 2, over two seconds.

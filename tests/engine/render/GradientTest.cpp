@@ -1,4 +1,5 @@
 #include "engine/render/Gradient.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,10 @@ struct GradientCase {
     Gradient gradient;
     std::vector<std::pair<float, Color>> samples;
 };
+
+void PrintTo(const GradientCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "gradient", c.gradient, "samples", c.samples);
+}
 
 const Color RED{1, 0, 0, 1};
 const Color BLUE{0, 0, 1, 1};

@@ -7,7 +7,7 @@
 
 namespace {
 
-class LineRendering : public RenderTests::RenderFixture {};
+class LineRendering : public TestSupport::RenderFixture {};
 
 TEST_F(LineRendering, PointListFollowsCountAndReplacement) {
     auto& line = Create("Route").AddComponent<Engine::LineRenderer>();

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +20,12 @@ struct ColorCase {
     Color expected;
 };
 
-class EffectiveColor : public RenderTests::RenderFixture, public ::testing::WithParamInterface<ColorCase> {};
+void PrintTo(const ColorCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "materialColor", c.materialColor, "overrideColor",
+                             c.overrideColor, "expected", c.expected);
+}
+
+class EffectiveColor : public TestSupport::RenderFixture, public ::testing::WithParamInterface<ColorCase> {};
 
 TEST_P(EffectiveColor, OverrideThenMaterialThenWhite) {
     const ColorCase& c = GetParam();
@@ -41,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EffectiveColor,
                                                      Color(0, 0, 1, 1), Color(0, 0, 1, 1)}),
                          [](const auto& info) { return info.param.name; });
 
-class MeshRendering : public RenderTests::RenderFixture {};
+class MeshRendering : public TestSupport::RenderFixture {};
 
 TEST_F(MeshRendering, OverridesLeaveTheSharedMaterialAlone) {
     auto material = std::make_shared<Material>("Coin", Color(1, 1, 0, 1));

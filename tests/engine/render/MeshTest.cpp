@@ -1,4 +1,5 @@
 #include "engine/render/Mesh.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,11 @@ struct ValidityCase {
     std::vector<uint32_t> indices;
     bool valid;
 };
+
+void PrintTo(const ValidityCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "normals", c.normals, "colors", c.colors, "indices",
+                             c.indices, "valid", c.valid);
+}
 
 class MeshValidity : public ::testing::TestWithParam<ValidityCase> {};
 

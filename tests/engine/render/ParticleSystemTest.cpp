@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ ParticleSettings Burst(int count, float lifetime) {
     return s;
 }
 
-class ParticleSystems : public RenderTests::RenderFixture {
+class ParticleSystems : public TestSupport::RenderFixture {
 protected:
     ParticleSystem& Make(const ParticleSettings& s, Engine::Transform* parent = nullptr) {
         auto& object = runtime.Scenes().ActiveScene().CreateObject("Effect", parent);
@@ -51,6 +52,11 @@ struct ControlCase {
     bool alive;
     size_t particles;
 };
+
+void PrintTo(const ControlCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "playing", c.playing, "emitting", c.emitting, "alive",
+                             c.alive, "particles", c.particles);
+}
 
 class ParticleControl : public ParticleSystems, public ::testing::WithParamInterface<ControlCase> {};
 

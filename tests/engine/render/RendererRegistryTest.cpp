@@ -13,7 +13,7 @@ namespace {
 
 using Engine::Renderer;
 
-class RendererRegistry : public RenderTests::RenderFixture {
+class RendererRegistry : public TestSupport::RenderFixture {
 protected:
     static std::vector<Renderer*> Listed() {
         const auto all = Renderer::AllRenderers();

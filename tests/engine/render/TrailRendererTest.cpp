@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/PrintFields.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,12 @@ struct RecordingCase {
     std::vector<float> expectedXs; // the recorded x values afterwards
 };
 
-class TrailRecording : public RenderTests::RenderFixture,
+void PrintTo(const RecordingCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "minVertexDistance", c.minVertexDistance, "xPerFrame",
+                             c.xPerFrame, "expectedXs", c.expectedXs);
+}
+
+class TrailRecording : public TestSupport::RenderFixture,
                        public ::testing::WithParamInterface<RecordingCase> {};
 
 TEST_P(TrailRecording, RecordsOnlyPastTheMinimumVertexDistance) {
@@ -49,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordingCase{"ZeroDistanceRecordsEveryMove", 0.0f, {0.0f, 0.01f, 0.02f}, {0.0f, 0.01f, 0.02f}}),
     [](const auto& info) { return info.param.name; });
 
-class TrailEditing : public RenderTests::RenderFixture {
+class TrailEditing : public TestSupport::RenderFixture {
 protected:
     TrailRenderer& MakeTrail() {
         auto& object = Create("Trail");

@@ -1,4 +1,4 @@
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
@@ -37,7 +37,7 @@ TEST(FrameLoopTest, PhysicsStepsFollowScaledTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSupport::TestRuntime t;
+        TestSupport::HeadlessWorld t;
         auto& counter = t.Create("Counter").AddComponent<StepCounter>();
         t.Frames(1, 0.0f);
         Engine::Time::SetTimeScale(c.timeScale);
@@ -51,7 +51,7 @@ TEST(FrameLoopTest, PhysicsStepsFollowScaledTime) {
 }
 
 TEST(FrameLoopTest, TimeCountsScaledAndUnscaled) {
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
     Engine::Time::SetTimeScale(0.5f);
     t.Frames(60);
     EXPECT_NEAR(Engine::Time::TimeSinceStart(), 0.5f, 1e-4f);
@@ -63,11 +63,11 @@ TEST(FrameLoopTest, TimeCountsScaledAndUnscaled) {
 
 TEST(FrameLoopTest, FreshRuntimeStartsClean) {
     {
-        TestSupport::TestRuntime t;
+        TestSupport::HeadlessWorld t;
         Engine::Time::SetTimeScale(0.0f);
         t.Frames(10);
     }
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
     EXPECT_EQ(Engine::Time::FrameCount(), 0);
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(t.runtime.ObjectCount(), 0u);
@@ -76,11 +76,11 @@ TEST(FrameLoopTest, FreshRuntimeStartsClean) {
 TEST(FrameLoopTest, ShutdownHooksRunOnceWhenTheRuntimeGoes) {
     int resets = 0;
     {
-        TestSupport::TestRuntime t;
+        TestSupport::HeadlessWorld t;
         Engine::Runtime::AddShutdownHook([&] { resets++; });
     }
     EXPECT_EQ(resets, 1);
-    { TestSupport::TestRuntime t; }
+    { TestSupport::HeadlessWorld t; }
     EXPECT_EQ(resets, 1);
 }
 
@@ -91,7 +91,7 @@ TEST(FrameLoopTest, ApplicationFocusReachesLiveComponents) {
     protected:
         void OnApplicationFocus(bool hasFocus) override { calls.push_back(hasFocus); }
     };
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
     auto& live = t.Create("Live").AddComponent<FocusProbe>();
     auto& off = t.Create("Off").AddComponent<FocusProbe>();
     off.GetSceneObject().SetActive(false);

@@ -1,4 +1,4 @@
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Time.h"
@@ -53,7 +53,7 @@ protected:
 
 class RoutineTest : public ::testing::Test {
 protected:
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
     Host& host = t.Create("Host").AddComponent<Host>();
 };
 
@@ -103,7 +103,7 @@ TEST(RoutineStopTest, RoutinesStopWithTheirHost) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSupport::TestRuntime rt;
+        TestSupport::HeadlessWorld rt;
         Host& h = rt.Create("H").AddComponent<Host>();
         h.StartRoutine(h.Forever());
         rt.Frames(2);

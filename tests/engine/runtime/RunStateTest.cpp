@@ -1,5 +1,5 @@
 #include "engine/runtime/RunState.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(RunState, BelongsToTheRunThatUsedItAndOutlivesNoOther) {
     State().value = 7; // no runtime: nothing books a reset
     auto held = std::make_shared<int>(1);
     {
-        TestSupport::TestRuntime run;
+        TestSupport::HeadlessWorld run;
         EXPECT_EQ(State().value, 7);
         State().held = held;
         State().value = 3;
@@ -32,7 +32,7 @@ TEST(RunState, BelongsToTheRunThatUsedItAndOutlivesNoOther) {
     EXPECT_EQ(State().value, 0);
     EXPECT_EQ(held.use_count(), 1) << "the old state let go of what it held";
     for (int run = 0; run < 2; ++run) {
-        TestSupport::TestRuntime next;
+        TestSupport::HeadlessWorld next;
         EXPECT_EQ(State().value, 0) << "run " << run;
         State().value = 5;
     }
@@ -55,7 +55,7 @@ TEST(RunState, AStateThatCannotBeReplacedResetsInPlaceOncePerRun) {
     Locked& locked = Engine::RunState<Locked>();
     const int endsBefore = locked.runEnds;
     for (int run = 1; run <= 2; ++run) {
-        TestSupport::TestRuntime runtime;
+        TestSupport::HeadlessWorld runtime;
         EXPECT_EQ(&Engine::RunState<Locked>(), &locked) << "run " << run;
         EXPECT_EQ(locked.value, 0) << "run " << run;
         locked.value = 9;
@@ -74,7 +74,7 @@ struct FirstUsedOffTheMainThread {
 TEST(RunState, ThreadsThatFirstUseItTogetherBookOneReset) {
     const int endsBefore = offThreadRunEnds.load();
     {
-        TestSupport::TestRuntime runtime;
+        TestSupport::HeadlessWorld runtime;
         std::vector<std::thread> threads;
         for (int i = 0; i < 8; ++i)
             threads.emplace_back([] { Engine::RunState<FirstUsedOffTheMainThread>(); });

@@ -1,5 +1,5 @@
 #include "tests/engine/scene/HookRecorder.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +25,7 @@ protected:
     }
 
     Journal journal; // outlives the runtime, whose shutdown still reports hooks
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
 };
 
 TEST_F(LifecycleTest, InstantiateRunsCreatedAndEnableInsideTheCallAndStartNextFrame) {

@@ -1,4 +1,4 @@
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
 }
 
 TEST(TransformTest, WorldPlacementThroughParents) {
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
     auto& parent = t.Create("Parent");
     auto& child = t.Create("Child", &parent);
     parent.GetTransform().SetPosition({1, 0, 0});
@@ -25,7 +25,7 @@ TEST(TransformTest, WorldPlacementThroughParents) {
 }
 
 TEST(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
     auto& parent = t.Create("Parent");
     parent.GetTransform().SetPosition({5, 0, 0});
     for (bool keepWorld : {true, false}) {
@@ -41,7 +41,7 @@ TEST(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
 }
 
 TEST(TransformTest, LookAtTurnsForwardTowardTheTarget) {
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
     auto& object = t.Create("Eye");
     object.GetTransform().SetPosition({0, 0, 0});
     object.GetTransform().LookAt(glm::vec3(-3, 0, 0));
@@ -50,7 +50,7 @@ TEST(TransformTest, LookAtTurnsForwardTowardTheTarget) {
 }
 
 TEST(TransformTest, ParentCannotBecomeItsOwnDescendant) {
-    TestSupport::TestRuntime t;
+    TestSupport::HeadlessWorld t;
     auto& a = t.Create("A");
     auto& b = t.Create("B", &a);
     a.GetTransform().SetParent(&b.GetTransform());

@@ -2,6 +2,7 @@
 #include "engine/storage/ArchiveReader.h"
 #include "engine/storage/ArchiveWriter.h"
 #include "engine/storage/Crc32.h"
+#include "tests/support/PrintFields.h"
 
 #include <bit>
 #include <cmath>
@@ -211,6 +212,10 @@ struct ForgedCase {
     Bytes payload;
     const char* message;
 };
+
+void PrintTo(const ForgedCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "what", c.what, "payload", c.payload, "message", c.message);
+}
 
 class ArchiveForgedTest : public ::testing::TestWithParam<ForgedCase> {};
 

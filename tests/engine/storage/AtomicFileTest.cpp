@@ -1,6 +1,8 @@
 #include "engine/storage/AtomicFile.h"
-#include "tests/engine/storage/HostilePaths.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/HostilePaths.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/PrintFields.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <atomic>
 #include <fstream>
@@ -10,7 +12,7 @@
 namespace Engine {
 namespace {
 
-using Testing::TempDirectory;
+using TestSupport::TemporaryFolder;
 using Step = AtomicFile::Step;
 
 void WriteRaw(const std::filesystem::path& path, const std::string& contents) {
@@ -24,7 +26,7 @@ std::string ReadRaw(const std::filesystem::path& path) {
 }
 
 TEST(AtomicFileTest, WritesNewFileAndReplacesOldOneLeavingNoTemporaryFile) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const auto target = dir / "save";
     ASSERT_TRUE(AtomicFile::WriteFile(target, std::string_view("first")).Ok());
     EXPECT_EQ(ReadRaw(target), "first");
@@ -39,13 +41,17 @@ struct FaultCase {
     bool newContentsInPlace;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "step", c.step, "newContentsInPlace", c.newContentsInPlace);
+}
+
 class AtomicFileFaultTest : public ::testing::TestWithParam<FaultCase> {
 protected:
     void TearDown() override { AtomicFile::InjectFault(Step::None); }
 };
 
 TEST_P(AtomicFileFaultTest, FailedStepIsReportedAndLeavesNoTemporaryFile) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const auto target = dir / "prefs.json";
     WriteRaw(target, "old contents");
     const std::string fresh(10000, 'n');
@@ -70,21 +76,21 @@ INSTANTIATE_TEST_SUITE_P(EachStep, AtomicFileFaultTest,
                                            FaultCase{Step::SyncDirectory, true}));
 
 TEST(AtomicFileTest, FaultBeforeTheFirstWriteLeavesNoFileAtAll) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     AtomicFile::InjectFault(Step::Rename);
     EXPECT_FALSE(AtomicFile::WriteFile(dir / "save", std::string_view("x")).Ok());
     EXPECT_TRUE(dir.Listing().empty());
 }
 
 TEST(AtomicFileTest, WriteIntoMissingDirectoryFails) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const Result<void> result = AtomicFile::WriteFile(dir / "missing" / "save", std::string_view("x"));
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(result.Error().find("missing"), std::string::npos) << result.Error();
 }
 
 TEST(AtomicFileTest, ReadFailsCleanlyOnMissingFileAndDirectory) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     for (const auto& path : {dir / "absent", dir.Path()}) {
         const Result<std::string> read = AtomicFile::ReadFile(path);
         EXPECT_FALSE(read.Ok()) << path;
@@ -93,7 +99,7 @@ TEST(AtomicFileTest, ReadFailsCleanlyOnMissingFileAndDirectory) {
 }
 
 TEST(AtomicFileTest, ReadsEmptyAndLargeFiles) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     for (const std::string& contents : {std::string(), std::string(100000, 'z')}) {
         WriteRaw(dir / "f", contents);
         EXPECT_EQ(ReadRaw(dir / "f"), contents);
@@ -101,7 +107,7 @@ TEST(AtomicFileTest, ReadsEmptyAndLargeFiles) {
 }
 
 TEST(AtomicFileTest, NamesLeftByAKilledProcessWithTheSamePidDoNotFailAWrite) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const auto target = dir / "save";
     // What a killed earlier run with this pid (a container's pid 1) may have left behind.
     for (int n = 0; n < 2000; ++n)
@@ -112,7 +118,7 @@ TEST(AtomicFileTest, NamesLeftByAKilledProcessWithTheSamePidDoNotFailAWrite) {
 }
 
 TEST(AtomicFileTest, StaleTemporariesOfATargetGoAndEverythingElseStays) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     for (const char* name : {"save.tmp-1-0", "save.tmp-12-abc-3", "save.tmp-", "prefs.json.tmp-1-0",
                              "save.tmpx", "save", "save.damaged.1"})
         WriteRaw(dir / name, "x");
@@ -123,7 +129,7 @@ TEST(AtomicFileTest, StaleTemporariesOfATargetGoAndEverythingElseStays) {
 }
 
 TEST(AtomicFileTest, AReplacementUnderWayKeepsItsTemporaryFile) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const auto target = dir / "save";
     std::atomic<bool> done{false};
     std::thread writer([&] {
@@ -138,7 +144,7 @@ TEST(AtomicFileTest, AReplacementUnderWayKeepsItsTemporaryFile) {
 }
 
 TEST(AtomicFileTest, ReadRefusesAFileAboveTheLimit) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     WriteRaw(dir / "f", std::string(11, 'a'));
     AtomicFile::ReadFault fault = AtomicFile::ReadFault::None;
     const Result<std::string> read = AtomicFile::ReadFile(dir / "f", 10, &fault);
@@ -148,13 +154,13 @@ TEST(AtomicFileTest, ReadRefusesAFileAboveTheLimit) {
     EXPECT_EQ(AtomicFile::ReadFile(dir / "f", 11).Value(), std::string(11, 'a'));
 }
 
-class AtomicFileHostileReadTest : public ::testing::TestWithParam<Testing::HostilePath> {};
+class AtomicFileHostileReadTest : public ::testing::TestWithParam<TestSupport::HostilePath> {};
 
 TEST_P(AtomicFileHostileReadTest, IsRefusedAtOnceNamingWhatIsThere) {
-    TempDirectory dir;
+    TemporaryFolder dir;
     const auto path = dir / "save";
     GetParam().make(path);
-    Testing::FifoWatchdog watchdog(path);
+    TestSupport::FifoWatchdog watchdog(path);
     AtomicFile::ReadFault fault = AtomicFile::ReadFault::None;
     const Result<std::string> read = AtomicFile::ReadFile(path, AtomicFile::MAX_READ_BYTES, &fault);
     EXPECT_FALSE(watchdog.Finish()) << "the read waited";
@@ -163,8 +169,8 @@ TEST_P(AtomicFileHostileReadTest, IsRefusedAtOnceNamingWhatIsThere) {
     EXPECT_EQ(fault == AtomicFile::ReadFault::NotRegularFile, GetParam().leftInPlace) << read.Error();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AtomicFileHostileReadTest, ::testing::ValuesIn(Testing::HostilePaths()),
-                         [](const auto& info) { return Testing::HostileName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, AtomicFileHostileReadTest, ::testing::ValuesIn(TestSupport::HostilePaths()),
+                         [](const auto& info) { return TestSupport::HostileName(info.param); });
 
 } // namespace
 } // namespace Engine

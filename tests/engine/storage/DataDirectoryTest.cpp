@@ -1,5 +1,6 @@
 #include "engine/storage/DataDirectory.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/PrintFields.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -9,7 +10,7 @@
 namespace Engine {
 namespace {
 
-using Testing::TempDirectory;
+using TestSupport::TemporaryFolder;
 
 // Sets or clears an environment variable for one test and puts the old value back.
 class ScopedEnvironment {
@@ -40,6 +41,10 @@ struct DefaultCase {
     const char* expected;
 };
 
+void PrintTo(const DefaultCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "xdgDataHome", c.xdgDataHome, "home", c.home, "expected", c.expected);
+}
+
 class DataDirectoryDefaultTest : public ::testing::TestWithParam<DefaultCase> {};
 
 TEST_P(DataDirectoryDefaultTest, FollowsTheUserDataDirectoryConvention) {
@@ -59,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 class DataDirectoryOverrideTest : public ::testing::Test {
 protected:
     void TearDown() override { DataDirectory::ClearOverride(); }
-    TempDirectory temp;
+    TemporaryFolder temp;
 };
 
 TEST_F(DataDirectoryOverrideTest, OverrideIsUsedAndCreatedOnDemand) {

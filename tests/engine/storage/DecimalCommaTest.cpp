@@ -2,7 +2,7 @@
 #include "engine/storage/JsonReader.h"
 #include "engine/storage/JsonWriter.h"
 #include "engine/storage/PreferenceStore.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/DecimalCommaLocale.h"
 
 #include <bit>
@@ -53,7 +53,7 @@ TEST(DecimalCommaTest, JsonNumbersAreWrittenAndReadAsInTheCLocale) {
 }
 
 TEST(DecimalCommaTest, ThePreferenceFileIsTheSameInEveryLocale) {
-    Testing::TempDirectory temp;
+    TestSupport::TemporaryFolder temp;
     const auto file = temp / "prefs.json";
     const std::string expected = R"({"ints":{"n":3},"floats":{"tiny":1.5e-07,"volume":0.75},"strings":{}})";
 

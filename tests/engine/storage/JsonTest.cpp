@@ -1,5 +1,6 @@
 #include "engine/storage/JsonReader.h"
 #include "engine/storage/JsonWriter.h"
+#include "tests/support/PrintFields.h"
 
 #include <bit>
 #include <charconv>
@@ -25,6 +26,10 @@ struct FloatCase {
     float value;
     const char* text;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "value", c.value, "text", c.text);
+}
 
 class JsonFloatTextTest : public ::testing::TestWithParam<FloatCase> {};
 

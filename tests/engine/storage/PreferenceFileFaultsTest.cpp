@@ -1,8 +1,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStore.h"
-#include "tests/engine/storage/HostilePaths.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/HostilePaths.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 
-using Testing::HostilePath;
-using Testing::TempDirectory;
+using TestSupport::HostilePath;
+using TestSupport::TemporaryFolder;
 
 class PreferenceFileFaultsTest : public ::testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
         PreferenceStore::Open(file);
     }
 
-    TempDirectory temp;
+    TemporaryFolder temp;
     std::filesystem::path file = temp / "prefs.json";
 };
 
@@ -34,7 +34,7 @@ TEST_P(PreferencesAtHostilePathTest, AreRefusedClearlyWithoutWaitingAndTheStoreG
     const auto kind = std::filesystem::symlink_status(file).type();
 
     LogCapture log;
-    Testing::FifoWatchdog watchdog(file);
+    TestSupport::FifoWatchdog watchdog(file);
     PreferenceStore::Open(file);
     EXPECT_FALSE(watchdog.Finish()) << "opening waited on the preference path";
     EXPECT_EQ(log.Count(PreferenceStore::LOG_PREFIX, LogLevel::Warning), 1u);
@@ -59,8 +59,8 @@ TEST_P(PreferencesAtHostilePathTest, AreRefusedClearlyWithoutWaitingAndTheStoreG
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesAtHostilePathTest, ::testing::ValuesIn(Testing::HostilePaths()),
-                         [](const auto& info) { return Testing::HostileName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesAtHostilePathTest, ::testing::ValuesIn(TestSupport::HostilePaths()),
+                         [](const auto& info) { return TestSupport::HostileName(info.param); });
 
 TEST_F(PreferenceFileFaultsTest, AFileAboveTheLimitIsKeptAsideUnread) {
     {

@@ -4,7 +4,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/PrintFields.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <bit>
 #include <cmath>
@@ -16,7 +17,7 @@
 namespace Engine {
 namespace {
 
-using Testing::TempDirectory;
+using TestSupport::TemporaryFolder;
 using Type = PreferenceStore::Type;
 
 class PreferenceStoreTest : public ::testing::Test {
@@ -35,7 +36,7 @@ protected:
         return text.Ok() ? text.Value() : "<" + text.Error() + ">";
     }
 
-    TempDirectory temp;
+    TemporaryFolder temp;
     std::filesystem::path file = temp / "prefs.json";
 };
 
@@ -43,6 +44,10 @@ struct EntryCase {
     const char* key;
     std::variant<std::int32_t, float, std::string> value;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "key", c.key, "value", c.value);
+}
 
 class PreferenceRoundTripTest : public PreferenceStoreTest,
                                 public ::testing::WithParamInterface<EntryCase> {};

@@ -17,7 +17,7 @@ std::vector<std::string> Names(const Engine::CanvasDrawList& list) {
 }
 
 TEST(CanvasDrawListTest, DrawsCanvasesBySortingOrderAndElementsInHierarchyOrder) {
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     Engine::Canvas& front = ui.MakeCanvas("Front", 2);
     ui.MakeImage("D", front, {0, 0}, {10, 10});
     Engine::Canvas& back = ui.MakeCanvas("Back", 0);
@@ -51,7 +51,7 @@ TEST(CanvasDrawListTest, DrawsCanvasesBySortingOrderAndElementsInHierarchyOrder)
 }
 
 TEST(CanvasDrawListTest, WorldSpaceCanvasesAreDrawnButNotTouched) {
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     Engine::SceneObject& ring = ui.GetScene().CreateObject("Ring");
     ring.AddComponent<Engine::Canvas>().SetRenderMode(Engine::Canvas::Mode::WorldSpace);
     ring.AddComponent<Engine::GraphicRaycaster>();
@@ -72,11 +72,11 @@ TEST(CanvasDrawListTest, WorldSpaceCanvasesAreDrawnButNotTouched) {
 
 TEST(CanvasDrawListTest, AFreshRuntimeStartsWithoutCanvases) {
     {
-        UITest::UIWorld ui;
+        TestSupport::UIWorld ui;
         ui.MakeCanvas("Canvas");
         EXPECT_EQ(Engine::Canvas::LiveCanvases().size(), 1u);
     }
-    UITest::UIWorld next;
+    TestSupport::UIWorld next;
     EXPECT_TRUE(Engine::Canvas::LiveCanvases().empty());
 }
 

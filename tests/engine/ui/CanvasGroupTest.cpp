@@ -28,7 +28,7 @@ TEST(CanvasGroupTest, AlphaMultipliesThroughNestedGroups) {
         {"transparent outer hides all", {{0.0f, true}, {1.0f, true}}, 0.0f},
     };
     for (const AlphaCase& c : cases) {
-        UITest::UIWorld ui;
+        TestSupport::UIWorld ui;
         Engine::Component* parent = &ui.MakeCanvas("Canvas");
         for (const Group& g : c.chain) {
             Engine::RectTransform& level = ui.MakeRect("Group", *parent, {0, 0}, {100, 100});
@@ -44,7 +44,7 @@ TEST(CanvasGroupTest, AlphaMultipliesThroughNestedGroups) {
 
 TEST(CanvasGroupTest, AlphaIsClampedToTheUnitRange) {
     const std::pair<float, float> cases[] = {{-0.5f, 0.0f}, {1.5f, 1.0f}, {0.3f, 0.3f}, {NAN, 0.0f}};
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     auto& group = ui.GetScene().CreateObject("Group").AddComponent<Engine::CanvasGroup>();
     for (const auto& [given, kept] : cases) {
         group.SetAlpha(given);
@@ -53,7 +53,7 @@ TEST(CanvasGroupTest, AlphaIsClampedToTheUnitRange) {
 }
 
 TEST(CanvasGroupTest, InteractableAndBlockingFollowTheWholeChain) {
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     Engine::Canvas& canvas = ui.MakeCanvas("Canvas");
     Engine::RectTransform& outer = ui.MakeRect("Outer", canvas, {0, 0}, {100, 100});
     Engine::RectTransform& inner = ui.MakeRect("Inner", outer, {0, 0}, {100, 100});

@@ -26,7 +26,7 @@ TEST(CanvasScalerTest, ScaleFactorBlendsWidthAndHeightOnALogScale) {
         {{1080, 0}, {1080, 1920}, 1.0f, 1.0f},
         {{1080, 1920}, {0, 1920}, 0.0f, 1.0f},
     };
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     auto& scaler = ui.GetScene().CreateObject("Canvas").AddComponent<Engine::CanvasScaler>();
     for (const ScaleCase& c : cases) {
         scaler.SetReferenceResolution(c.reference);
@@ -39,7 +39,7 @@ TEST(CanvasScalerTest, ScaleFactorBlendsWidthAndHeightOnALogScale) {
 
 TEST(CanvasScalerTest, MatchIsClampedToTheUnitRange) {
     const std::pair<float, float> cases[] = {{-1.0f, 0.0f}, {2.0f, 1.0f}, {0.25f, 0.25f}, {NAN, 0.0f}};
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     auto& scaler = ui.GetScene().CreateObject("Canvas").AddComponent<Engine::CanvasScaler>();
     for (const auto& [given, kept] : cases) {
         scaler.SetMatchWidthOrHeight(given);
@@ -48,7 +48,7 @@ TEST(CanvasScalerTest, MatchIsClampedToTheUnitRange) {
 }
 
 TEST(CanvasScalerTest, CanvasWithoutScalerOrOnAZeroScreenStaysFinite) {
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     Engine::SceneObject& plain = ui.GetScene().CreateObject("Plain");
     auto& canvas = plain.AddComponent<Engine::Canvas>();
     EXPECT_EQ(canvas.ScaleFactor(), 1.0f);
@@ -63,7 +63,7 @@ TEST(CanvasScalerTest, CanvasWithoutScalerOrOnAZeroScreenStaysFinite) {
 }
 
 TEST(CanvasScalerTest, ChangingTheMatchRelaysTheCanvasAtOnce) {
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     ui.platform.SetScreenSize({1536, 2048});
     Engine::Canvas& canvas = ui.MakeCanvas("Canvas");
     Engine::SceneObject& object = ui.GetScene().CreateObject("Corner", &canvas.GetTransform());

@@ -9,7 +9,7 @@ namespace {
 
 class GridLayoutGroupTest : public ::testing::Test {
 protected:
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     Engine::Canvas& canvas = ui.MakeCanvas("Canvas");
     Engine::RectTransform& gridRect = MakeGrid();
     Engine::GridLayoutGroup& grid = *gridRect.GetComponent<Engine::GridLayoutGroup>();

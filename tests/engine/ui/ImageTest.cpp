@@ -17,7 +17,7 @@ std::shared_ptr<const Engine::Sprite> MakeSprite(int width, int height) {
 TEST(ImageTest, FillAmountIsClampedToTheUnitRange) {
     const std::pair<float, float> cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.3f, 0.3f},    {1.0f, 1.0f},
                                              {1.7f, 1.0f},  {NAN, 0.0f},  {INFINITY, 1.0f}};
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     auto& image = ui.GetScene().CreateObject("Ring").AddComponent<Engine::Image>();
     for (const auto& [given, kept] : cases) {
         image.SetFillAmount(given);
@@ -45,7 +45,7 @@ TEST(ImageTest, PreserveAspectFitsTheSpriteShapeByThePivot) {
         {"no sprite", true, {0, 0}, {0.5f, 0.5f}, rect},
         {"sprite without height", true, {100, 0}, {0.5f, 0.5f}, rect},
     };
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     auto& image = ui.GetScene().CreateObject("Icon").AddComponent<Engine::Image>();
     for (const AspectCase& c : cases) {
         image.SetPreserveAspect(c.preserve);
@@ -57,7 +57,7 @@ TEST(ImageTest, PreserveAspectFitsTheSpriteShapeByThePivot) {
 }
 
 TEST(ImageTest, GraphicsGetARectangleWhenCreated) {
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     Engine::SceneObject& object = ui.GetScene().CreateObject("Icon");
     auto& image = object.AddComponent<Engine::Image>();
     ASSERT_NE(image.GetRectTransform(), nullptr);

@@ -4,7 +4,7 @@
 
 namespace {
 
-using UITest::UIWorld;
+using TestSupport::UIWorld;
 
 constexpr float EPS = 0.01f;
 

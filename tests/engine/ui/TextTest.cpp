@@ -37,7 +37,7 @@ TEST(TextTest, DefaultMetricCountsCharactersAndLines) {
 
 TEST(TextTest, MeasuringFunctionCanBeReplacedUntilTheRuntimeEnds) {
     {
-        UITest::UIWorld ui;
+        TestSupport::UIWorld ui;
         auto& label = ui.GetScene().CreateObject("Label").AddComponent<Engine::Text>();
         label.SetText("abc");
         label.SetFontSize(10);
@@ -50,7 +50,7 @@ TEST(TextTest, MeasuringFunctionCanBeReplacedUntilTheRuntimeEnds) {
         EXPECT_NEAR(label.PreferredHeight(), 12.0f, 1e-4f);
         Engine::Text::SetMeasureFunction([](std::string_view, float) { return glm::vec2(1, 1); });
     }
-    UITest::UIWorld next;
+    TestSupport::UIWorld next;
     auto& label = next.GetScene().CreateObject("Label").AddComponent<Engine::Text>();
     label.SetText("abc");
     label.SetFontSize(10);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/platform/headless/HeadlessPlatform.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -10,23 +8,14 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "tests/support/HeadlessWorld.h"
 
 #include <string>
 
-namespace UITest {
+namespace TestSupport {
 
-/// A headless runtime with an open empty scene, and builders for canvases and elements.
-struct UIWorld {
-    Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime{platform};
-
-    UIWorld() {
-        runtime.Scenes().AddToBuild({"Test", {}, 0});
-        runtime.Scenes().OpenFirstScene();
-    }
-
-    Engine::Scene& GetScene() { return runtime.Scenes().ActiveScene(); }
-
+/// The headless world with builders for canvases and elements.
+struct UIWorld : TestSupport::HeadlessWorld {
     /// A root screen-space canvas with a scaler (1080 x 1920 reference) and a raycaster.
     Engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0, float match = 0.0f) {
         Engine::SceneObject& object = GetScene().CreateObject(name);
@@ -80,4 +69,4 @@ struct UIWorld {
     }
 };
 
-} // namespace UITest
+} // namespace TestSupport

@@ -5,14 +5,14 @@
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/StartPointBehaviour.h"
 #include "game/actors/TrailBehaviour.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 class Boat : public ::testing::Test {
 protected:

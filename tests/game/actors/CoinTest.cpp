@@ -2,7 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/actors/CollectableBehavior.h"
 #include "game/actors/IInteractable.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 #include "velora/pool/PoolManager.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 std::vector<CollectableBehavior*> Coins(LevelController& level) {
     std::vector<CollectableBehavior*> coins;

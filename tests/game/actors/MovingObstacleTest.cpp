@@ -2,7 +2,7 @@
 #include "engine/runtime/Log.h"
 #include "game/actors/MovingObstacleBehaviour.h"
 #include "game/actors/MovingObstaclePathRenderer.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 #include "velora/pool/PoolManager.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 MovingObstacleSave Linear(glm::vec3 start, glm::vec3 finish, bool looped = true, bool inverse = false) {
     MovingObstacleSave save;

@@ -5,14 +5,14 @@
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/WaitingTimerBehaviour.h"
 #include "game/levels/CharacterSavableItem.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 // One swimmer far from the boat's way, on a level of the given waiting duration; play has started.
 CharacterBehaviour& LoneSwimmer(GameWorld& world, float duration, float share) {

@@ -1,14 +1,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/actors/TrailBehaviour.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 std::vector<glm::vec3> Line(int count) {
     std::vector<glm::vec3> points;

@@ -6,7 +6,7 @@
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 #include "velora/currencies/CurrenciesController.h"
 #include "velora/currencies/Currency.h"
 #include "velora/save/SaveController.h"
@@ -20,7 +20,7 @@
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 enum class Outcome { Won, Lost, Playing };
 

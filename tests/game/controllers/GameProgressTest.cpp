@@ -1,6 +1,5 @@
-#include "content/scenes/CoreServices.h"
-#include "content/scenes/GameScene.h"
 #include "engine/audio/AudioSource.h"
+#include "content/scenes/GameRuntime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -28,18 +27,10 @@ using Velora::Tidewatch::GameController;
 using Velora::Tidewatch::LevelController;
 
 struct GameRun {
-    GameRun() : runtime(platform) {
-        runtime.Scenes().AddToBuild({"Game",
-                                     [](Engine::Scene& scene) {
-                                         Velora::Tidewatch::Content::StartCoreServices(scene);
-                                         Velora::Tidewatch::Content::BuildGameScene(scene);
-                                     },
-                                     0.0f});
-        runtime.Scenes().OpenFirstScene();
-        runtime.Tick(1.0f / 60.0f);
-    }
+    GameRun() { runtime.Tick(1.0f / 60.0f); }
     Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime;
+    Velora::Tidewatch::Content::GameRuntime game{platform};
+    Engine::Runtime& runtime = game.Runtime();
 };
 
 // Stores a level index the way a finished run does, for the next run to read.

@@ -1,7 +1,7 @@
 #include "engine/render/Animator.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/TrailBehaviour.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 #include "velora/currencies/CurrenciesController.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 // Play on a level of swimmers far from the boat's way, the boat sailing a long straight path.
 class Outcome : public ::testing::Test {

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/actors/TrailBehaviour.h"
 #include "game/ui/UIGame.h"
-#include "tests/game/support/GameWorld.h"
+#include "tests/support/GameWorld.h"
 #include "velora/ui/UIController.h"
 
 #include <cmath>
@@ -14,7 +14,7 @@
 namespace Velora::Tidewatch {
 namespace {
 
-using Testing::GameWorld;
+using TestSupport::GameWorld;
 
 const glm::vec3 START(0.0f, 0.0f, -7.0f);
 

@@ -1,6 +1,6 @@
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelJsonWriter.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/DecimalCommaLocale.h"
 
 #include <filesystem>
@@ -26,7 +26,7 @@ TEST(LevelDecimalCommaTest, ALevelReadsAndWritesAsInTheCLocale) {
     EXPECT_EQ(read.Value(), sample.Value());
     EXPECT_EQ(LevelFile::ToText(read.Value()), text);
 
-    Engine::Testing::TempDirectory temp;
+    TestSupport::TemporaryFolder temp;
     ASSERT_TRUE(LevelFile::Write(read.Value(), temp / "level.json").Ok());
     const Engine::Result<Level> back = LevelFile::Read(temp / "level.json");
     ASSERT_TRUE(back.Ok()) << back.Error();

@@ -1,6 +1,6 @@
 #include "game/levels/LevelFile.h"
-#include "tests/engine/storage/HostilePaths.h"
-#include "tests/engine/storage/TempDirectory.h"
+#include "tests/support/HostilePaths.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,15 +8,15 @@
 namespace Velora::Tidewatch {
 namespace {
 
-using Engine::Testing::HostilePath;
+using TestSupport::HostilePath;
 
 class LevelFileAtHostilePathTest : public ::testing::TestWithParam<HostilePath> {};
 
 TEST_P(LevelFileAtHostilePathTest, IsRefusedAtOnceNamingThePath) {
-    Engine::Testing::TempDirectory temp;
+    TestSupport::TemporaryFolder temp;
     const auto path = temp / "level01.json";
     GetParam().make(path);
-    Engine::Testing::FifoWatchdog watchdog(path);
+    TestSupport::FifoWatchdog watchdog(path);
     const Engine::Result<Level> level = LevelFile::Read(path);
     EXPECT_FALSE(watchdog.Finish()) << "reading waited on the level path";
     ASSERT_FALSE(level.Ok());
@@ -25,11 +25,11 @@ TEST_P(LevelFileAtHostilePathTest, IsRefusedAtOnceNamingThePath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LevelFileAtHostilePathTest,
-                         ::testing::ValuesIn(Engine::Testing::HostilePaths()),
-                         [](const auto& info) { return Engine::Testing::HostileName(info.param); });
+                         ::testing::ValuesIn(TestSupport::HostilePaths()),
+                         [](const auto& info) { return TestSupport::HostileName(info.param); });
 
 TEST(LevelFileSafeReadTest, AFileOfSeveralMegabytesIsRefusedUnparsed) {
-    Engine::Testing::TempDirectory temp;
+    TestSupport::TemporaryFolder temp;
     {
         std::ofstream out(temp / "huge.json", std::ios::binary);
         out << R"({"startPoint": [0, 0, 0], "padding": ")" << std::string(size_t{5} << 20, ' ') << "\"}";

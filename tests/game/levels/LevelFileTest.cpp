@@ -3,6 +3,7 @@
 #include "engine/storage/Result.h"
 #include "game/levels/LevelJsonReader.h"
 #include "game/levels/LevelJsonWriter.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -33,19 +34,8 @@ bool SameBits(float a, float b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("tidewatch-levels-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(path);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 TEST(LevelFileRoundTrip, EverySampleReadsBackIdenticalThroughTheWriter) {
-    TemporaryFolder folder;
+    const TestSupport::TemporaryFolder folder("levels");
     for (const char* name : SAMPLES) {
         const Engine::Result<Level> sample = LevelFile::Read(LEVELS_DIR / name);
         ASSERT_TRUE(sample.Ok()) << sample.Error();
@@ -53,12 +43,12 @@ TEST(LevelFileRoundTrip, EverySampleReadsBackIdenticalThroughTheWriter) {
         ASSERT_TRUE(fromText.Ok()) << fromText.Error();
         EXPECT_EQ(fromText.Value(), sample.Value()) << name;
 
-        const Engine::Result<size_t> written = LevelFile::Write(sample.Value(), folder.path / name);
+        const Engine::Result<size_t> written = LevelFile::Write(sample.Value(), folder.Path() / name);
         ASSERT_TRUE(written.Ok()) << written.Error();
-        const Engine::Result<Level> fromFile = LevelFile::Read(folder.path / name);
+        const Engine::Result<Level> fromFile = LevelFile::Read(folder.Path() / name);
         ASSERT_TRUE(fromFile.Ok()) << fromFile.Error();
         EXPECT_EQ(fromFile.Value(), sample.Value()) << name;
-        EXPECT_FALSE(std::filesystem::exists(folder.path / (std::string(name) + ".tmp")));
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / (std::string(name) + ".tmp")));
     }
 }
 

@@ -3,30 +3,21 @@
 #include "engine/storage/Result.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/TemplateRegistry.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace Velora::Tidewatch {
 namespace {
 
 const std::filesystem::path LEVELS_DIR = std::filesystem::path(TIDEWATCH_CONTENT_DIR) / "levels";
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("tidewatch-database-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(path);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-    }
-    std::filesystem::path path;
-};
+// A file with the given text.
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // A level file around a start point, with the one swimmer every level needs.
 std::string LevelAt(const char* startPoint) {
@@ -65,15 +56,17 @@ TEST(LevelsDatabaseFileRead, SampleDatabaseHoldsFiveLevelsInOrderAndOneEntryPerK
 }
 
 TEST(LevelsDatabaseFileRead, FailingLevelsAreLoggedAndLeftOut) {
-    TemporaryFolder folder;
-    folder.Write("good.json", LevelAt("[1, 0, 0]"));
-    folder.Write("bad.json", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": 0})");
-    std::ofstream(folder.path.parent_path() / "outside.json") << LevelAt("[2, 0, 0]");
+    // The levels folder sits inside the temporary one, so that a file outside it is still this test's own.
+    const TestSupport::TemporaryFolder root("database");
+    const std::filesystem::path levels = root / "levels";
+    std::filesystem::create_directories(levels);
+    WriteFile(levels / "good.json", LevelAt("[1, 0, 0]"));
+    WriteFile(levels / "bad.json", R"({"startPoint": [0, 0, 0], "maxWaitingDuration": 0})");
+    WriteFile(root / "outside.json", LevelAt("[2, 0, 0]"));
     Engine::LogCapture log;
     const Engine::Result<LevelsDatabase> database = LevelsDatabaseFile::Parse(
         R"({"levelsList": ["bad.json", "good.json", "../outside.json", "missing.json", "good.json"]})",
-        "db.json", folder.path);
-    std::filesystem::remove(folder.path.parent_path() / "outside.json");
+        "db.json", levels);
     ASSERT_TRUE(database.Ok()) << database.Error();
     ASSERT_EQ(database.Value().LevelsAmount(), 2);
     EXPECT_EQ(database.Value().GetLevelByIndex(0)->StartPoint().x, 1.0f);
@@ -86,14 +79,14 @@ TEST(LevelsDatabaseFileRead, FailingLevelsAreLoggedAndLeftOut) {
 }
 
 TEST(LevelsDatabaseFileRead, UnknownTemplateNameIsLoggedAndLeavesTheEntryWithoutBuilder) {
-    TemporaryFolder folder;
-    folder.Write("one.json", LevelAt("[0, 0, 0]"));
+    const TestSupport::TemporaryFolder folder("database");
+    WriteFile(folder / "one.json", LevelAt("[0, 0, 0]"));
     TemplateRegistry templates;
     templates.Add(Named("Coin"));
     Engine::LogCapture log;
     const Engine::Result<LevelsDatabase> database = LevelsDatabaseFile::Parse(
         R"({"levelsList": ["one.json"], "items": [{"item": "Coin", "template": "Coin"}, {"item": "Rock", "template": "Boulder"}, {"item": "Character"}]})",
-        "db.json", folder.path, &templates);
+        "db.json", folder.Path(), &templates);
     ASSERT_TRUE(database.Ok()) << database.Error();
     EXPECT_TRUE(database.Value().GetItem(Item::Coin)->Template().IsSet());
     EXPECT_FALSE(database.Value().GetItem(Item::Rock)->Template().IsSet());
@@ -105,9 +98,9 @@ TEST(LevelsDatabaseFileRead, UnknownTemplateNameIsLoggedAndLeavesTheEntryWithout
 }
 
 TEST(LevelsDatabaseFileRejects, BadDatabaseNamesTheFileAndTheField) {
-    TemporaryFolder folder;
-    folder.Write("one.json", LevelAt("[0, 0, 0]"));
-    folder.Write("broken.json", R"({"startPoint": )");
+    const TestSupport::TemporaryFolder folder("database");
+    WriteFile(folder / "one.json", LevelAt("[0, 0, 0]"));
+    WriteFile(folder / "broken.json", R"({"startPoint": )");
     struct Case {
         const char* what;
         const char* document;
@@ -135,7 +128,7 @@ TEST(LevelsDatabaseFileRejects, BadDatabaseNamesTheFileAndTheField) {
     for (const Case& c : cases) {
         Engine::LogCapture log;
         const Engine::Result<LevelsDatabase> database =
-            LevelsDatabaseFile::Parse(c.document, "db.json", folder.path);
+            LevelsDatabaseFile::Parse(c.document, "db.json", folder.Path());
         ASSERT_FALSE(database.Ok()) << c.what;
         EXPECT_EQ(database.Error().rfind("[Levels]: db.json: ", 0), 0u) << c.what << ": " << database.Error();
         EXPECT_NE(database.Error().find(c.field), std::string::npos) << c.what << ": " << database.Error();

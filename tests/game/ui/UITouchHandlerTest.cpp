@@ -8,7 +8,7 @@ namespace Velora::Tidewatch {
 namespace {
 
 TEST(UITouchHandler, LogsEachTouchAndTracksThePress) {
-    UITest::UIWorld ui;
+    TestSupport::UIWorld ui;
     Engine::Canvas& canvas = ui.MakeCanvas("Canvas");
     Engine::Image& area = ui.MakeImage("Area", canvas, {100.0f, 100.0f}, {400.0f, 400.0f});
     auto& handler = area.GetSceneObject().AddComponent<UITouchHandler>();

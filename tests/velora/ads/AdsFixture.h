@@ -5,8 +5,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
-#include "tests/engine/storage/TempDirectory.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/HeadlessWorld.h"
 #include "velora/ads/AdDummyController.h"
 #include "velora/ads/AdDummyHandler.h"
 #include "velora/ads/AdMobHandler.h"
@@ -120,11 +120,11 @@ protected:
     }
 
     Engine::LogCapture logs;
-    Engine::Testing::TempDirectory temp;
+    TestSupport::TemporaryFolder temp;
     std::filesystem::path prefsFile = temp / "prefs.json";
     std::shared_ptr<Velora::AdsSettings> settings = std::make_shared<Velora::AdsSettings>();
     Velora::AdsManagerInitModule module;
-    std::optional<TestSupport::TestRuntime> runtime;
+    std::optional<TestSupport::HeadlessWorld> runtime;
 };
 
 } // namespace AdsTesting

@@ -7,13 +7,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/TemporaryDataDirectory.h"
 #include "velora/audio/AudioControllerInitModule.h"
 #include "velora/init/Initialiser.h"
 #include "velora/prefs/PrefsSettings.h"
 #include "velora/tween/Tween.h"
 #include "velora/vibration/Vibration.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,12 +30,6 @@ std::shared_ptr<const Engine::AudioClip> Clip(const char* name, float seconds) {
 class AudioControllerTest : public ::testing::Test {
 protected:
     AudioControllerTest() {
-        // The process id keeps test processes run side by side apart: under ASan they get the same addresses.
-        dataDir =
-            std::filesystem::temp_directory_path() / ("tidewatch-audio-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(dataDir);
-        Engine::DataDirectory::SetOverride(dataDir);
         Engine::PreferenceStore::Open();
         runtime.Scenes().AddToBuild({"Loading", {}, 0});
         runtime.Scenes().OpenFirstScene();
@@ -48,12 +42,6 @@ protected:
         settings->sounds.saved = Clip("saved", 0.3f);
         settings->music.gameMusic = Clip("music", 2.0f);
     }
-    ~AudioControllerTest() override {
-        Engine::PreferenceStore::Close();
-        Engine::DataDirectory::ClearOverride();
-        std::filesystem::remove_all(dataDir);
-    }
-
     void StartAudio(bool playMusic = false) {
         module = std::make_unique<Velora::AudioControllerInitModule>(settings, playMusic);
         module->CreateComponent(*initialiser);
@@ -66,7 +54,7 @@ protected:
         return out;
     }
 
-    std::filesystem::path dataDir;
+    TestSupport::TemporaryDataDirectory dataDirectory;
     Engine::LogCapture logs;
     std::shared_ptr<Velora::PrefsSettings> prefs = std::make_shared<Velora::PrefsSettings>(true, 1.0f);
     std::shared_ptr<Velora::AudioSettings> settings = std::make_shared<Velora::AudioSettings>();

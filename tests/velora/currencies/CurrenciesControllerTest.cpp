@@ -2,6 +2,7 @@
 
 #include "engine/storage/ArchiveReader.h"
 #include "engine/storage/AtomicFile.h"
+#include "tests/support/PrintFields.h"
 #include "velora/save/GlobalSave.h"
 #include "velora/save/NameHash.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-using CurrencyTesting::CurrenciesFixture;
+using TestSupport::CurrenciesFixture;
 using Velora::CurrenciesController;
 using Velora::CurrencyType;
 using Velora::SaveController;
@@ -42,6 +43,11 @@ struct ChangeCase {
     int32_t balance;
     int32_t difference;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "start", c.start, "amount", c.amount, "balance", c.balance,
+                             "difference", c.difference);
+}
 
 class BalanceChangeTest : public CurrenciesControllerTest,
                           public ::testing::WithParamInterface<ChangeCase> {};

@@ -2,8 +2,8 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/storage/DataDirectory.h"
-#include "tests/engine/storage/TempDirectory.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/TemporaryFolder.h"
 #include "velora/currencies/CurrenciesController.h"
 #include "velora/currencies/CurrenciesDatabase.h"
 #include "velora/currencies/Currency.h"
@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace CurrencyTesting {
+namespace TestSupport {
 
 /// A headless runtime on a temporary data directory with the tween runner, a pool manager and the save
 /// controller loaded; the currencies controller is created by Start.
@@ -58,8 +58,8 @@ protected:
     }
 
     Engine::LogCapture logs;
-    Engine::Testing::TempDirectory temp;
-    std::optional<TestSupport::TestRuntime> runtime;
+    TestSupport::TemporaryFolder temp;
+    std::optional<TestSupport::HeadlessWorld> runtime;
 
 private:
     void Boot() {
@@ -71,4 +71,4 @@ private:
     }
 };
 
-} // namespace CurrencyTesting
+} // namespace TestSupport

@@ -1,4 +1,5 @@
 #include "velora/currencies/CurrenciesHelper.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -10,6 +11,10 @@ struct FormatCase {
     int32_t value;
     std::string expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "value", c.value, "expected", c.expected);
+}
 
 class FormatTable : public ::testing::TestWithParam<FormatCase> {};
 

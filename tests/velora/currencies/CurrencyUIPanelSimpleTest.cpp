@@ -7,7 +7,7 @@
 
 namespace {
 
-using CurrencyTesting::CurrenciesFixture;
+using TestSupport::CurrenciesFixture;
 using Velora::CurrenciesController;
 using Velora::CurrencyType;
 using Velora::CurrencyUIPanelSimple;

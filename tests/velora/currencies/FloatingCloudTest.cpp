@@ -16,7 +16,7 @@
 
 namespace {
 
-using CurrencyTesting::CurrenciesFixture;
+using TestSupport::CurrenciesFixture;
 using Velora::FloatingCloud;
 
 constexpr float FRAME = 1.0f / 60.0f;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/velora/pool/Marker.h"
 #include "velora/pool/PoolManager.h"
 
@@ -16,22 +15,14 @@
 namespace Velora::PoolTesting {
 
 /// A headless runtime with one open scene; the pool manager is added by the tests that want one.
-class PoolFixture : public ::testing::Test {
+class PoolFixture : public ::testing::Test, protected TestSupport::HeadlessWorld {
 protected:
-    PoolFixture() {
-        runtime.Scenes().AddToBuild({"Test", {}, 0});
-        runtime.Scenes().OpenFirstScene();
-    }
-
     Engine::Scene& ActiveScene() { return runtime.Scenes().ActiveScene(); }
     PoolManager& AddManager(const std::vector<PoolSettings>& authored = {}) {
         return ActiveScene().CreateObject("Pool Manager").AddComponent<PoolManager>(authored);
     }
     /// Ends the frame, so destruction takes effect.
     void EndFrame() { runtime.Tick(1.0f / 60.0f); }
-
-    Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime{platform};
 };
 
 } // namespace Velora::PoolTesting

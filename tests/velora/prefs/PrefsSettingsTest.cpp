@@ -1,8 +1,9 @@
 #include "velora/prefs/PrefsSettings.h"
 
 #include "engine/storage/PreferenceStore.h"
-#include "tests/engine/storage/TempDirectory.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/PrintFields.h"
+#include "tests/support/TemporaryFolder.h"
 #include "velora/init/Initialiser.h"
 #include "velora/prefs/PrefsInitModule.h"
 
@@ -25,9 +26,9 @@ protected:
     void SetUp() override { PreferenceStore::Open(file); }
     void TearDown() override { PreferenceStore::Close(); }
 
-    Engine::Testing::TempDirectory temp;
+    TestSupport::TemporaryFolder temp;
     std::filesystem::path file = temp / "prefs.json";
-    std::optional<TestSupport::TestRuntime> runtime{std::in_place};
+    std::optional<TestSupport::HeadlessWorld> runtime{std::in_place};
 };
 
 TEST_F(PrefsSettingsTest, StoreKeysAreThePrefixedKeyNames) {
@@ -54,6 +55,11 @@ struct StoredBoolCase {
     bool defaultValue;
     bool expected;
 };
+
+void PrintTo(const StoredBoolCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "stored", c.stored, "defaultValue", c.defaultValue, "expected",
+                             c.expected);
+}
 
 class StoredVibrationTest : public PrefsSettingsTest, public ::testing::WithParamInterface<StoredBoolCase> {};
 
@@ -108,6 +114,10 @@ struct WrongTypeCase {
     const char* name;
     std::function<void()> access;
 };
+
+void PrintTo(const WrongTypeCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name);
+}
 
 class WrongTypeTest : public PrefsSettingsTest, public ::testing::WithParamInterface<WrongTypeCase> {};
 

@@ -1,4 +1,5 @@
 #include "velora/save/NameHash.h"
+#include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
@@ -11,6 +12,10 @@ struct HashCase {
     std::string_view name;
     int32_t expected;
 };
+
+void PrintTo(const HashCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "expected", c.expected);
+}
 
 class NameHashTable : public ::testing::TestWithParam<HashCase> {};
 

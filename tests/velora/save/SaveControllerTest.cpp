@@ -1,4 +1,4 @@
-#include "SaveFixture.h"
+#include "tests/velora/save/SaveFixture.h"
 
 #include "velora/save/SaveController.h"
 #include "velora/save/SimpleIntSave.h"
@@ -6,8 +6,8 @@
 
 namespace {
 
-using SaveTesting::SaveArchive;
-using SaveTesting::SaveFixture;
+using TestSupport::SaveArchive;
+using TestSupport::SaveFixture;
 using Velora::SaveController;
 using Velora::SimpleIntSave;
 using Velora::SimpleStringSave;

@@ -1,4 +1,4 @@
-#include "SaveFixture.h"
+#include "tests/velora/save/SaveFixture.h"
 
 #include "tests/support/DecimalCommaLocale.h"
 #include "velora/save/SaveController.h"
@@ -6,7 +6,7 @@
 
 namespace {
 
-using SaveTesting::SaveFixture;
+using TestSupport::SaveFixture;
 using Velora::SaveController;
 using Velora::SimpleFloatSave;
 

@@ -1,7 +1,8 @@
-#include "SaveFixture.h"
+#include "tests/velora/save/SaveFixture.h"
 
-#include "tests/engine/storage/HostilePaths.h"
+#include "tests/support/HostilePaths.h"
 #include "velora/save/BaseSaveWrapper.h"
+#include "tests/support/PrintFields.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/Serializer.h"
 #include "velora/save/SimpleBoolSave.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-using SaveTesting::SaveArchive;
-using SaveTesting::SaveFixture;
+using TestSupport::SaveArchive;
+using TestSupport::SaveFixture;
 using Velora::SaveController;
 using Velora::SimpleBoolSave;
 using Velora::SimpleIntSave;
@@ -171,6 +172,10 @@ struct DamageCase {
     std::function<std::string(std::string)> damage;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name);
+}
+
 class DamagedFileTest : public SaveFileTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedFileTest, IsKeptAsideAndAFreshRecordIsUsed) {
@@ -216,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{
                           "AnotherRecord",
                           [](std::string) {
-                              const auto bytes = SaveTesting::SaveArchive({{"Level Number", "{}"}}, "Level");
+                              const auto bytes = TestSupport::SaveArchive({{"Level Number", "{}"}}, "Level");
                               return std::string(bytes.begin(), bytes.end());
                           }},
                       DamageCase{"SlotWithoutText",
@@ -285,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       std::filesystem::create_directory(p);
                                       std::ofstream(p / "inside") << "x";
                                   }},
-                      OldCopyCase{"Fifo", Engine::Testing::MakeFifo}),
+                      OldCopyCase{"Fifo", TestSupport::MakeFifo}),
     [](const ::testing::TestParamInfo<OldCopyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFileTest, TemporaryFilesOfKilledWritesAreRemovedOnTheNextStart) {

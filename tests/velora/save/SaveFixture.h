@@ -5,8 +5,8 @@
 #include "engine/storage/ArchiveWriter.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataDirectory.h"
-#include "tests/engine/storage/TempDirectory.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/TemporaryFolder.h"
 #include "velora/save/GlobalSave.h"
 #include "velora/save/NameHash.h"
 
@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace SaveTesting {
+namespace TestSupport {
 
 /// One slot of a hand-made save file: a unique name and its JSON text.
 struct Slot {
@@ -110,8 +110,8 @@ protected:
     }
 
     Engine::LogCapture logs;
-    Engine::Testing::TempDirectory temp;
-    std::optional<TestSupport::TestRuntime> runtime;
+    TestSupport::TemporaryFolder temp;
+    std::optional<TestSupport::HeadlessWorld> runtime;
 };
 
-} // namespace SaveTesting
+} // namespace TestSupport

@@ -1,7 +1,7 @@
-#include "SaveFixture.h"
+#include "tests/velora/save/SaveFixture.h"
 
-#include "tests/engine/storage/HostilePaths.h"
-#include "tests/engine/storage/SmallFileSystem.h"
+#include "tests/support/HostilePaths.h"
+#include "tests/support/SmallFileSystem.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/SimpleIntSave.h"
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using Engine::Testing::HostilePath;
-using SaveTesting::SaveFixture;
+using TestSupport::HostilePath;
+using TestSupport::SaveFixture;
 using Velora::SaveController;
 using Velora::SimpleIntSave;
 
@@ -46,7 +46,7 @@ TEST_P(SaveAtHostilePathTest, IsRefusedClearlyWithoutWaitingAndTheGameGoesOn) {
     hostile.make(SaveFile());
     const auto kind = std::filesystem::symlink_status(SaveFile()).type();
 
-    Engine::Testing::FifoWatchdog watchdog(SaveFile());
+    TestSupport::FifoWatchdog watchdog(SaveFile());
     SaveController::Initialise(false, false, -1.0f);
     EXPECT_FALSE(watchdog.Finish()) << "loading waited on the save path";
 
@@ -71,11 +71,11 @@ TEST_P(SaveAtHostilePathTest, IsRefusedClearlyWithoutWaitingAndTheGameGoesOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SaveAtHostilePathTest, ::testing::ValuesIn(Engine::Testing::HostilePaths()),
-                         [](const auto& info) { return Engine::Testing::HostileName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveAtHostilePathTest, ::testing::ValuesIn(TestSupport::HostilePaths()),
+                         [](const auto& info) { return TestSupport::HostileName(info.param); });
 
 TEST_F(SaveHostilePathTest, AFullDiskFailsTheSaveClearlyAndKeepsTheLastGoodOne) {
-    Engine::Testing::SmallFileSystem disk(temp / "disk", 256 * 1024);
+    TestSupport::SmallFileSystem disk(temp / "disk", 256 * 1024);
     if (!disk.Mounted())
         GTEST_SKIP() << "no right to mount a small file system here";
     Engine::DataDirectory::SetOverride(temp / "disk");
@@ -109,7 +109,7 @@ TEST_F(SaveHostilePathTest, AFullDiskFailsTheSaveClearlyAndKeepsTheLastGoodOne) 
 }
 
 TEST_F(SaveHostilePathTest, AReadOnlyFolderFailsTheSaveClearlyAndKeepsTheLastGoodOne) {
-    Engine::Testing::SmallFileSystem disk(temp / "disk", 256 * 1024);
+    TestSupport::SmallFileSystem disk(temp / "disk", 256 * 1024);
     const bool root = ::geteuid() == 0;
     if (root && !disk.Mounted())
         GTEST_SKIP() << "root ignores folder permissions and may not mount here";

@@ -1,4 +1,4 @@
-#include "SaveFixture.h"
+#include "tests/velora/save/SaveFixture.h"
 
 #include "velora/save/SaveController.h"
 #include "velora/save/SimpleIntSave.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using SaveTesting::SaveFixture;
+using TestSupport::SaveFixture;
 using Velora::SaveController;
 using Velora::SimpleIntSave;
 

@@ -1,4 +1,5 @@
 #include "engine/storage/JsonReader.h"
+#include "tests/support/PrintFields.h"
 #include "velora/save/SimpleBoolSave.h"
 #include "velora/save/SimpleFloatSave.h"
 #include "velora/save/SimpleIntSave.h"
@@ -22,6 +23,10 @@ struct JsonCase {
     std::function<std::unique_ptr<ISaveObject>()> make;
     std::string json;
 };
+
+void PrintTo(const JsonCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "json", c.json);
+}
 
 template <class T, class V> std::function<std::unique_ptr<ISaveObject>()> With(V value) {
     return [value] {

@@ -1,4 +1,4 @@
-#include "SaveFixture.h"
+#include "tests/velora/save/SaveFixture.h"
 
 #include "engine/runtime/Time.h"
 #include "velora/save/BaseSaveWrapper.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using SaveTesting::SaveFixture;
+using TestSupport::SaveFixture;
 using Velora::GlobalSave;
 using Velora::SaveController;
 using Velora::SimpleIntSave;

@@ -1,11 +1,11 @@
-#include "SaveFixture.h"
+#include "tests/velora/save/SaveFixture.h"
 
 #include "velora/save/Serializer.h"
 #include "velora/save/SimpleIntSave.h"
 
 namespace {
 
-using SaveTesting::SaveFixture;
+using TestSupport::SaveFixture;
 using Velora::GlobalSave;
 using Velora::Serializer;
 using Type = Velora::Serializer::SerializeType;

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/HeadlessWorld.h"
 #include "velora/tween/Tween.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
-namespace TweenTesting {
+namespace TestSupport {
 
 /// A headless runtime with the tween runner on its own object, initialised with the default capacities.
-class TweenFixture : public ::testing::Test {
+class TweenFixture : public ::testing::Test, protected TestSupport::HeadlessWorld {
 protected:
     TweenFixture() {
-        runtime.Scenes().AddToBuild({"Test", {}, 0});
-        runtime.Scenes().OpenFirstScene();
         runner = &runtime.Scenes().ActiveScene().CreateObject("Tween").AddComponent<Velora::Tween>();
         Velora::Tween::Initialise(300, 30, 0, false);
     }
@@ -30,9 +27,7 @@ protected:
     void Ticks(int count, float seconds = 0.25f) { runtime.Run(count, seconds); }
 
     Engine::LogCapture logs;
-    Engine::HeadlessPlatform platform;
-    Engine::Runtime runtime{platform};
     Velora::Tween* runner = nullptr;
 };
 
-} // namespace TweenTesting
+} // namespace TestSupport

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace UITesting {
+namespace TestSupport {
 
 using GameHud = ProbePage<0>;
 using MenuPage = ProbePage<1>;
@@ -72,4 +72,4 @@ protected:
     SlowerPage* slower = nullptr;
 };
 
-} // namespace UITesting
+} // namespace TestSupport

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace UITesting {
+namespace TestSupport {
 
 /// A page that counts what the page manager asks of it and reports itself opened and closed at once,
 /// or after its delays. Each N is a page type of its own.
@@ -52,4 +52,4 @@ private:
     }
 };
 
-} // namespace UITesting
+} // namespace TestSupport

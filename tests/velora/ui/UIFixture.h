@@ -2,13 +2,13 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 #include "velora/tween/Tween.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
-namespace UITesting {
+namespace TestSupport {
 
 /// The shared headless runtime with the tween runner on its own object.
 class UIFixture : public ::testing::Test {
@@ -30,7 +30,7 @@ protected:
     void Frames(int count, float seconds) { test.Frames(count, seconds); }
 
     Engine::LogCapture logs;
-    TestSupport::TestRuntime test;
+    TestSupport::HeadlessWorld test;
 };
 
-} // namespace UITesting
+} // namespace TestSupport

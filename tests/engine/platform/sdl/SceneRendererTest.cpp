@@ -1,0 +1,300 @@
+#include "engine/platform/sdl/gles2/SceneRenderer.h"
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/runtime/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/platform/sdl/SceneWorld.h"
+#include "tests/support/PrintFields.h"
+
+#include <optional>
+
+namespace {
+
+using Engine::Color;
+using TestSupport::IsGreen;
+using TestSupport::IsRed;
+using TestSupport::IsSea;
+using TestSupport::IsWhitish;
+
+constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color GREEN{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+
+class SceneRendering : public TestSupport::SceneWorld {};
+
+struct MeshColourCase {
+    const char* label;
+    Color vertex;
+    std::optional<Color> material;
+    std::optional<Color> override;
+    bool active;
+    bool (*expect)(const std::array<int, 3>&);
+};
+
+void PrintTo(const MeshColourCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "vertex", c.vertex, "material", c.material, "override",
+                             c.override, "active", c.active);
+}
+
+class MeshColour : public TestSupport::SceneWorld, public ::testing::WithParamInterface<MeshColourCase> {};
+
+TEST_P(MeshColour, VertexColourTimesTheRenderersColour) {
+    const MeshColourCase& c = GetParam();
+    Engine::SceneObject& object = Create("Square");
+    auto& mesh = object.AddComponent<Engine::MeshRenderer>(Square(c.vertex), nullptr);
+    if (c.material)
+        mesh.SetSharedMaterial(std::make_shared<Engine::Material>("Paint", *c.material));
+    if (c.override)
+        mesh.SetColorOverride("_Color", *c.override);
+    object.SetActive(c.active);
+    Frame();
+    EXPECT_TRUE(c.expect(PixelAt({0, 0, 0}))) << c.label;
+    EXPECT_TRUE(IsSea(PixelAt({3, 0, 3}))) << c.label << ": the sea around it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MeshColour,
+    ::testing::Values(
+        MeshColourCase{"vertex colour alone", RED, std::nullopt, std::nullopt, true, IsRed},
+        MeshColourCase{"white vertices take the material", WHITE, GREEN, std::nullopt, true, IsGreen},
+        MeshColourCase{"the override wins over the material", WHITE, GREEN, RED, true, IsRed},
+        MeshColourCase{"a tint multiplies the vertex colour", RED, GREEN, std::nullopt, true,
+                       [](const std::array<int, 3>& p) { return p[0] < 60 && p[1] < 60; }},
+        MeshColourCase{"an inactive object is not drawn", RED, std::nullopt, std::nullopt, false, IsSea}));
+
+TEST_F(SceneRendering, AChangedMeshIsUploadedAgain) {
+    auto square = Square(RED);
+    Create("Square").AddComponent<Engine::MeshRenderer>(square, nullptr);
+    Frame();
+    ASSERT_TRUE(IsRed(PixelAt({0, 0, 0})));
+    square->SetColors({GREEN, GREEN, GREEN, GREEN});
+    Frame();
+    EXPECT_TRUE(IsGreen(PixelAt({0, 0, 0})));
+    EXPECT_EQ(renderer.Stats().cachedMeshes, 1u);
+}
+
+TEST_F(SceneRendering, BrokenMeshesAreSkippedWithOneWarning) {
+    auto broken = std::make_shared<Engine::Mesh>("Broken");
+    broken->SetPositions({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}});
+    broken->SetIndices({0, 1, 7});
+    Create("Broken").AddComponent<Engine::MeshRenderer>(broken, nullptr);
+    Engine::LogCapture log(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(log.Count("broken geometry", Engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(renderer.Stats().meshes, 0);
+}
+
+TEST_F(SceneRendering, TransparentMeshesBlendOverWhatIsBehind) {
+    Create("Below").AddComponent<Engine::MeshRenderer>(Square(RED), nullptr);
+    Engine::SceneObject& above = Create("Above");
+    above.GetTransform().SetPosition({0, 1, 0});
+    auto glass =
+        std::make_shared<Engine::Material>("Glass", Color(0, 1, 0, 0.5f), Engine::BlendMode::Transparent);
+    above.AddComponent<Engine::MeshRenderer>(Square(WHITE), glass);
+    Frame();
+    const auto p = PixelAt({0, 0, 0});
+    EXPECT_GT(p[0], 80) << "red shows through";
+    EXPECT_GT(p[1], 80) << "green lies over it";
+    EXPECT_EQ(renderer.Stats().transparentMeshes, 1);
+}
+
+TEST_F(SceneRendering, TrailsAreSoftRibbonsAndTheirAlphaFadesThem) {
+    Engine::SceneObject& main = Create("Trail");
+    auto& trail = main.AddComponent<Engine::TrailRenderer>();
+    trail.SetEmitting(false);
+    trail.SetWidth(0.6f, 0.6f);
+    trail.AddPositions(std::vector<glm::vec3>{{-4, 0, -2}, {4, 0, -2}});
+    Engine::SceneObject& copy = Create("Faint");
+    auto& faint = copy.AddComponent<Engine::TrailRenderer>();
+    faint.SetEmitting(false);
+    faint.SetWidth(0.6f, 0.6f);
+    faint.SetSharedMaterial(std::make_shared<Engine::Material>("Faint", Color(1, 1, 1, 0.25f)));
+    faint.AddPositions(std::vector<glm::vec3>{{-4, 0, 2}, {4, 0, 2}});
+    Frame();
+    const auto solid = PixelAt({0, 0, -2});
+    const auto light = PixelAt({0, 0, 2});
+    const auto sea = PixelAt({0, 0, 0});
+    EXPECT_TRUE(IsWhitish(solid));
+    EXPECT_GT(light[0], sea[0] + 25) << "the faint copy still shows";
+    EXPECT_LT(light[0], solid[0] - 60) << "but far less than the main trail";
+    EXPECT_EQ(renderer.Stats().ribbons, 2);
+}
+
+TEST_F(SceneRendering, DashedRoutesLeaveGapsAndLoopsClose) {
+    Engine::SceneObject& object = Create("Route");
+    auto& line = object.AddComponent<Engine::LineRenderer>();
+    line.SetWidth(0.4f, 0.4f);
+    line.SetDashed(true);
+    line.SetDashPattern(1.0f, 1.0f);
+    line.SetLoop(true);
+    line.SetPositions(std::vector<glm::vec3>{{-4, 0, 0}, {4, 0, 0}, {4, 0, 3}});
+    Frame();
+    EXPECT_TRUE(IsWhitish(PixelAt({-3.5f, 0, 0}))) << "first dash";
+    EXPECT_TRUE(IsSea(PixelAt({-2.5f, 0, 0}))) << "first gap";
+    EXPECT_TRUE(IsWhitish(PixelAt({-1.5f, 0, 0}))) << "second dash";
+    // The closing leg from (4, 3) back to (-4, 0) is drawn too: its middle lies near (0, 1.5).
+    int inked = 0;
+    for (float t = 0.05f; t < 1.0f; t += 0.05f)
+        inked += IsWhitish(PixelAt(glm::mix(glm::vec3(4, 0, 3), glm::vec3(-4, 0, 0), t))) ? 1 : 0;
+    EXPECT_GT(inked, 5);
+}
+
+TEST_F(SceneRendering, LocalSpaceLinesFollowTheirObject) {
+    Engine::SceneObject& object = Create("Route");
+    object.GetTransform().SetPosition({2, 0, 2});
+    auto& line = object.AddComponent<Engine::LineRenderer>();
+    line.SetUseWorldSpace(false);
+    line.SetWidth(0.5f, 0.5f);
+    line.SetPositions(std::vector<glm::vec3>{{-1, 0, 0}, {1, 0, 0}});
+    Frame();
+    EXPECT_TRUE(IsWhitish(PixelAt({2, 0, 2})));
+    EXPECT_TRUE(IsSea(PixelAt({0, 0, 0})));
+}
+
+TEST_F(SceneRendering, SpritesLieOnTheWaterUnderMeshes) {
+    Engine::SceneObject& marker = Create("Marker");
+    marker.GetTransform().SetPosition({0, 0.02f, 0});
+    marker.GetTransform().SetRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
+    auto& disc = marker.AddComponent<Engine::SpriteRenderer>("Disc", glm::vec2(3.0f, 3.0f));
+    disc.SetColor(GREEN);
+    Engine::SceneObject& rock = Create("Rock");
+    rock.GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+    rock.AddComponent<Engine::MeshRenderer>(Square(RED, 1.0f), nullptr);
+    Frame();
+    EXPECT_TRUE(IsRed(PixelAt({0, 0.5f, 0}))) << "the mesh covers the sprite";
+    EXPECT_TRUE(IsGreen(PixelAt({1.0f, 0, 0})));
+    EXPECT_TRUE(IsSea(PixelAt({1.3f, 0, 1.3f}))) << "a disc, not a square";
+    EXPECT_EQ(renderer.Stats().waterSprites, 1);
+}
+
+TEST_F(SceneRendering, UnknownSpriteNamesDrawARectangleAndWarnOnce) {
+    Engine::SceneObject& marker = Create("Marker");
+    marker.GetTransform().SetRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
+    marker.AddComponent<Engine::SpriteRenderer>("NoSuchPicture", glm::vec2(2.0f, 2.0f)).SetColor(RED);
+    Engine::LogCapture log(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(log.Count("NoSuchPicture", Engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(IsRed(PixelAt({0.9f, 0, 0.9f})));
+}
+
+TEST_F(SceneRendering, ParticlesShowAsDiscsWhereTheyAre) {
+    Engine::SceneObject& object = Create("Sparkle");
+    object.GetTransform().SetPosition({2, 0.5f, 0});
+    Engine::ParticleSettings settings;
+    settings.playOnAwake = false;
+    settings.startSpeed = 0.0f;
+    settings.startSize = 1.2f;
+    settings.startLifetime = 10.0f;
+    settings.startColor = RED;
+    auto& system = object.AddComponent<Engine::ParticleSystem>(settings);
+    system.Emit(1);
+    Frame();
+    EXPECT_TRUE(IsRed(PixelAt({2, 0.5f, 0})));
+    EXPECT_TRUE(IsSea(PixelAt({0, 0, 0})));
+    EXPECT_EQ(renderer.Stats().particles, 1);
+}
+
+// A world-space canvas one unit across above the origin, facing the camera, holding one image.
+Engine::Image& WorldImage(Engine::SceneObject& canvasObject) {
+    canvasObject.GetTransform().SetPosition({0, 1, 0});
+    canvasObject.GetTransform().SetRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
+    canvasObject.GetTransform().SetLocalScale(glm::vec3(0.01f));
+    canvasObject.AddComponent<Engine::Canvas>().SetRenderMode(Engine::Canvas::Mode::WorldSpace);
+    Engine::RectTransform::Of(canvasObject).SetSizeDelta({200, 200});
+    return canvasObject.AddComponent<Engine::Image>();
+}
+
+TEST_F(SceneRendering, CountdownRingsSweepTheirFillInTheWorld) {
+    Engine::SceneObject& ring = Create("Ring");
+    Engine::Image& image = WorldImage(ring);
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->proceduralId = "Disc";
+    image.SetSprite(sprite);
+    image.SetColor(GREEN);
+    image.SetType(Engine::Image::Type::Filled);
+    image.SetFillMethod(Engine::Image::FillMethod::Radial360);
+    image.SetFillOrigin(Engine::Image::Origin360::Top);
+    image.SetFillAmount(0.25f);
+    Frame();
+    EXPECT_TRUE(IsGreen(PixelAt({0.5f, 1, 0.5f}))) << "the quarter clockwise from the top";
+    EXPECT_TRUE(IsSea(PixelAt({-0.5f, 1, 0.5f})));
+    EXPECT_TRUE(IsSea(PixelAt({0.5f, 1, -0.5f})));
+    EXPECT_EQ(renderer.Stats().worldImages, 1);
+}
+
+class ScreenCanvas : public TestSupport::SceneWorld {
+protected:
+    Engine::SceneObject& Root() {
+        Engine::SceneObject& object = Create("Canvas");
+        Engine::RectTransform::Of(object);
+        object.AddComponent<Engine::Canvas>();
+        return object;
+    }
+    Engine::SceneObject& Element(Engine::SceneObject& parent, glm::vec2 position, glm::vec2 size) {
+        Engine::SceneObject& object = Create("Element", &parent);
+        auto& rect = Engine::RectTransform::Of(object);
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(position);
+        return object;
+    }
+};
+
+TEST_F(ScreenCanvas, ImagesDrawInOrderWithGroupAlpha) {
+    Engine::SceneObject& root = Root();
+    Element(root, {10, 10}, {60, 60}).AddComponent<Engine::Image>().SetColor(RED);
+    Element(root, {40, 10}, {60, 60}).AddComponent<Engine::Image>().SetColor(GREEN);
+    Engine::SceneObject& faded = Element(root, {10, 90}, {60, 60});
+    faded.AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    faded.AddComponent<Engine::Image>().SetColor(WHITE);
+    Frame();
+    EXPECT_TRUE(IsRed(PixelAtScreen({20, 40})));
+    EXPECT_TRUE(IsGreen(PixelAtScreen({60, 40}))) << "the later sibling is on top";
+    const auto half = PixelAtScreen({40, 120});
+    EXPECT_GT(half[0], 100);
+    EXPECT_LT(half[0], 200);
+    EXPECT_EQ(renderer.Stats().screenImages, 3);
+}
+
+TEST_F(ScreenCanvas, TextUsesTheFontsMetricsAndInksItsBox) {
+    if (!renderer.Passes().Font())
+        GTEST_SKIP() << "no font installed";
+    renderer.UseFontMetricsForText();
+    Engine::SceneObject& root = Root();
+    Engine::SceneObject& label = Element(root, {0, 60}, {160, 40});
+    auto& text = label.AddComponent<Engine::Text>();
+    text.SetText("WWW");
+    text.SetFontSize(32.0f);
+    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(text.PreferredSize(), renderer.Passes().Font()->MeasureString("WWW", 32.0f));
+    EXPECT_NE(text.PreferredSize(), Engine::Text::DefaultMeasure("WWW", 32.0f));
+    Frame();
+    int inked = 0;
+    for (int x = 0; x < 160; ++x)
+        inked += IsWhitish(PixelAtScreen({x, 80})) ? 1 : 0;
+    EXPECT_GT(inked, 10);
+    EXPECT_EQ(renderer.Stats().texts, 1);
+}
+
+TEST_F(ScreenCanvas, ScreenCanvasesDrawWithoutACamera) {
+    Engine::Destroy(camera->GetSceneObject());
+    Element(Root(), {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor(RED);
+    Frame();
+    EXPECT_FALSE(renderer.Stats().hadCamera);
+    EXPECT_TRUE(IsRed(PixelAtScreen({80, 80})));
+}
+
+} // namespace
