@@ -23,5 +23,9 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target tests_velora
 ctest --preset tsan -j "$jobs" -R Save
 
+# Every fuzz harness for a short fixed time: a crash, a sanitizer report or a hang fails the run.
+echo "== fuzz =="
+bash tools/fuzz.sh
+
 echo "== clang-format =="
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
