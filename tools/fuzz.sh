@@ -5,7 +5,8 @@
 #
 #   tools/fuzz.sh [seconds per harness, default 20] [harness...]
 #
-# FUZZ_PARALLEL sets how many harnesses run at once (default 2). Each harness keeps the corpus it grows
+# FUZZ_PARALLEL sets how many harnesses run at once (default 2); FUZZ_ARGS adds libFuzzer options (for
+# example -len_control=0 to try long inputs at once). Each harness keeps the corpus it grows
 # in build/fuzz/corpus/<harness>/, so a later run starts where the last one stopped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,7 +49,7 @@ run() {
   "$build/fuzz/fuzz_$name" "$corpus" "$build/fuzz/seeds/$name" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$name")" \
     ${dictionary:+-dict="$dictionary"} -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$name-" >"$build/logs/$name.log" 2>&1
+    -artifact_prefix="$build/artifacts/$name-" ${FUZZ_ARGS:-} >"$build/logs/$name.log" 2>&1
 }
 
 declare -A pids=()
