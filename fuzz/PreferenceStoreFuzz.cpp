@@ -14,17 +14,25 @@
 namespace {
 using Engine::PreferenceStore;
 
-// In memory where the machine has it: every run writes the file twice.
-std::filesystem::path Folder() {
-    static const std::filesystem::path folder = [] {
+// In memory where the machine has it (every run writes the file twice), and gone when the run ends.
+struct Scratch {
+    Scratch() {
         const std::filesystem::path shm = "/dev/shm";
         const std::filesystem::path base =
             std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        std::filesystem::path path = base / ("tidewatch-fuzz-prefs-" + std::to_string(::getpid()));
+        path = base / ("tidewatch-fuzz-prefs-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+const std::filesystem::path& Folder() {
+    static const Scratch scratch;
+    return scratch.path;
 }
 
 std::string Saved(const std::filesystem::path& file) {
