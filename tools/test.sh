@@ -25,5 +25,9 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target tests_engine tests_velora
 ctest --preset tsan -j "$jobs" -L threads
 
+# Every fuzz harness for a short fixed time: a crash, a sanitizer report or a hang fails the run.
+echo "== fuzz =="
+bash tools/fuzz.sh
+
 echo "== clang-format =="
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
