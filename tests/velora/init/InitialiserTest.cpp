@@ -135,7 +135,7 @@ TEST(Initialiser, ASecondInitialiserInALaterSceneNeitherRebuildsModulesNorRestar
     EXPECT_TRUE(built.empty());
     EXPECT_EQ(world.finishedCount, 1);
     size_t starts = 0;
-    for (const LoadingReport& report : world.reports)
+    for (const StartUpWorld::LoadingReport& report : world.reports)
         starts += report.message == "Loading.." && report.state == 0.0f ? 1 : 0;
     EXPECT_EQ(starts, 1u);
     EXPECT_EQ(Initialiser::InitialiserSceneObject(), first);

@@ -1,5 +1,7 @@
 #include "tests/velora/init/StartUpWorld.h"
 
+#include "tests/velora/init/ReadyReporter.h"
+
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -8,11 +10,6 @@
 #include "velora/loading/GameLoading.h"
 
 namespace StartUpTesting {
-
-void ReadyReporter::Start() {
-    if (reports)
-        Velora::GameLoading::MarkAsReadyToHide();
-}
 
 StartUpWorld::StartUpWorld() : StartUpWorld(Options{}) {}
 

@@ -3,7 +3,6 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Component.h"
 #include "tests/support/TemporaryDataDirectory.h"
 #include "tests/velora/init/StartUpTemplates.h"
 #include "velora/init/ScreenSettings.h"
@@ -16,31 +15,19 @@
 
 namespace StartUpTesting {
 
-/// Stands in for the game flow controller: reports, when started, that the loading screen may go.
-class ReadyReporter : public Engine::Component {
-public:
-    explicit ReadyReporter(bool reports) : reports(reports) {}
-
-protected:
-    void Start() override;
-
-private:
-    bool reports;
-};
-
-/// One OnLoading raise, with the real time it came at.
-struct LoadingReport {
-    float state;
-    std::string message;
-    float time;
-};
-
 /// A headless run of the two-scene game: a loading scene holding the initialiser with the given settings,
 /// then (unless left out) a game scene that takes a while to load and whose controller reports ready.
 /// Preferences and saves go to a temporary folder. Everything the loading raises is recorded.
 class StartUpWorld {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
+
+    /// One OnLoading raise, with the real time it came at.
+    struct LoadingReport {
+        float state;
+        std::string message;
+        float time;
+    };
 
     struct Options {
         std::shared_ptr<Velora::ProjectInitSettings> settings = DefaultInitSettings();

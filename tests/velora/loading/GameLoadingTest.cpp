@@ -3,7 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/velora/init/StartUpWorld.h"
-#include "tests/velora/loading/LoadingTasks.h"
+#include "tests/velora/loading/ProbeTask.h"
 #include "velora/init/Initialiser.h"
 #include "velora/loading/GameLoadingInitModule.h"
 #include "velora/tween/Tween.h"
