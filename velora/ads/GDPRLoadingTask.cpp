@@ -7,10 +7,7 @@
 
 namespace Velora {
 
-void GDPRLoadingTask::Activate() {
-    if (isActive)
-        return;
-    isActive = true;
+void GDPRLoadingTask::StartTask() {
     GDPRPanel* panel = nullptr;
     if (gdprTemplate.IsSet()) {
         Engine::SceneObject& object =

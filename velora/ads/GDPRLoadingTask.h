@@ -14,9 +14,10 @@ public:
     /// A task over the consent panel's template.
     explicit GDPRLoadingTask(Engine::Template gdprTemplate) : gdprTemplate(std::move(gdprTemplate)) {}
 
+protected:
     /// Instantiates the panel at the origin and hands it the task. Without a panel to ask with, the task
     /// finishes at once, so that the loading goes on (no consent is recorded).
-    void Activate() override;
+    void StartTask() override;
 
 private:
     Engine::Template gdprTemplate;

@@ -4,7 +4,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "velora/ads/AdsManager.h"
+#include "velora/loading/LoadingGraphics.h"
 
 #include <string>
 
@@ -21,6 +23,10 @@ void OpenLink(std::string AdsSettings::*link) {
 void GDPRPanel::Init(std::weak_ptr<LoadingTask> loadingTask) {
     task = std::move(loadingTask);
     Engine::Runtime::Get().Scenes().DontDestroyOnLoad(GetSceneObject());
+    // The loading waits for the answer while its screen catches every touch: the panel has to be above it.
+    if (Engine::Canvas* canvas = GetSceneObject().GetComponentInParent<Engine::Canvas>();
+        canvas != nullptr && canvas->SortingOrder() <= LoadingGraphics::SORTING_ORDER)
+        canvas->SetSortingOrder(LoadingGraphics::SORTING_ORDER + 1);
     GetSceneObject().SetActive(true);
 }
 

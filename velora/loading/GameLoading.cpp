@@ -1,16 +1,109 @@
 #include "velora/loading/GameLoading.h"
 
+#include "engine/runtime/Log.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/RunState.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "velora/tween/Tween.h"
 
 namespace Velora {
 
+Engine::Event<float, const std::string&> GameLoading::OnLoading;
+Engine::Event<> GameLoading::OnLoadingFinished;
+
 namespace {
 struct State {
+    std::shared_ptr<Engine::AsyncOperation> loadingOperation;
+    bool isReadyToHide = false;
+    bool manualControlMode = false;
+    std::string loadingMessage;
     std::vector<std::shared_ptr<LoadingTask>> loadingTasks;
+
+    void OnRunEnd() {
+        GameLoading::OnLoading.Clear();
+        GameLoading::OnLoadingFinished.Clear();
+    }
 };
 
 State& S() {
     return Engine::RunState<State>();
+}
+
+void Finish(const SimpleCallback& onSceneLoaded) {
+    if (onSceneLoaded)
+        onSceneLoaded();
+    GameLoading::OnLoadingFinished.Raise();
+}
+
+// With loadScene false only the tasks run, then the finish. Every task costs at least one frame, even one
+// that finishes inside its Activate. The list is walked by index: a task may register another one.
+Engine::Routine LoadingRoutine(bool loadScene, SimpleCallback onSceneLoaded) {
+    float startTime = 0.0f;
+    if (loadScene) {
+        S().isReadyToHide = false;
+        startTime = Engine::Time::RealtimeSinceStartup();
+    }
+
+    for (size_t i = 0; i < S().loadingTasks.size(); ++i) {
+        const std::shared_ptr<LoadingTask> task = S().loadingTasks[i];
+        for (;;) {
+            if (!task->IsActive())
+                task->Activate();
+            const bool finished = task->IsFinished();
+            co_await Engine::NextFrame{};
+            if (finished)
+                break;
+        }
+    }
+
+    if (!loadScene) {
+        Finish(onSceneLoaded);
+        co_return;
+    }
+
+    // The scene after the loading scene, checked against the build order: a load that cannot happen is
+    // never started, so nothing waits on it.
+    Engine::SceneManager& scenes = Engine::Runtime::Get().Scenes();
+    const int sceneIndex = scenes.ActiveScene().BuildIndex() + 1;
+    const bool sceneMissing = sceneIndex < 0 || sceneIndex >= scenes.SceneCountInBuildSettings();
+    if (sceneMissing)
+        Engine::Log::Error("[Loading]: First scene is missing!");
+
+    const float finishTime = startTime + GameLoading::MINIMUM_LOADING_TIME;
+
+    std::shared_ptr<Engine::AsyncOperation> operation;
+    if (!sceneMissing) {
+        operation = scenes.LoadSceneAsync(sceneIndex);
+        if (operation)
+            operation->SetAllowSceneActivation(false);
+    }
+    S().loadingOperation = operation;
+
+    while (!((operation == nullptr || operation->IsDone()) &&
+             Engine::Time::RealtimeSinceStartup() >= finishTime)) {
+        co_await Engine::NextFrame{};
+        GameLoading::OnLoading.Raise(1.0f, S().loadingMessage);
+        if (operation != nullptr && operation->Progress() >= 0.9f)
+            operation->SetAllowSceneActivation(true);
+    }
+
+    if (S().manualControlMode) {
+        Tween::DelayedCall(GameLoading::MANUAL_CONTROL_CHECK_DELAY, [] {
+            if (!S().isReadyToHide)
+                Engine::Log::Error(
+                    "[Loading]: Seems like you forget to call MarkAsReadyToHide method to finish "
+                    "the loading process.");
+        });
+        while (!S().isReadyToHide)
+            co_await Engine::NextFrame{};
+    }
+
+    GameLoading::OnLoading.Raise(1.0f, "Done");
+    co_await Engine::NextFrame{};
+
+    Finish(onSceneLoaded);
 }
 } // namespace
 
@@ -21,6 +114,45 @@ void GameLoading::AddTask(std::shared_ptr<LoadingTask> loadingTask) {
 
 const std::vector<std::shared_ptr<LoadingTask>>& GameLoading::LoadingTasks() {
     return S().loadingTasks;
+}
+
+void GameLoading::SetLoadingMessage(std::string message) {
+    State& s = S();
+    s.loadingMessage = std::move(message);
+    OnLoading.Raise(s.loadingOperation ? s.loadingOperation->Progress() : 0.0f, s.loadingMessage);
+}
+
+void GameLoading::LoadGameScene(SimpleCallback onSceneLoaded) {
+    SetLoadingMessage("Loading..");
+    Tween::InvokeCoroutine(LoadingRoutine(true, std::move(onSceneLoaded)));
+}
+
+void GameLoading::SimpleLoad(SimpleCallback onSceneLoaded) {
+    Tween::InvokeCoroutine(LoadingRoutine(false, std::move(onSceneLoaded)));
+}
+
+void GameLoading::MarkAsReadyToHide() {
+    S().isReadyToHide = true;
+}
+
+void GameLoading::EnableManualControlMode() {
+    S().manualControlMode = true;
+}
+
+bool GameLoading::IsReadyToHide() {
+    return S().isReadyToHide;
+}
+
+bool GameLoading::ManualControlMode() {
+    return S().manualControlMode;
+}
+
+const std::string& GameLoading::LoadingMessage() {
+    return S().loadingMessage;
+}
+
+Engine::AsyncOperation* GameLoading::LoadingOperation() {
+    return S().loadingOperation.get();
 }
 
 } // namespace Velora
