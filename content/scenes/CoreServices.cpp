@@ -22,6 +22,8 @@ void StartCoreServices(Engine::Scene& scene) {
     keeper.modules.push_back(std::make_unique<AudioControllerInitModule>(MakeAudioSettings()));
     for (const auto& module : keeper.modules)
         module->CreateComponent(initialiser);
+    // The game scene opens straight away, without a loading scene before it: no scene to load.
+    Initialiser::Initialise(false);
 }
 
 } // namespace Velora::Tidewatch::Content

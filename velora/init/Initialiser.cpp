@@ -2,6 +2,7 @@
 
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "velora/init/ProjectInitSettings.h"

@@ -1,6 +1,7 @@
 #include "velora/init/Initialiser.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/runtime/Event.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/TemporaryDataDirectory.h"

@@ -1,7 +1,7 @@
 #include "velora/loading/GameLoading.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/velora/init/StartUpWorld.h"
 #include "tests/velora/loading/ProbeTask.h"
 #include "velora/init/Initialiser.h"
@@ -287,7 +287,7 @@ protected:
     }
 
     Engine::LogCapture logs;
-    TestSupport::TestRuntime test;
+    TestSupport::HeadlessWorld test;
     std::vector<std::string> events;
 };
 
@@ -318,7 +318,7 @@ TEST_F(DirectLoading, TheMessageIsStoredAndRaisedWithTheLoadsProgress) {
 }
 
 TEST(GameLoadingEvents, RaiseToNobodyWithoutHarm) {
-    TestSupport::TestRuntime test;
+    TestSupport::HeadlessWorld test;
     GameLoading::SetLoadingMessage("Nobody listens");
     EXPECT_EQ(GameLoading::LoadingMessage(), "Nobody listens");
 }

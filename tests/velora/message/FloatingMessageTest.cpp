@@ -1,11 +1,12 @@
 #include "velora/message/FloatingMessage.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/velora/init/StartUpWorld.h"
 #include "velora/init/Initialiser.h"
 #include "velora/message/FloatingMessageInitModule.h"
@@ -65,7 +66,7 @@ protected:
 
 TEST(FloatingMessageWithoutModule, OnlyLogsTheMessageAndWhatIsMissing) {
     Engine::LogCapture logs;
-    TestSupport::TestRuntime test;
+    TestSupport::HeadlessWorld test;
     FloatingMessage::ShowMessage("Network error. Please try again later", 1.0f);
     EXPECT_EQ(
         logs.Count("[Floating Message]: Network error. Please try again later", Engine::LogLevel::Plain), 1u);
