@@ -1,12 +1,15 @@
 #include "apps/desktop/Script.h"
 
+#include "engine/storage/AtomicFile.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace {
+
+// Far above any script a person writes; a larger file is refused rather than read into memory.
+constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{4} << 20;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -276,21 +279,18 @@ Engine::Result<Script> Script::Parse(std::string_view text) {
 }
 
 Engine::Result<Script> Script::Load(const std::filesystem::path& file) {
-    // A folder opens as an empty stream here, which would read as an empty script.
+    // A folder or a FIFO is named as such rather than read as an empty or endless script.
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::status(file, code);
     if (!std::filesystem::exists(status))
         return Engine::Result<Script>::Failure("cannot read " + file.string() + ": no such file");
     if (!std::filesystem::is_regular_file(status))
         return Engine::Result<Script>::Failure("cannot read " + file.string() + ": not a file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return Engine::Result<Script>::Failure("cannot read " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return Engine::Result<Script>::Failure("cannot read " + file.string());
-    Engine::Result<Script> parsed = Parse(text.str());
+    // Read without a blocking open, so a FIFO put there after the check cannot hang the run either.
+    const Engine::Result<std::string> text = Engine::AtomicFile::ReadFile(file, MAX_SCRIPT_BYTES);
+    if (!text)
+        return Engine::Result<Script>::Failure("cannot read " + file.string() + ": " + text.Error());
+    Engine::Result<Script> parsed = Parse(text.Value());
     if (!parsed)
         return Engine::Result<Script>::Failure(file.string() + ": " + parsed.Error());
     return parsed;

@@ -1,10 +1,11 @@
 #include "game/levels/LevelFile.h"
 
+#include "engine/storage/AtomicFile.h"
+
 #include "game/levels/LevelJsonReader.h"
 #include "game/levels/LevelJsonWriter.h"
 
 #include <cmath>
-#include <fstream>
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -328,26 +329,10 @@ std::string LevelFile::ToText(const Level& level) {
 
 Engine::Result<size_t> LevelFile::Write(const Level& level, const std::filesystem::path& path) {
     const std::string text = ToText(level);
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    const auto fail = [&](std::string_view problem) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return Engine::Result<size_t>::Failure("[Levels]: " + path.string() + ": " + std::string(problem));
-    };
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return fail("cannot create the file");
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file)
-            return fail("cannot write the file");
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-        return fail("cannot replace the file: " + error.message());
+    // The same crash-safe replacement as the save: a killed editor never leaves half a level.
+    const Engine::Result<void> written = Engine::AtomicFile::WriteFile(path, text);
+    if (!written)
+        return Engine::Result<size_t>::Failure("[Levels]: " + path.string() + ": " + written.Error());
     return Engine::Result<size_t>::Success(text.size());
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace Velora {
 
@@ -14,9 +14,11 @@ constexpr std::array<const char*, 6> SUFFIXES{"", "K", "M", "B", "T", "Qa"};
 // The value with a fixed number of decimals, a tie rounded away from zero. The float is expanded
 // exactly first, so rounding sees its true digits rather than a double's rounding of them.
 std::string Fixed(float value, int decimals) {
+    // Locale-independent: a decimal-comma locale must not move the point this code looks for.
     char exact[96];
-    std::snprintf(exact, sizeof exact, "%.40f", static_cast<double>(value));
-    std::string text(exact);
+    const std::to_chars_result written =
+        std::to_chars(exact, exact + sizeof exact, static_cast<double>(value), std::chars_format::fixed, 40);
+    std::string text(exact, written.ptr);
     const size_t point = text.find('.');
     std::string kept = text.substr(0, point + 1 + static_cast<size_t>(decimals));
     const bool roundUp = text[point + 1 + static_cast<size_t>(decimals)] >= '5';

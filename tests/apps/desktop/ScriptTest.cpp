@@ -1,9 +1,12 @@
 #include "apps/desktop/Script.h"
 #include "tests/support/PrintFields.h"
+#include "tests/support/TemporaryFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -153,6 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"level zero", "level 0", "\"level\" needs a level number from 1"},
         ErrorCase{"fractional level", "level 1.5", "\"level\" needs a level number"},
         ErrorCase{"two levels", "level 1\nlevel 2", "line 2: the script already names its level"}));
+
+TEST(Script, AFifoIsRefusedWithoutWaitingForAWriter) {
+    const TestSupport::TemporaryFolder folder("script");
+    const std::filesystem::path fifo = folder / "script.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto loaded = Script::Load(fifo);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.Error().find("not a file"), std::string::npos) << loaded.Error();
+}
 
 TEST(Script, LoadingAMissingFileOrAFolderSaysWhichAndFails) {
     for (const char* path : {"/no/such/folder/script.txt", TIDEWATCH_TEST_DIR}) {

@@ -1,4 +1,5 @@
 #include "velora/currencies/CurrenciesHelper.h"
+#include "tests/support/DecimalCommaLocale.h"
 #include "tests/support/PrintFields.h"
 
 #include <gtest/gtest.h>
@@ -36,5 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{2500000, "2.5M"}, FormatCase{999999000, "999M"}, FormatCase{999999999, "1B"},
                       FormatCase{1000000000, "1B"},
                       FormatCase{std::numeric_limits<int32_t>::max(), "2.15B"}));
+
+TEST(CurrenciesHelper, FormatsTheSameInADecimalCommaLocale) {
+    const TestSupport::DecimalCommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no decimal-comma locale installed";
+    EXPECT_EQ(Velora::CurrenciesHelper::Format(1500), "1.5K");
+    EXPECT_EQ(Velora::CurrenciesHelper::Format(12345), "12.3K");
+}
 
 } // namespace
