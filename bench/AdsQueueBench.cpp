@@ -62,11 +62,3 @@ void BM_DrainHundredCallbacks(benchmark::State& state) {
 BENCHMARK(BM_DrainHundredCallbacks);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    Engine::Log::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

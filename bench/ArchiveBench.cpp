@@ -71,5 +71,3 @@ void BM_ArchiveWriteThenRead(benchmark::State& state) {
 BENCHMARK(BM_ArchiveWriteThenRead);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -61,5 +61,3 @@ void IdleMenu(benchmark::State& state) {
 
 // Three and ten seconds at 60 frames a second; the start-up weighs less in the longer run.
 BENCHMARK(IdleMenu)->Arg(180)->Arg(600)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-
-BENCHMARK_MAIN();

@@ -227,11 +227,3 @@ void BM_LoadBusyLevelWarm(benchmark::State& state) {
 BENCHMARK(BM_LoadBusyLevelWarm)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    Engine::Log::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -65,5 +65,3 @@ void BM_PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -89,11 +89,3 @@ void BM_HandOutLastFree(benchmark::State& state) {
 BENCHMARK(BM_HandOutLastFree);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    Engine::Log::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -60,5 +60,3 @@ void BM_PreferenceStoreOpen(benchmark::State& state) {
 BENCHMARK(BM_PreferenceStoreOpen)->RangeMultiplier(4)->Range(1 << 8, 1 << 16)->Complexity(benchmark::oN);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -110,5 +110,3 @@ void BM_SaveEncode(benchmark::State& state) {
 BENCHMARK(BM_SaveEncode)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -35,5 +35,3 @@ BENCHMARK(BM_SynthesiseOneSound)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

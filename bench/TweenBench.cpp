@@ -86,5 +86,3 @@ void BM_PassAllocations(benchmark::State& state) {
 BENCHMARK(BM_PassAllocations)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -58,5 +58,3 @@ void BM_MixVoices(benchmark::State& state) {
 BENCHMARK(BM_MixVoices)->Arg(4)->Arg(16)->Arg(64);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -93,5 +93,3 @@ void BM_AnimatorAdvance(benchmark::State& state) {
 BENCHMARK(BM_AnimatorAdvance);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -150,5 +150,3 @@ void BM_DrawListBuild(benchmark::State& state) {
 BENCHMARK(BM_DrawListBuild);
 
 } // namespace
-
-BENCHMARK_MAIN();
