@@ -95,9 +95,17 @@ TEST_F(AdsQueueThreadTest, AThreadQueueingAcrossTheEndOfARunLeavesNothingBehind)
             std::this_thread::yield();
         }
     });
+    // Headless frames take no time, so each run waits until the producer has really queued something.
+    const auto waitForQueued = [] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (AdsManager::MainThreadEventsCount() == 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+    };
+    waitForQueued();
     Frames(50);
     Restart();
     InitManager(false);
+    waitForQueued();
     Frames(50);
     stop.store(true);
     producer.join();
