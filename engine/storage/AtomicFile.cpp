@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <mutex>
 #include <random>
+#include <signal.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -96,6 +98,17 @@ int SyncDirectoryOf(const std::filesystem::path& target) {
     ::close(fd);
     return result;
 }
+// Whether the process a temporary name's mark names may still be writing it: another live process
+// sharing the data folder. Our own pid under another mark was a killed process before us.
+bool WriterMayBeAlive(std::string_view mark) {
+    long pid = 0;
+    const auto parsed = std::from_chars(mark.data(), mark.data() + mark.size(), pid);
+    if (parsed.ec != std::errc() || parsed.ptr == mark.data() + mark.size() || *parsed.ptr != '-' ||
+        pid <= 0 || pid == static_cast<long>(::getpid()))
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 } // namespace
 
 Result<void> AtomicFile::WriteFile(const std::filesystem::path& target, std::string_view bytes) {
@@ -240,6 +253,8 @@ std::size_t AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& targ
             continue;
         std::error_code statusError;
         if (!it->is_regular_file(statusError) || it->is_symlink(statusError))
+            continue;
+        if (WriterMayBeAlive(name.substr(prefix.size())))
             continue;
         if (std::filesystem::remove(it->path(), statusError))
             ++removed;

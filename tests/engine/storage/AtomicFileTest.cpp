@@ -1,13 +1,14 @@
 #include "engine/storage/AtomicFile.h"
 #include "tests/support/HostilePaths.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/PrintFields.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -119,13 +120,22 @@ TEST(AtomicFileTest, NamesLeftByAKilledProcessWithTheSamePidDoNotFailAWrite) {
 
 TEST(AtomicFileTest, StaleTemporariesOfATargetGoAndEverythingElseStays) {
     TemporaryFolder dir;
-    for (const char* name : {"save.tmp-1-0", "save.tmp-12-abc-3", "save.tmp-", "prefs.json.tmp-1-0",
-                             "save.tmpx", "save", "save.damaged.1"})
+    // Pids above the kernel's limit name processes that are gone; this pid under another mark was a
+    // killed process before this one; the parent is alive and may be writing its own.
+    const std::string ownPid = std::to_string(::getpid());
+    const std::string liveOther = "save.tmp-" + std::to_string(::getppid()) + "-abc-1";
+    for (const std::string& name :
+         {std::string("save.tmp-99999999-0"), std::string("save.tmp-99999998-abc-3"),
+          std::string("save.tmp-"), "save.tmp-" + ownPid + "-old-2", liveOther,
+          std::string("prefs.json.tmp-99999999-0"), std::string("save.tmpx"), std::string("save"),
+          std::string("save.damaged.1")})
         WriteRaw(dir / name, "x");
     std::filesystem::create_directory(dir / "save.tmp-folder");
-    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir / "save"), 3u);
-    EXPECT_EQ(dir.Listing(), (std::vector<std::string>{"prefs.json.tmp-1-0", "save", "save.damaged.1",
-                                                       "save.tmp-folder", "save.tmpx"}));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir / "save"), 4u);
+    std::vector<std::string> kept{"prefs.json.tmp-99999999-0", "save",      "save.damaged.1",
+                                  "save.tmp-folder",           "save.tmpx", liveOther};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(dir.Listing(), kept);
 }
 
 TEST(AtomicFileTest, AReplacementUnderWayKeepsItsTemporaryFile) {

@@ -59,7 +59,8 @@ TEST_P(PreferencesAtHostilePathTest, AreRefusedClearlyWithoutWaitingAndTheStoreG
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesAtHostilePathTest, ::testing::ValuesIn(TestSupport::HostilePaths()),
+INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesAtHostilePathTest,
+                         ::testing::ValuesIn(TestSupport::HostilePaths()),
                          [](const auto& info) { return TestSupport::HostileName(info.param); });
 
 TEST_F(PreferenceFileFaultsTest, AFileAboveTheLimitIsKeptAsideUnread) {
@@ -91,7 +92,9 @@ TEST_F(PreferenceFileFaultsTest, EachDamagedFileIsKeptAndOnlyTheNewestFew) {
 }
 
 TEST_F(PreferenceFileFaultsTest, TemporaryFilesOfKilledSavesAreRemovedWhenTheStoreOpens) {
-    for (const char* name : {"prefs.json.tmp-1-0", "prefs.json.tmp-1-1", "prefs.json.tmp-77-5"})
+    // Pids above the kernel's limit: processes that are gone.
+    for (const char* name :
+         {"prefs.json.tmp-99999999-0", "prefs.json.tmp-99999999-1", "prefs.json.tmp-99999998-5"})
         std::ofstream(temp / name) << "half";
     std::ofstream(temp / "other.tmp-1-0") << "not ours";
     PreferenceStore::Open(file);

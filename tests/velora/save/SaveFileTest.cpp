@@ -1,8 +1,8 @@
 #include "tests/velora/save/SaveFixture.h"
 
 #include "tests/support/HostilePaths.h"
-#include "velora/save/BaseSaveWrapper.h"
 #include "tests/support/PrintFields.h"
+#include "velora/save/BaseSaveWrapper.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/Serializer.h"
 #include "velora/save/SimpleBoolSave.h"
@@ -296,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveFileTest, TemporaryFilesOfKilledWritesAreRemovedOnTheNextStart) {
     SaveLevel(4);
     Restart();
-    for (const char* name : {"save.tmp-1-0", "save.tmp-1-1", "save.tmp-4242-9"})
+    // Pids above the kernel's limit: processes that are gone.
+    for (const char* name : {"save.tmp-99999999-0", "save.tmp-99999999-1", "save.tmp-99999998-9"})
         std::ofstream(temp / name) << "half a save";
     EXPECT_EQ(LoadedLevel(), 4);
     EXPECT_EQ(temp.Listing(), std::vector<std::string>{"save"});
