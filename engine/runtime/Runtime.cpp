@@ -23,6 +23,8 @@ namespace {
 // Read from other threads too: run-scoped state may first be used off the main thread.
 std::atomic<Runtime*> current{nullptr};
 
+constexpr int MAX_SHUTDOWN_ROUNDS = 8;
+
 struct ShutdownHooks {
     std::mutex mutex;
     std::vector<std::function<void()>> hooks;
@@ -55,13 +57,20 @@ Runtime::~Runtime() {
         if (SceneObject* o = r.Get())
             DestroyNow(*o);
     objects.clear();
-    std::vector<std::function<void()>> hooks;
-    {
-        std::lock_guard lock(Hooks().mutex);
-        hooks.swap(Hooks().hooks);
+    // A reset may touch state whose own reset has already run, booking it again: run rounds until none
+    // is booked, so nothing waits for the next runtime's end (the bound only stops two states that keep
+    // booking each other).
+    for (int round = 0; round < MAX_SHUTDOWN_ROUNDS; ++round) {
+        std::vector<std::function<void()>> hooks;
+        {
+            std::lock_guard lock(Hooks().mutex);
+            hooks.swap(Hooks().hooks);
+        }
+        if (hooks.empty())
+            break;
+        for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
+            (*it)();
     }
-    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
-        (*it)();
     Time::Reset();
     current = nullptr;
 }

@@ -51,6 +51,27 @@ struct Locked {
     }
 };
 
+struct Late {
+    int value = 0;
+};
+
+// Its end-of-run step touches a state that was booked after it, and so was reset before it.
+struct Early {
+    int value = 0;
+    void OnRunEnd() { Engine::RunState<Late>().value = 9; }
+};
+
+TEST(RunState, AStateTouchedByAnotherStatesEndOfRunIsResetBeforeTheNextRun) {
+    {
+        TestSupport::HeadlessWorld run;
+        Engine::RunState<Early>().value = 1;
+        Engine::RunState<Late>().value = 1;
+    }
+    EXPECT_EQ(Engine::RunState<Late>().value, 0);
+    TestSupport::HeadlessWorld next;
+    EXPECT_EQ(Engine::RunState<Late>().value, 0) << "nothing of the last run reaches the next one";
+}
+
 TEST(RunState, AStateThatCannotBeReplacedResetsInPlaceOncePerRun) {
     Locked& locked = Engine::RunState<Locked>();
     const int endsBefore = locked.runEnds;
