@@ -69,7 +69,10 @@ void AdMobHandler::HandleRewardedLoaded(std::shared_ptr<Engine::RewardedAd> ad,
                                         std::optional<Engine::AdError> error) {
     isRewardedLoading = false;
     if (!ad || error) {
-        AdsManager::ExecuteRewardVideoCallback(false);
+        // A load failing in the background while a video plays must not answer that video's show: its
+        // own reward or close does.
+        if (!showingVideo)
+            AdsManager::ExecuteRewardVideoCallback(false);
         if (SystemLogs())
             Engine::Log::Info(
                 "[AdsManager]: HandleRewardBasedVideoFailedToLoad event received with message: " +
@@ -81,6 +84,9 @@ void AdMobHandler::HandleRewardedLoaded(std::shared_ptr<Engine::RewardedAd> ad,
         Engine::Log::Info("[AdsManager]: Rewarded ad loaded with response: " +
                           ad->GetResponseInfo().ToString());
     rewardedRetryAttempt = RETRY_ATTEMPT_DEFAULT_VALUE;
+    // A retry still waiting from an earlier failure has nothing left to do.
+    if (IsRetryPending())
+        rewardedRetry->Kill();
     AdsManager::OnProviderAdLoaded(providerType, AdType::RewardedVideo);
     Subscribe(ad);
     rewardBasedVideo = std::move(ad);

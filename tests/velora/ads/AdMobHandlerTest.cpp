@@ -180,6 +180,21 @@ TEST_F(AdMobHandlerTest, EarningTheRewardStartsTheNextLoadAtOnce) {
     EXPECT_EQ(logs.Count("Rewarded ad loaded with response"), 2u);
 }
 
+TEST_F(AdMobHandlerTest, ALoadFailingWhileAVideoPlaysLeavesTheAnswerToThatVideo) {
+    InitAndLoad();
+    Engine::AdNetworkSimulation simulation = Immediate();
+    simulation.fillRate = 0.0f;
+    simulation.showSeconds = 0.1;
+    Engine::MobileAds::SetSimulation(simulation);
+    std::vector<bool> answers;
+    AdsManager::ShowRewardBasedVideo([&](bool result) { answers.push_back(result); }, false);
+    AdsManager::RequestRewardBasedVideo();
+    ASSERT_TRUE(FramesUntil([&] { return logs.Contains("HandleRewardBasedVideoFailedToLoad"); }));
+    EXPECT_TRUE(answers.empty()) << "the video on screen is still to be answered";
+    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }, 5000));
+    EXPECT_EQ(answers, std::vector<bool>{true}) << "the watched video pays its reward";
+}
+
 struct NetworkShowCase {
     const char* name;
     float fillRate;
