@@ -13,9 +13,9 @@
 #include <vector>
 
 namespace {
+using TestSupport::GameWorld;
 using Velora::Tidewatch::Level;
 using Velora::Tidewatch::LevelFile;
-using TestSupport::GameWorld;
 
 constexpr std::size_t MOST_STROKE_POINTS = 16;
 constexpr float STROKE_SECONDS = 4.0f;

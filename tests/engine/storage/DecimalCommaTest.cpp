@@ -2,8 +2,8 @@
 #include "engine/storage/JsonReader.h"
 #include "engine/storage/JsonWriter.h"
 #include "engine/storage/PreferenceStore.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/DecimalCommaLocale.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <bit>
 #include <fstream>

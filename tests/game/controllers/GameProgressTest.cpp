@@ -1,5 +1,5 @@
-#include "engine/audio/AudioSource.h"
 #include "content/scenes/GameRuntime.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"

@@ -1,7 +1,7 @@
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelJsonWriter.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/DecimalCommaLocale.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -24,8 +24,7 @@ TEST_P(LevelFileAtHostilePathTest, IsRefusedAtOnceNamingThePath) {
         << level.Error();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LevelFileAtHostilePathTest,
-                         ::testing::ValuesIn(TestSupport::HostilePaths()),
+INSTANTIATE_TEST_SUITE_P(Kinds, LevelFileAtHostilePathTest, ::testing::ValuesIn(TestSupport::HostilePaths()),
                          [](const auto& info) { return TestSupport::HostileName(info.param); });
 
 TEST(LevelFileSafeReadTest, AFileOfSeveralMegabytesIsRefusedUnparsed) {
