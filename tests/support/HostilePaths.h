@@ -1,11 +1,14 @@
 #pragma once
 
+#include "tests/support/PrintFields.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,6 +27,10 @@ struct HostilePath {
     /// Reading it must refuse without moving it (it is not a file that went bad).
     bool leftInPlace;
 };
+
+inline void PrintTo(const HostilePath& path, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", path.name, "leftInPlace", path.leftInPlace);
+}
 
 inline void MakeFifo(const std::filesystem::path& path) {
     ::mkfifo(path.c_str(), 0666);

@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "tests/support/PrintFields.h"
 #include "tests/velora/ads/AdsFixture.h"
 
 #include <string>
@@ -37,6 +38,10 @@ struct ButtonCase {
     void (AdDummyController::*press)();
     bool expected;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "expected", c.expected);
+}
 
 class DummyRewardedButtonTest : public AdDummyTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -81,6 +86,11 @@ struct BannerCase {
     glm::vec2 anchorMin;
     glm::vec2 anchorMax;
 };
+
+void PrintTo(const BannerCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "position", c.position, "pivot", c.pivot, "anchorMin",
+                             c.anchorMin, "anchorMax", c.anchorMax);
+}
 
 class DummyBannerTest : public AdDummyTest, public ::testing::WithParamInterface<BannerCase> {};
 

@@ -1,6 +1,7 @@
 #include "engine/adnetwork/MobileAds.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/PrintFields.h"
 #include "tests/velora/ads/AdsFixture.h"
 
 #include <optional>
@@ -56,6 +57,10 @@ struct NpaCase {
     const char* npa;
 };
 
+void PrintTo(const NpaCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "stored", c.stored, "npa", c.npa);
+}
+
 class NpaTest : public AdMobHandlerTest, public ::testing::WithParamInterface<NpaCase> {};
 
 TEST_P(NpaTest, EveryRequestCarriesTheStoredConsent) {
@@ -78,6 +83,10 @@ struct UnitCase {
     bool testMode;
     const char* unit;
 };
+
+void PrintTo(const UnitCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "testMode", c.testMode, "unit", c.unit);
+}
 
 class AdUnitTest : public AdMobHandlerTest, public ::testing::WithParamInterface<UnitCase> {};
 
@@ -205,6 +214,12 @@ struct NetworkShowCase {
     bool reloadsAtOnce;
     bool retryPending;
 };
+
+void PrintTo(const NetworkShowCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "fillRate", c.fillRate, "outcome", c.outcome, "answer",
+                             c.answer, "errorMessage", c.errorMessage, "log", c.log, "reloadsAtOnce",
+                             c.reloadsAtOnce, "retryPending", c.retryPending);
+}
 
 class NetworkShowTest : public AdMobHandlerTest, public ::testing::WithParamInterface<NetworkShowCase> {};
 

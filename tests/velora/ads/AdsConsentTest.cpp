@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/PrintFields.h"
 #include "tests/velora/ads/AdsFixture.h"
 #include "velora/loading/GameLoading.h"
 
@@ -117,6 +118,11 @@ struct StoredStateCase {
     bool state;
     int stored;
 };
+
+void PrintTo(const StoredStateCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "answer", c.answer, "exists", c.exists, "state", c.state,
+                             "stored", c.stored);
+}
 
 class ConsentStateTest : public AdsConsentTest, public ::testing::WithParamInterface<StoredStateCase> {};
 

@@ -1,5 +1,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/PrintFields.h"
 #include "tests/velora/ads/AdsFixture.h"
 #include "velora/ads/AdEventExecutor.h"
 #include "velora/init/Initialiser.h"
@@ -63,6 +64,11 @@ struct ReplacedShowCase {
     bool videoLoaded;
     bool firstResult;
 };
+
+void PrintTo(const ReplacedShowCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "videoLoaded", c.videoLoaded, "firstResult",
+                             c.firstResult);
+}
 
 class ReplacedShowTest : public AdsManagerTest, public ::testing::WithParamInterface<ReplacedShowCase> {};
 
@@ -159,6 +165,10 @@ struct MissingCase {
     bool withModule;
 };
 
+void PrintTo(const MissingCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "withModule", c.withModule);
+}
+
 class MissingSettingsTest : public AdsManagerTest, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingSettingsTest, EveryRewardedRequestIsAnsweredFalseAtTheNextDrain) {
@@ -192,6 +202,12 @@ struct SelectionCase {
     std::vector<std::string> warnings;
     bool rewardedLoads;
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "banner", c.banner, "interstitial", c.interstitial,
+                             "rewarded", c.rewarded, "warnings", c.warnings, "rewardedLoads",
+                             c.rewardedLoads);
+}
 
 class ProviderSelectionTest : public AdsManagerTest, public ::testing::WithParamInterface<SelectionCase> {};
 

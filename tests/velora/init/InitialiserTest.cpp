@@ -6,6 +6,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/PrintFields.h"
 #include "tests/velora/init/StartUpWorld.h"
 #include "velora/ads/AdsManagerInitModule.h"
 #include "velora/audio/AudioController.h"
@@ -161,6 +162,10 @@ struct ModuleTypeCase {
     bool expected;
 };
 
+void PrintTo(const ModuleTypeCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "expected", c.expected);
+}
+
 class ModuleTypes : public ::testing::TestWithParam<ModuleTypeCase> {};
 
 TEST_P(ModuleTypes, AreInitialisedWhenListedAsThatExactType) {
@@ -191,6 +196,10 @@ struct ModuleOrderCase {
     std::vector<const char*> others;
     bool warned;
 };
+
+void PrintTo(const ModuleOrderCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "core", c.core, "others", c.others, "warned", c.warned);
+}
 
 class ModuleOrder : public ::testing::TestWithParam<ModuleOrderCase> {};
 
@@ -275,6 +284,10 @@ struct ModuleNameCase {
     const char* expected;
     std::shared_ptr<InitModule> (*make)();
 };
+
+void PrintTo(const ModuleNameCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "expected", c.expected);
+}
 
 class ModuleNames : public ::testing::TestWithParam<ModuleNameCase> {};
 

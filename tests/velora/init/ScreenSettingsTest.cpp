@@ -1,5 +1,6 @@
 #include "velora/init/ScreenSettings.h"
 #include "engine/platform/Platform.h"
+#include "tests/support/PrintFields.h"
 #include "tests/velora/init/StartUpWorld.h"
 #include "velora/init/Initialiser.h"
 #include "velora/init/ProjectInitSettings.h"
@@ -35,6 +36,12 @@ struct FrameRateCase {
     Engine::RefreshRate display;
     int32_t expected;
 };
+
+void PrintTo(const FrameRateCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "automatic", c.automatic, "defaultRate", c.defaultRate,
+                             "display.numerator", c.display.numerator, "display.denominator",
+                             c.display.denominator, "expected", c.expected);
+}
 
 class FrameRates : public ::testing::TestWithParam<FrameRateCase> {};
 
@@ -75,6 +82,12 @@ struct AppliedCase {
     int32_t sleepTimeout;
     int expectedFrameRate;
 };
+
+void PrintTo(const AppliedCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "automatic", c.automatic, "display.numerator",
+                             c.display.numerator, "display.denominator", c.display.denominator,
+                             "sleepTimeout", c.sleepTimeout, "expectedFrameRate", c.expectedFrameRate);
+}
 
 class AppliedScreenSettings : public ::testing::TestWithParam<AppliedCase> {};
 

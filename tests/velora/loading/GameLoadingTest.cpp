@@ -2,6 +2,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/PrintFields.h"
 #include "tests/velora/init/StartUpWorld.h"
 #include "tests/velora/loading/ProbeTask.h"
 #include "velora/init/Initialiser.h"
@@ -36,6 +37,11 @@ struct LoadTimeCase {
     float loadSeconds;
     float earliestFinish;
 };
+
+void PrintTo(const LoadTimeCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "loadSeconds", c.loadSeconds, "earliestFinish",
+                             c.earliestFinish);
+}
 
 class LoadTimes : public ::testing::TestWithParam<LoadTimeCase> {};
 
@@ -105,6 +111,11 @@ struct TaskCase {
     bool reentrant;
     bool activatedBefore;
 };
+
+void PrintTo(const TaskCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "finish", c.finish, "reentrant", c.reentrant,
+                             "activatedBefore", c.activatedBefore);
+}
 
 class TaskStarts : public ::testing::TestWithParam<TaskCase> {};
 
@@ -203,6 +214,11 @@ struct ReadyCase {
     float reportAfter;
     float finishAfter;
 };
+
+void PrintTo(const ReadyCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "gameReportsReady", c.gameReportsReady, "reportAfter",
+                             c.reportAfter, "finishAfter", c.finishAfter);
+}
 
 class ReadyReports : public ::testing::TestWithParam<ReadyCase> {};
 

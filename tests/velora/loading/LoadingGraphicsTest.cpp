@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/PrintFields.h"
 #include "tests/velora/init/StartUpWorld.h"
 #include "velora/ads/AdDummyController.h"
 #include "velora/ads/AdsManager.h"
@@ -55,6 +56,11 @@ struct ModuleCase {
     bool manualControlMode;
 };
 
+void PrintTo(const ModuleCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "withTemplate", c.withTemplate, "manualControlMode",
+                             c.manualControlMode);
+}
+
 class LoadingModule : public ::testing::TestWithParam<ModuleCase> {};
 
 TEST_P(LoadingModule, BuildsTheScreenAtTheOriginAndSetsTheMode) {
@@ -96,6 +102,10 @@ struct AspectCase {
     glm::ivec2 screen;
     float match;
 };
+
+void PrintTo(const AspectCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name, "screen", c.screen, "match", c.match);
+}
 
 class ScreenShapes : public ::testing::TestWithParam<AspectCase> {};
 

@@ -265,6 +265,10 @@ struct OldCopyCase {
     std::function<void(const std::filesystem::path&)> make;
 };
 
+void PrintTo(const OldCopyCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "name", c.name);
+}
+
 class InTheWayOfTheCopyTest : public SaveFileTest, public ::testing::WithParamInterface<OldCopyCase> {};
 
 TEST_P(InTheWayOfTheCopyTest, DoesNotStopTheDamagedSaveFromBeingReplaced) {
