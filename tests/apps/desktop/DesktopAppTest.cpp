@@ -11,9 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -37,38 +35,6 @@ RunResult RunDesktop(const std::string& arguments, const std::string& environmen
     std::stringstream text;
     text << in.rdbuf();
     result.output = text.str();
-    return result;
-}
-
-struct TimedRun {
-    int exitCode = -1;
-    double wallSeconds = 0.0;
-    double cpuSeconds = 0.0;
-};
-
-// Runs the desktop executable offscreen and measures the wall time it took and the processor time it
-// used (all its threads: the renderer's, the audio device's), from the kernel's account of the child.
-TimedRun RunDesktopTimed(const std::string& arguments) {
-    TestSupport::UseOffscreenEnvironment();
-    const std::string command =
-        "exec '" + std::string(TIDEWATCH_DESKTOP_EXE) + "' " + arguments + " > /dev/null 2>&1";
-    TimedRun result;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child)
-        return result;
-    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
-    };
-    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
 
@@ -220,14 +186,15 @@ TEST_F(DesktopRun, RunsSilentlyWithoutAnAudioDevice) {
 }
 
 TEST_F(DesktopRun, AnIdleMenuIsPacedToSixtyFramesASecond) {
-    // The offscreen driver has no vertical sync: only the pacing holds the loop back. 180 frames of the
-    // main menu take at least three seconds, and most of that time is spent asleep.
-    const TimedRun run =
-        RunDesktopTimed("--size 90x160 --frames 180 --no-vsync --data-dir '" + *folder + "/paced-data'");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_GE(run.wallSeconds, 179.0 / 60.0);
-    EXPECT_LT(run.cpuSeconds / run.wallSeconds, 0.5)
-        << run.cpuSeconds << " s of processor time in " << run.wallSeconds << " s";
+    // The offscreen driver has no vertical sync: only the pacing holds the loop back, so 180 frames of
+    // the main menu take at least three seconds. Its processor use is measured by IdleMenuCpuBench.
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult run =
+        RunDesktop("--size 90x160 --frames 180 --no-vsync --data-dir '" + *folder + "/paced-data'");
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(wallSeconds, 179.0 / 60.0);
 }
 
 TEST_F(DesktopRun, AFailedAlsaSearchSaysSoOnceWithoutAlsasOwnLines) {
