@@ -184,7 +184,7 @@ TEST_F(StartUpWindows, TheMessageWindowSizesItsPanelToTheTextAndATapOnThePanelDi
     EXPECT_TRUE(window.ActiveSelf());
     const auto& panelRect = Engine::RectTransform::Of(message.panelImage->GetSceneObject());
     EXPECT_EQ(panelRect.SizeDelta(), message.floatingText->PreferredSize() + message.panelPadding);
-    EXPECT_GE(message.panelPadding.y, 40.0f) << "room round the text";
+    EXPECT_GE(panelRect.SizeDelta().y, 130.0f) << "a touch target of at least 48 dp";
 
     const Engine::Rect pill = panelRect.WorldRect();
     Tap({pill.min.x + pill.size.y * 0.4f, pill.Center().y});
