@@ -179,6 +179,27 @@ TEST_F(DesktopRun, DesktopGlDrawsTheSameFrame) {
     EXPECT_LT(difference / static_cast<double>(a.rgb.size()), 1.0);
 }
 
+TEST_F(DesktopRun, TheFirstFrameShownIsDrawnAndEveryShaderFollowsWithinTenFrames) {
+    const RunResult first = RunDesktop("--size 270x480 --frames 1 --no-vsync --data-dir '" + *folder +
+                                       "/first-data' --screenshot '" + *folder + "/first.png'");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(CountLines(first.output, "[Desktop]: first frame shown "), 1u) << first.output;
+    const Image shot = LoadPng(*folder + "/first.png");
+    ASSERT_FALSE(shot.rgb.empty());
+    int black = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            black += (p[0] < 16 && p[1] < 16 && p[2] < 16) ? 1 : 0;
+        }
+    EXPECT_LT(black, shot.width * shot.height / 10) << "the first frame is drawn, not left black";
+    // One pass a frame after each swap: ten steps, long before a two-second loading screen ends.
+    const std::string compiled = "[Renderer]: every shader is compiled, ";
+    const size_t at = esRun->output.find(compiled);
+    ASSERT_NE(at, std::string::npos) << esRun->output;
+    EXPECT_LE(std::stoi(esRun->output.substr(at + compiled.size())), 10) << esRun->output;
+}
+
 TEST_F(DesktopRun, RunsSilentlyWithoutAnAudioDevice) {
     const RunResult run = RunDesktop(Arguments("silent.png"), "SDL_AUDIODRIVER=no-such-driver");
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -297,4 +297,46 @@ TEST_F(ScreenCanvas, ScreenCanvasesDrawWithoutACamera) {
     EXPECT_TRUE(IsRed(PixelAtScreen({80, 80})));
 }
 
+TEST_F(ScreenCanvas, AnInterfaceOnlyFrameCompilesNoWorldPass) {
+    Engine::Destroy(camera->GetSceneObject());
+    Element(Root(), {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor(RED);
+    Frame();
+    EXPECT_TRUE(IsRed(PixelAtScreen({80, 80})));
+    Engine::Gles2Renderer& passes = renderer.Passes();
+    EXPECT_FALSE(passes.Sea().IsCompiled());
+    EXPECT_FALSE(passes.Ribbons().IsCompiled());
+    EXPECT_FALSE(passes.Meshes().IsCompiled());
+    EXPECT_FALSE(renderer.IsWarm());
+}
+
+TEST_F(ScreenCanvas, TheWarmUpTakesOneStepAFrameAndNeverShowsInTheNextFrame) {
+    Engine::Destroy(camera->GetSceneObject());
+    Element(Root(), {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor(RED);
+    int steps = 0;
+    for (;;) {
+        Frame();
+        ASSERT_TRUE(IsRed(PixelAtScreen({80, 80}))) << "after step " << steps;
+        ASSERT_TRUE(IsRed(PixelAtScreen({4, 4}))) << "the warm-up draws in that corner; after step " << steps;
+        if (!renderer.CompilePending())
+            break;
+        ++steps;
+    }
+    EXPECT_EQ(steps, Engine::SceneRenderer::WARM_UP_STEPS);
+    EXPECT_TRUE(renderer.IsWarm());
+    Engine::Gles2Renderer& passes = renderer.Passes();
+    EXPECT_TRUE(passes.Sea().IsCompiled());
+    EXPECT_TRUE(passes.Ribbons().IsCompiled());
+    EXPECT_TRUE(passes.Meshes().IsCompiled());
+    EXPECT_FALSE(renderer.CompilePending());
+}
+
+TEST_F(SceneRendering, AWorldFrameBeforeTheWarmUpCompilesWhatItDrawsAtOnce) {
+    Create("Square").AddComponent<Engine::MeshRenderer>(Square(RED), nullptr);
+    Frame();
+    EXPECT_TRUE(renderer.Passes().Sea().IsCompiled());
+    EXPECT_TRUE(renderer.Passes().Meshes().IsCompiled());
+    EXPECT_TRUE(IsRed(PixelAt({0.0f, 0.0f, 0.0f})));
+    EXPECT_TRUE(IsSea(PixelAt({3.0f, 0.0f, 3.0f})));
+}
+
 } // namespace
