@@ -62,7 +62,8 @@ void Desktop(benchmark::State& state) {
 }
 
 void InterfaceOnly(benchmark::State& state) {
-    FirstFrame(state, "'" + std::string(TIDEWATCH_INTERFACE_FRAME_EXE) + "'", "interface frame: first frame shown");
+    FirstFrame(state, "'" + std::string(TIDEWATCH_INTERFACE_FRAME_EXE) + "'",
+               "interface frame: first frame shown");
 }
 
 void BareWindow(benchmark::State& state) {

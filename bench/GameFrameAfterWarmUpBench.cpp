@@ -111,4 +111,10 @@ void FirstGameFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(FirstGameFrame)->ArgName("warm")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstGameFrame)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

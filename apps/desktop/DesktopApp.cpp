@@ -286,12 +286,11 @@ int Session::Run() {
         const double seconds = std::chrono::duration<double>(drawn - start).count() +
                                std::chrono::duration<double>(Clock::now() - afterShots).count();
         report.Add(seconds, now, lastAllocations);
-        if (frame == 0)
-            Engine::Log::Info("[Desktop]: first frame shown " +
-                              std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 Clock::now() - launched)
-                                                 .count()) +
+        if (frame == 0) {
+            const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launched);
+            Engine::Log::Info("[Desktop]: first frame shown " + std::to_string(shown.count()) +
                               " ms after start");
+        }
         // The shaders the first frames did not need compile one pass a frame, behind the loading screen.
         renderer->CompilePending();
         now += dt;
