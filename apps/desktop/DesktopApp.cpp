@@ -291,7 +291,7 @@ int Session::Run() {
             Engine::Log::Info("[Desktop]: first frame shown " + std::to_string(shown.count()) +
                               " ms after start");
         }
-        // The shaders the first frames did not need compile one pass a frame, behind the loading screen.
+        // The shaders the first frames did not need compile a step a frame, behind the loading screen.
         renderer->CompilePending();
         now += dt;
         if (platform.QuitRequested())

@@ -1,3 +1,4 @@
+#include "engine/platform/sdl/gles2/SceneRenderer.h"
 #include "tests/support/OffscreenEnvironment.h"
 #include "tests/support/PrintFields.h"
 #include "tests/support/TemporaryFolder.h"
@@ -179,7 +180,7 @@ TEST_F(DesktopRun, DesktopGlDrawsTheSameFrame) {
     EXPECT_LT(difference / static_cast<double>(a.rgb.size()), 1.0);
 }
 
-TEST_F(DesktopRun, TheFirstFrameShownIsDrawnAndEveryShaderFollowsWithinTenFrames) {
+TEST_F(DesktopRun, TheFirstFrameShownIsDrawnAndEveryShaderFollowsOneStepAFrame) {
     const RunResult first = RunDesktop("--size 270x480 --frames 1 --no-vsync --data-dir '" + *folder +
                                        "/first-data' --screenshot '" + *folder + "/first.png'");
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -193,11 +194,13 @@ TEST_F(DesktopRun, TheFirstFrameShownIsDrawnAndEveryShaderFollowsWithinTenFrames
             black += (p[0] < 16 && p[1] < 16 && p[2] < 16) ? 1 : 0;
         }
     EXPECT_LT(black, shot.width * shot.height / 10) << "the first frame is drawn, not left black";
-    // One pass a frame after each swap: ten steps, long before a two-second loading screen ends.
+    // One warm-up step after each swap: done a fraction of a second in, long before a two-second
+    // loading screen ends.
     const std::string compiled = "[Renderer]: every shader is compiled, ";
     const size_t at = esRun->output.find(compiled);
     ASSERT_NE(at, std::string::npos) << esRun->output;
-    EXPECT_LE(std::stoi(esRun->output.substr(at + compiled.size())), 10) << esRun->output;
+    EXPECT_LE(std::stoi(esRun->output.substr(at + compiled.size())), Engine::SceneRenderer::WARM_UP_STEPS)
+        << esRun->output;
 }
 
 TEST_F(DesktopRun, RunsSilentlyWithoutAnAudioDevice) {

@@ -21,9 +21,19 @@ namespace Engine {
 
 namespace {
 
-// The passes a warm-up round takes, in the order a frame draws them.
-enum class WarmPass { Sea, Ribbons, WorldShapes, Meshes, Screen };
-constexpr int PASSES_TO_WARM = 5;
+// The steps of a warm-up round, in the order a frame draws them: one pass in one of its states each, so
+// that no step holds a frame of the loading screen much longer than the slowest shader takes.
+enum class WarmPass {
+    Sea,
+    Ribbons,
+    FlatShapes,
+    DepthTestedShapes,
+    OpaqueMeshes,
+    TransparentMeshes,
+    AdditiveMeshes,
+    Screen
+};
+constexpr int PASSES_TO_WARM = 8;
 static_assert(SceneRenderer::WARM_UP_STEPS % PASSES_TO_WARM == 0, "every round warms every pass");
 
 // Meshes no renderer has drawn for this many frames may have gone; their GPU copies are checked then.
@@ -83,23 +93,23 @@ void SceneRenderer::WarmUp(int pass) {
         passes.Ribbons().Flush(view);
         break;
     }
-    case WarmPass::WorldShapes:
-        for (bool depthTest : {false, true}) {
-            shapes.Begin(view, SIZE);
-            shapes.AddQuad({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, style);
-            shapes.Flush(depthTest);
-        }
+    case WarmPass::FlatShapes:
+    case WarmPass::DepthTestedShapes:
+        shapes.Begin(view, SIZE);
+        shapes.AddQuad({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, style);
+        shapes.Flush(static_cast<WarmPass>(pass) == WarmPass::DepthTestedShapes);
         break;
-    case WarmPass::Meshes: {
+    case WarmPass::OpaqueMeshes:
+    case WarmPass::TransparentMeshes:
+    case WarmPass::AdditiveMeshes: {
+        static constexpr BlendMode MODES[] = {BlendMode::Opaque, BlendMode::Transparent, BlendMode::Additive};
         FlatMeshData triangle;
         triangle.AddTriangle({-1.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, -1.0f}, Color(1.0f));
         const GlMesh mesh(triangle);
         LitMeshPass& meshes = passes.Meshes();
         meshes.Begin(view, light);
-        for (BlendMode mode : {BlendMode::Opaque, BlendMode::Transparent, BlendMode::Additive}) {
-            meshes.SetBlend(mode);
-            meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
-        }
+        meshes.SetBlend(MODES[pass - static_cast<int>(WarmPass::OpaqueMeshes)]);
+        meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
         meshes.End();
         break;
     }

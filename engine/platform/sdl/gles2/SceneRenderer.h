@@ -52,9 +52,9 @@ public:
 
     /// Sprites lying within this height of the water, facing up, are drawn on it like the trails.
     static constexpr float WATER_SPRITE_HEIGHT = 0.3f;
-    /// Steps CompilePending takes in all: every pass twice, the second round starting from the state the
-    /// first left behind, as every real frame does.
-    static constexpr int WARM_UP_STEPS = 10;
+    /// Steps CompilePending takes in all: two rounds of every pass in each of its states, the second
+    /// starting from the state the first left behind, as every real frame does.
+    static constexpr int WARM_UP_STEPS = 16;
 
 private:
     struct MeshDraw {
