@@ -112,8 +112,9 @@ bool CheckExpectations(const Script& script, const LevelOutcome& outcome) {
 // Everything one run owns, destroyed in the order GL, audio and the runtime need.
 class Session {
 public:
-    Session(const DesktopOptions& options, std::optional<Script> script)
-        : options(options), player(script ? std::optional<ScriptPlayer>(std::move(*script)) : std::nullopt) {}
+    Session(const DesktopOptions& options, std::optional<Script> script, Clock::time_point launched)
+        : options(options), player(script ? std::optional<ScriptPlayer>(std::move(*script)) : std::nullopt),
+          launched(launched) {}
 
     int Run();
 
@@ -126,6 +127,7 @@ private:
 
     const DesktopOptions& options;
     std::optional<ScriptPlayer> player;
+    Clock::time_point launched;
     Engine::SdlPlatform platform;
     std::unique_ptr<Engine::SceneRenderer> renderer;
     GameSession game;
@@ -284,6 +286,13 @@ int Session::Run() {
         const double seconds = std::chrono::duration<double>(drawn - start).count() +
                                std::chrono::duration<double>(Clock::now() - afterShots).count();
         report.Add(seconds, now, lastAllocations);
+        if (frame == 0) {
+            const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launched);
+            Engine::Log::Info("[Desktop]: first frame shown " + std::to_string(shown.count()) +
+                              " ms after start");
+        }
+        // The shaders the first frames did not need compile a step a frame, behind the loading screen.
+        renderer->CompilePending();
         now += dt;
         if (platform.QuitRequested())
             break;
@@ -305,6 +314,7 @@ int Session::Run() {
 } // namespace
 
 int DesktopApp::Run(const DesktopOptions& options) {
+    const auto launched = Clock::now();
     using Velora::Tidewatch::Content::ContentDirectory;
     if (Engine::Result<std::filesystem::path> content = ContentDirectory::Open(options.contentDir);
         !content) {
@@ -320,6 +330,6 @@ int DesktopApp::Run(const DesktopOptions& options) {
         }
         script = std::move(loaded).Value();
     }
-    Session session(options, std::move(script));
+    Session session(options, std::move(script), launched);
     return session.Run();
 }

@@ -259,7 +259,7 @@ RefreshRate SdlPlatform::GetRefreshRate() const {
     const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) != 0 || mode.refresh_rate <= 0)
-        return {60, 1};
+        return {};
     return {static_cast<uint32_t>(mode.refresh_rate), 1};
 }
 

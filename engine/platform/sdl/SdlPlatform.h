@@ -83,7 +83,8 @@ public:
     /// Uses this folder instead of the per-user one (a command-line option; tests use a temporary one).
     void SetPersistentDataPath(std::string folder) { dataPathOverride = std::move(folder); }
 
-    /// The display's refresh rate (60 Hz when the display does not say).
+    /// The refresh rate of the display the window is on; 0/0 when the display does not say, so that the
+    /// game's own default frame rate applies rather than a guessed one.
     RefreshRate GetRefreshRate() const override;
     /// The whole drawable on a desktop: it has no notches or rounded corners.
     PixelRect SafeArea() const override;

@@ -1,3 +1,4 @@
+#include "engine/platform/sdl/gles2/SceneRenderer.h"
 #include "tests/support/OffscreenEnvironment.h"
 #include "tests/support/PrintFields.h"
 #include "tests/support/TemporaryFolder.h"
@@ -177,6 +178,29 @@ TEST_F(DesktopRun, DesktopGlDrawsTheSameFrame) {
     for (size_t i = 0; i < a.rgb.size(); ++i)
         difference += std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
     EXPECT_LT(difference / static_cast<double>(a.rgb.size()), 1.0);
+}
+
+TEST_F(DesktopRun, TheFirstFrameShownIsDrawnAndEveryShaderFollowsOneStepAFrame) {
+    const RunResult first = RunDesktop("--size 270x480 --frames 1 --no-vsync --data-dir '" + *folder +
+                                       "/first-data' --screenshot '" + *folder + "/first.png'");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(CountLines(first.output, "[Desktop]: first frame shown "), 1u) << first.output;
+    const Image shot = LoadPng(*folder + "/first.png");
+    ASSERT_FALSE(shot.rgb.empty());
+    int black = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned char* p = shot.At(x, y);
+            black += (p[0] < 16 && p[1] < 16 && p[2] < 16) ? 1 : 0;
+        }
+    EXPECT_LT(black, shot.width * shot.height / 10) << "the first frame is drawn, not left black";
+    // One warm-up step after each swap: done a fraction of a second in, long before a two-second
+    // loading screen ends.
+    const std::string compiled = "[Renderer]: every shader is compiled, ";
+    const size_t at = esRun->output.find(compiled);
+    ASSERT_NE(at, std::string::npos) << esRun->output;
+    EXPECT_LE(std::stoi(esRun->output.substr(at + compiled.size())), Engine::SceneRenderer::WARM_UP_STEPS)
+        << esRun->output;
 }
 
 TEST_F(DesktopRun, RunsSilentlyWithoutAnAudioDevice) {

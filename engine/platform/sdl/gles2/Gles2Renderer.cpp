@@ -9,11 +9,10 @@ bool Gles2Renderer::Init(ShaderDialect dialect, const std::string& fontPath, con
     static constexpr std::array<float, 3> BAKE_SIZES{24.0f, 48.0f, 96.0f};
     if (auto loaded = FontAtlas::Load(fontPath, BAKE_SIZES))
         font = std::make_shared<const FontAtlas>(std::move(*loaded));
-    bool ok = sea.Init(dialect, seaStyle);
-    ok = ribbons.Init(dialect) && ok;
-    ok = meshes.Init(dialect) && ok;
-    ok = screen.Init(dialect, font) && ok;
-    return ok;
+    sea.Init(dialect, seaStyle);
+    ribbons.Init(dialect);
+    meshes.Init(dialect);
+    return screen.Init(dialect, font);
 }
 
 void Gles2Renderer::BeginFrame(glm::ivec2 drawableSize, Color clearColor) {

@@ -15,7 +15,8 @@ namespace Engine {
 /// then the interface on top.
 class Gles2Renderer {
 public:
-    /// Builds every pass and bakes the font; false when a shader fails (each failure is logged). A
+    /// Bakes the font and builds the interface's shader, all a first frame (a loading screen) needs;
+    /// false when that shader fails (logged). The other passes compile their shaders on first use. A
     /// missing font only loses text.
     bool Init(ShaderDialect dialect, const std::string& fontPath, const SeaStyle& sea = {});
 

@@ -32,7 +32,14 @@ void main() {
 
 } // namespace
 
-bool LitMeshPass::Init(ShaderDialect dialect) {
+void LitMeshPass::Init(ShaderDialect shaderDialect) {
+    dialect = shaderDialect;
+}
+
+bool LitMeshPass::Compile() {
+    if (compileTried)
+        return program.IsValid();
+    compileTried = true;
     if (!program.Build("lit mesh", VERTEX_SOURCE, {"a_position", "a_normal", "a_color"}, dialect))
         return false;
     modelMatrix = program.Uniform("u_model");
@@ -42,7 +49,7 @@ bool LitMeshPass::Init(ShaderDialect dialect) {
 }
 
 void LitMeshPass::Begin(const CameraMatrices& camera, const DirectionalLight& light) {
-    active = program.IsValid();
+    active = Compile();
     if (!active)
         return;
     const GlFunctions& gl = Gl();

@@ -13,8 +13,13 @@ namespace Engine {
 /// with depth testing and back faces culled.
 class LitMeshPass {
 public:
-    /// Builds the shader; false when it does not compile (the pass then draws nothing).
-    bool Init(ShaderDialect dialect);
+    /// Keeps the dialect the shader is compiled in (a shader that does not compile draws nothing).
+    void Init(ShaderDialect dialect);
+    /// Builds the shader the first time it is called (the first draw calls it too, so a pass used before
+    /// its turn compiles at once); false when it does not compile, which is logged once.
+    bool Compile();
+    /// True once the shader has been built, or has failed to build.
+    bool IsCompiled() const { return compileTried; }
 
     /// Sets the camera and light for the draws that follow.
     void Begin(const CameraMatrices& camera, const DirectionalLight& light);
@@ -32,6 +37,8 @@ private:
     GLint modelMatrix = -1;
     GLint normalMatrix = -1;
     GLint materialColor = -1;
+    ShaderDialect dialect = ShaderDialect::Es100;
+    bool compileTried = false;
     bool active = false;
 };
 

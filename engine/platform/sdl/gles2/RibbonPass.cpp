@@ -155,9 +155,16 @@ void RibbonPass::BuildRibbon(std::span<const glm::vec3> input, const RibbonStyle
     }
 }
 
-bool RibbonPass::Init(ShaderDialect dialect) {
+void RibbonPass::Init(ShaderDialect shaderDialect) {
+    dialect = shaderDialect;
     // Room for a few long trails, so a path drawn across the whole sea does not grow the store mid-stroke.
     vertices.reserve(RESERVED_POINTS * 6 * FLOATS_PER_VERTEX);
+}
+
+bool RibbonPass::Compile() {
+    if (compileTried)
+        return program.IsValid();
+    compileTried = true;
     if (!program.Build("ribbon", VERTEX_SOURCE, FRAGMENT_SOURCE, {"a_position", "a_color", "a_edge"},
                        dialect))
         return false;
@@ -170,7 +177,7 @@ void RibbonPass::Add(std::span<const glm::vec3> points, const RibbonStyle& style
 }
 
 void RibbonPass::Flush(const CameraMatrices& camera) {
-    if (vertices.empty() || !program.IsValid()) {
+    if (vertices.empty() || !Compile()) {
         vertices.clear();
         return;
     }

@@ -16,8 +16,13 @@ namespace Engine {
 /// without depth testing, so waves never cut a line and floating things still cover it.
 class RibbonPass {
 public:
-    /// Builds the shader; false when it does not compile.
-    bool Init(ShaderDialect dialect);
+    /// Reserves the vertex store and keeps the dialect the shader is compiled in.
+    void Init(ShaderDialect dialect);
+    /// Builds the shader the first time it is called (the first draw calls it too, so a pass used before
+    /// its turn compiles at once); false when it does not compile, which is logged once.
+    bool Compile();
+    /// True once the shader has been built, or has failed to build.
+    bool IsCompiled() const { return compileTried; }
 
     /// Queues a ribbon through the points (world positions; width is measured across, in the x-z plane).
     void Add(std::span<const glm::vec3> points, const RibbonStyle& style);
@@ -40,6 +45,8 @@ private:
     VertexLayout layout{3, 4, 2};
     GlBuffer buffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
     std::vector<float> vertices;
+    ShaderDialect dialect = ShaderDialect::Es100;
+    bool compileTried = false;
     GLint viewProjection = -1;
 };
 

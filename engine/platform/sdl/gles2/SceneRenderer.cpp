@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -14,10 +15,26 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace Engine {
 
 namespace {
+
+// The steps of a warm-up round, in the order a frame draws them: one pass in one of its states each, so
+// that no step holds a frame of the loading screen much longer than the slowest shader takes.
+enum class WarmPass {
+    Sea,
+    Ribbons,
+    FlatShapes,
+    DepthTestedShapes,
+    OpaqueMeshes,
+    TransparentMeshes,
+    AdditiveMeshes,
+    Screen
+};
+constexpr int PASSES_TO_WARM = 8;
+static_assert(SceneRenderer::WARM_UP_STEPS % PASSES_TO_WARM == 0, "every round warms every pass");
 
 // Meshes no renderer has drawn for this many frames may have gone; their GPU copies are checked then.
 constexpr uint64_t CACHE_SWEEP_FRAMES = 600;
@@ -40,54 +57,71 @@ float ViewDepth(const CameraMatrices& camera, const glm::mat4& model) {
 } // namespace
 
 bool SceneRenderer::Init(ShaderDialect dialect, const std::string& fontPath, const SeaStyle& sea) {
-    bool ok = passes.Init(dialect, fontPath, sea);
-    ok = shapes.Init(dialect) && ok;
+    shapes.Init(dialect);
     ribbonRenderers.reserve(64);
     spriteRenderers.reserve(64);
     particleSystems.reserve(64);
     opaqueDraws.reserve(256);
     blendedDraws.reserve(64);
     points.reserve(256);
-    if (ok)
-        WarmUp();
-    return ok;
+    return passes.Init(dialect, fontPath, sea);
 }
 
-void SceneRenderer::WarmUp() {
+bool SceneRenderer::CompilePending() {
+    if (IsWarm())
+        return false;
+    WarmUp(warmUpStep % PASSES_TO_WARM);
+    if (++warmUpStep == WARM_UP_STEPS)
+        Log::Info("[Renderer]: every shader is compiled, " + std::to_string(frames) + " frames after start");
+    return true;
+}
+
+void SceneRenderer::WarmUp(int pass) {
     constexpr glm::ivec2 SIZE{16, 16};
     const CameraMatrices view = CameraMatrices::FromTransform(
         {0.0f, 5.0f, 0.0f}, Math::Euler(90.0f, 0.0f, 0.0f), 60.0f, 1.0f, 0.3f, 100.0f);
-    // Two rounds: the second starts from the state the first left behind, as every real frame does.
-    for (int round = 0; round < 2; ++round) {
-        passes.BeginFrame(SIZE, clearColor);
+    QuadStyle style;
+    style.cornerRadius = 0.5f;
+    passes.BeginFrame(SIZE, clearColor);
+    switch (static_cast<WarmPass>(pass)) {
+    case WarmPass::Sea:
         passes.Sea().Draw(view, light, 0.0f);
+        break;
+    case WarmPass::Ribbons: {
         const glm::vec3 line[2] = {{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
         passes.Ribbons().Add(line, {});
         passes.Ribbons().Flush(view);
-        QuadStyle style;
-        style.cornerRadius = 0.5f;
-        for (bool depthTest : {false, true}) {
-            shapes.Begin(view, SIZE);
-            shapes.AddQuad({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, style);
-            shapes.Flush(depthTest);
-        }
+        break;
+    }
+    case WarmPass::FlatShapes:
+    case WarmPass::DepthTestedShapes:
+        shapes.Begin(view, SIZE);
+        shapes.AddQuad({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, style);
+        shapes.Flush(static_cast<WarmPass>(pass) == WarmPass::DepthTestedShapes);
+        break;
+    case WarmPass::OpaqueMeshes:
+    case WarmPass::TransparentMeshes:
+    case WarmPass::AdditiveMeshes: {
+        static constexpr BlendMode MODES[] = {BlendMode::Opaque, BlendMode::Transparent, BlendMode::Additive};
         FlatMeshData triangle;
         triangle.AddTriangle({-1.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, -1.0f}, Color(1.0f));
         const GlMesh mesh(triangle);
         LitMeshPass& meshes = passes.Meshes();
         meshes.Begin(view, light);
-        for (BlendMode mode : {BlendMode::Opaque, BlendMode::Transparent, BlendMode::Additive}) {
-            meshes.SetBlend(mode);
-            meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
-        }
+        meshes.SetBlend(MODES[pass - static_cast<int>(WarmPass::OpaqueMeshes)]);
+        meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
         meshes.End();
+        break;
+    }
+    case WarmPass::Screen: {
         ScreenBatch& screen = passes.Screen();
         screen.Begin(SIZE);
         screen.DrawRect({0.0f, 0.0f}, {8.0f, 8.0f}, style);
         screen.DrawText("Tidewatch", {0.0f, 0.0f}, {});
         screen.End();
+        break;
     }
-    passes.BeginFrame(SIZE, clearColor);
+    }
 }
 
 void SceneRenderer::UseFontMetricsForText() const {

@@ -25,11 +25,18 @@ class SpriteRenderer;
 /// order. A frame allocates nothing once every mesh has been uploaded and the stores have grown.
 class SceneRenderer {
 public:
-    /// Builds every pass and draws once through each of them in every state it uses, so that the driver
-    /// compiles its shaders now rather than when a first trail or sparkle appears in play; false when a
-    /// shader fails (each failure logged). A missing font only loses text.
+    /// Builds the interface's shader and bakes the font, all a first frame (a loading screen) needs;
+    /// false when that shader fails (logged). The world's passes compile later, through CompilePending,
+    /// or at once in the first frame that draws them. A missing font only loses text.
     bool Init(ShaderDialect dialect, const std::string& fontPath = Gles2Renderer::DEFAULT_FONT,
               const SeaStyle& sea = {});
+    /// Takes the next step of the warm-up: compiles one pass's shader and draws once through it in every
+    /// state it uses, so that the driver builds its variants now rather than when a first trail or
+    /// sparkle appears in play. It draws into the back buffer, which the next frame clears: call it once
+    /// a frame, after the swap, while a loading screen is up. False when nothing was left to do.
+    bool CompilePending();
+    /// True once every warm-up step has been taken.
+    bool IsWarm() const { return warmUpStep == WARM_UP_STEPS; }
     /// Lays text out with the font's real metrics (until the live runtime shuts down).
     void UseFontMetricsForText() const;
 
@@ -45,6 +52,9 @@ public:
 
     /// Sprites lying within this height of the water, facing up, are drawn on it like the trails.
     static constexpr float WATER_SPRITE_HEIGHT = 0.3f;
+    /// Steps CompilePending takes in all: two rounds of every pass in each of its states, the second
+    /// starting from the state the first left behind, as every real frame does.
+    static constexpr int WARM_UP_STEPS = 16;
 
 private:
     struct MeshDraw {
@@ -61,7 +71,7 @@ private:
         size_t sequence;
     };
 
-    void WarmUp();
+    void WarmUp(int pass);
     void CollectRenderers();
     void DrawRibbons();
     void DrawSprites(bool onWater);
@@ -84,6 +94,7 @@ private:
     std::vector<MeshDraw> blendedDraws;
     std::vector<glm::vec3> points;
     uint64_t frames = 0;
+    int warmUpStep = 0;
 };
 
 } // namespace Engine

@@ -112,8 +112,15 @@ void SeaPass::BuildGrid(const SeaStyle& style, std::vector<float>& out) {
     }
 }
 
-bool SeaPass::Init(ShaderDialect dialect, const SeaStyle& seaStyle) {
+void SeaPass::Init(ShaderDialect shaderDialect, const SeaStyle& seaStyle) {
+    dialect = shaderDialect;
     SetStyle(seaStyle);
+}
+
+bool SeaPass::Compile() {
+    if (compileTried)
+        return program.IsValid();
+    compileTried = true;
     if (!program.Build("sea", VERTEX_SOURCE, {"a_corners", "a_corner2"}, dialect))
         return false;
     time = program.Uniform("u_time");
@@ -134,7 +141,7 @@ void SeaPass::SetStyle(const SeaStyle& seaStyle) {
 }
 
 void SeaPass::Draw(const CameraMatrices& camera, const DirectionalLight& light, float timeSeconds) {
-    if (!program.IsValid())
+    if (!Compile())
         return;
     const GlFunctions& gl = Gl();
     program.Use(camera, light);

@@ -16,8 +16,13 @@ namespace Engine {
 /// one normal and one colour per facet: flat shading without derivatives, as GLSL ES 1.00 requires.
 class SeaPass {
 public:
-    /// Builds the shader and the grid; false when the shader does not compile.
-    bool Init(ShaderDialect dialect, const SeaStyle& style);
+    /// Builds the grid and keeps the dialect the shader is compiled in.
+    void Init(ShaderDialect dialect, const SeaStyle& style);
+    /// Builds the shader the first time it is called (the first draw calls it too, so a pass used before
+    /// its turn compiles at once); false when it does not compile, which is logged once.
+    bool Compile();
+    /// True once the shader has been built, or has failed to build.
+    bool IsCompiled() const { return compileTried; }
     /// Rebuilds the grid for a new style (the buffer is reused when the new grid fits).
     void SetStyle(const SeaStyle& style);
     const SeaStyle& Style() const { return style; }
@@ -36,6 +41,8 @@ private:
     GlBuffer buffer{GL_ARRAY_BUFFER, GL_STATIC_DRAW};
     SeaStyle style;
     std::vector<float> scratch;
+    ShaderDialect dialect = ShaderDialect::Es100;
+    bool compileTried = false;
     GLsizei vertexCount = 0;
     GLint time = -1;
     GLint waves = -1;

@@ -34,9 +34,16 @@ void main() {
 
 } // namespace
 
-bool WorldShapePass::Init(ShaderDialect dialect) {
+void WorldShapePass::Init(ShaderDialect shaderDialect) {
+    dialect = shaderDialect;
     indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(1024) * 4 * FLOATS_PER_VERTEX);
+}
+
+bool WorldShapePass::Compile() {
+    if (compileTried)
+        return program.IsValid();
+    compileTried = true;
     if (!program.Build("world shapes", ShapeMask::ComposeVertex(VERTEX_BODY),
                        ShapeMask::ComposeFragment(FRAGMENT_BODY),
                        {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
@@ -98,7 +105,7 @@ void WorldShapePass::AddBillboard(glm::vec3 centre, glm::vec2 halfSize, const Qu
 }
 
 void WorldShapePass::Flush(bool depthTest) {
-    if (quads == 0 || !program.IsValid()) {
+    if (quads == 0 || !Compile()) {
         vertices.clear();
         quads = 0;
         return;

@@ -19,8 +19,13 @@ namespace Engine {
 /// collected and drawn in one call per flush; the vertex store only grows.
 class WorldShapePass {
 public:
-    /// Builds the shader and the shared index buffer; false when the shader does not compile.
-    bool Init(ShaderDialect dialect);
+    /// Builds the shared index buffer and keeps the dialect the shader is compiled in.
+    void Init(ShaderDialect dialect);
+    /// Builds the shader the first time it is called (the first draw calls it too, so a pass used before
+    /// its turn compiles at once); false when it does not compile, which is logged once.
+    bool Compile();
+    /// True once the shader has been built, or has failed to build.
+    bool IsCompiled() const { return compileTried; }
 
     /// Sets the camera and the screen size the quads that follow are measured with.
     void Begin(const CameraMatrices& camera, glm::ivec2 screenSize);
@@ -52,6 +57,8 @@ private:
     glm::mat4 viewProjection{1.0f};
     glm::ivec2 screen{1};
     int quads = 0;
+    ShaderDialect dialect = ShaderDialect::Es100;
+    bool compileTried = false;
     GLint viewProjectionUniform = -1;
 };
 

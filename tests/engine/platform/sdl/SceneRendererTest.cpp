@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/gles2/SceneRenderer.h"
 
+#include "engine/platform/sdl/gles2/GlFunctions.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,7 +17,9 @@
 #include "tests/engine/platform/sdl/SceneWorld.h"
 #include "tests/support/PrintFields.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -295,6 +298,70 @@ TEST_F(ScreenCanvas, ScreenCanvasesDrawWithoutACamera) {
     Frame();
     EXPECT_FALSE(renderer.Stats().hadCamera);
     EXPECT_TRUE(IsRed(PixelAtScreen({80, 80})));
+}
+
+TEST_F(ScreenCanvas, AnInterfaceOnlyFrameCompilesNoWorldPass) {
+    Engine::Destroy(camera->GetSceneObject());
+    Element(Root(), {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor(RED);
+    Frame();
+    EXPECT_TRUE(IsRed(PixelAtScreen({80, 80})));
+    Engine::Gles2Renderer& passes = renderer.Passes();
+    EXPECT_FALSE(passes.Sea().IsCompiled());
+    EXPECT_FALSE(passes.Ribbons().IsCompiled());
+    EXPECT_FALSE(passes.Meshes().IsCompiled());
+    EXPECT_FALSE(renderer.IsWarm());
+}
+
+TEST_F(ScreenCanvas, TheWarmUpTakesOneStepAFrameAndNeverShowsInTheNextFrame) {
+    Engine::Destroy(camera->GetSceneObject());
+    Element(Root(), {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor(RED);
+    int steps = 0;
+    for (;;) {
+        Frame();
+        ASSERT_TRUE(IsRed(PixelAtScreen({80, 80}))) << "after step " << steps;
+        ASSERT_TRUE(IsRed(PixelAtScreen({4, 4}))) << "the warm-up draws in that corner; after step " << steps;
+        if (!renderer.CompilePending())
+            break;
+        ++steps;
+    }
+    EXPECT_EQ(steps, Engine::SceneRenderer::WARM_UP_STEPS);
+    EXPECT_TRUE(renderer.IsWarm());
+    Engine::Gles2Renderer& passes = renderer.Passes();
+    EXPECT_TRUE(passes.Sea().IsCompiled());
+    EXPECT_TRUE(passes.Ribbons().IsCompiled());
+    EXPECT_TRUE(passes.Meshes().IsCompiled());
+    EXPECT_FALSE(renderer.CompilePending());
+}
+
+TEST_F(SceneRendering, AWorldFrameBeforeTheWarmUpCompilesWhatItDrawsAtOnce) {
+    Create("Square").AddComponent<Engine::MeshRenderer>(Square(RED), nullptr);
+    Frame();
+    EXPECT_TRUE(renderer.Passes().Sea().IsCompiled());
+    EXPECT_TRUE(renderer.Passes().Meshes().IsCompiled());
+    EXPECT_TRUE(IsRed(PixelAt({0.0f, 0.0f, 0.0f})));
+    EXPECT_TRUE(IsSea(PixelAt({3.0f, 0.0f, 3.0f})));
+}
+
+TEST_F(SceneRendering, TheWarmUpLeavesTheFramesAfterItAsTheyWere) {
+    Create("Square").AddComponent<Engine::MeshRenderer>(Square(RED), nullptr);
+    Engine::SceneObject& glass = Create("Glass");
+    glass.GetTransform().SetPosition({1.0f, 0.5f, 1.0f});
+    // Faded by its renderer's colour, so it is blended over the square and the sea.
+    glass.AddComponent<Engine::MeshRenderer>(Square(GREEN), nullptr)
+        .SetColorOverride("_Color", {1, 1, 1, 0.5f});
+    auto screen = [&] {
+        std::vector<uint8_t> rgba(static_cast<size_t>(SCREEN.x * SCREEN.y * 4));
+        Engine::Gl().ReadPixels(0, 0, SCREEN.x, SCREEN.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    };
+    Frame();
+    const std::vector<uint8_t> cold = screen();
+    while (renderer.CompilePending()) {
+        Frame();
+        ASSERT_TRUE(screen() == cold) << "a frame between warm-up steps";
+    }
+    Frame();
+    EXPECT_TRUE(screen() == cold);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -56,7 +57,19 @@ protected:
 TEST_F(SdlPlatformTest, ReportsTheDrawableSizeAndAWholeScreenSafeArea) {
     EXPECT_EQ(platform.ScreenSize(), glm::ivec2(90, 160));
     EXPECT_EQ(platform.SafeArea(), (Engine::PixelRect{0, 0, 90, 160}));
-    EXPECT_GT(platform.GetRefreshRate().Value(), 0.0);
+}
+
+TEST_F(SdlPlatformTest, ReportsTheDisplaysOwnRefreshRateAndNoneWhenItDoesNotSay) {
+    SDL_DisplayMode mode{};
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(platform.Window()), 0), &mode), 0);
+    const Engine::RefreshRate rate = platform.GetRefreshRate();
+    if (mode.refresh_rate > 0) {
+        EXPECT_EQ(rate.numerator, static_cast<uint32_t>(mode.refresh_rate));
+        EXPECT_EQ(rate.denominator, 1u);
+    } else {
+        // The offscreen driver's display says nothing: a made-up 60 Hz would override the game's default.
+        EXPECT_FALSE(rate.IsKnown()) << rate.numerator << "/" << rate.denominator;
+    }
 }
 
 TEST_F(SdlPlatformTest, PumpedMouseEventsBecomePointerEventsOnce) {
