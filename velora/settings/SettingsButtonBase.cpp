@@ -20,15 +20,11 @@ void SettingsButtonBase::OnCreated() {
     if (button == nullptr)
         return;
     const Engine::Ref<SettingsButtonBase> self(*this);
-    clickHandler = button->onClick.Add([self] {
+    // The button lives on the same object and goes with it.
+    button->onClick.Add([self] {
         if (SettingsButtonBase* target = self.Get())
             target->OnClick();
     });
-}
-
-void SettingsButtonBase::OnDestroy() {
-    if (Engine::Button* button = GetSceneObject().GetComponent<Engine::Button>(); button != nullptr)
-        button->onClick.Remove(clickHandler);
 }
 
 void SettingsButtonBase::PlayButtonSound() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -35,7 +34,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDestroy() override;
 
     /// The button sound of the sound set.
     static void PlayButtonSound();
@@ -44,7 +42,6 @@ private:
     int32_t index = -1;
     Engine::Ref<SettingsPanel> settingsPanel;
     Engine::Ref<Engine::RectTransform> rectTransform;
-    Engine::HandlerId clickHandler = 0;
 };
 
 } // namespace Velora
