@@ -47,12 +47,16 @@ void UIMainMenu::PlayShowAnimation() {
 }
 
 void UIMainMenu::PlayHideAnimation() {
+    // Hidden again while closing: the one close already booked stands. A second one would close the page
+    // again once it has been shown anew.
+    if (closeCall != nullptr && closeCall->IsActive())
+        return;
     HideTapToPlayText(true);
     HideButton(vibrationButton);
     HideButton(storeButton);
     HideButton(soundButton);
     const Engine::Ref<UIMainMenu> self(*this);
-    Tween::DelayedCall(HIDDEN_PAGE_DELAY, [self] {
+    closeCall = Tween::DelayedCall(HIDDEN_PAGE_DELAY, [self] {
         if (UIMainMenu* page = self.Get())
             UIController::OnPageClosed(*page);
     });

@@ -63,6 +63,7 @@ private:
     bool IsOnControl(glm::vec2 screenPoint) const;
 
     std::shared_ptr<TweenCase> tapToPlayPingPong;
+    std::shared_ptr<TweenCase> closeCall;
     Engine::Ref<Tidewatch::UIPersistent> uiPersistent;
 };
 

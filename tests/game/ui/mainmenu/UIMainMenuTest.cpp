@@ -104,5 +104,19 @@ TEST_F(UIMainMenuTest, TheSideButtonsAndTheLabelComeInWithThePageAndGoWithIt) {
     EXPECT_FLOAT_EQ(StoreX(), 0.0f);
 }
 
+// Play started from the start marker hides the menu twice, a frame apart.
+TEST_F(UIMainMenuTest, AMenuHiddenTwiceClosesOnceAndStaysUpWhenShownAgain) {
+    UIController::HidePage<UIMainMenu>();
+    world.Frames(1);
+    UIController::HidePage<UIMainMenu>();
+    int frames = 0;
+    while (GameWorld::IsDisplayed<UIMainMenu>() && frames++ < 120)
+        world.Frames(1);
+    ASSERT_FALSE(GameWorld::IsDisplayed<UIMainMenu>());
+    UIController::ShowPage<UIMainMenu>();
+    world.Seconds(1.0f);
+    EXPECT_TRUE(GameWorld::IsDisplayed<UIMainMenu>());
+}
+
 } // namespace
 } // namespace Velora::Tidewatch
