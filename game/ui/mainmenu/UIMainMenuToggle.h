@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/ui/Sprite.h"
+#include "game/ui/mainmenu/UIMainMenuButton.h"
+
+#include <memory>
+
+namespace Engine {
+class Image;
+} // namespace Engine
+
+namespace Velora {
+
+/// A menu button that switches a stored setting on and off and shows which it is.
+class UIMainMenuToggle : public UIMainMenuButton {
+public:
+    Engine::Ref<Engine::Image> stateImage;
+    std::shared_ptr<const Engine::Sprite> enabledStateSprite;
+    std::shared_ptr<const Engine::Sprite> disabledStateSprite;
+
+    /// The stored setting.
+    virtual bool IsStateActive() const = 0;
+    virtual void SetIsStateActive(bool value) = 0;
+
+    /// The button sound, then the setting flips and the image follows it.
+    void OnButtonClicked() override;
+
+protected:
+    /// Shows the stored state from the first frame on; afterwards the image changes only on a tap.
+    void OnCreated() override;
+
+private:
+    void ShowState(bool active);
+};
+
+} // namespace Velora

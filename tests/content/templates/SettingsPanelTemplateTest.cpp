@@ -1,0 +1,64 @@
+#include "content/templates/SettingsPanelTemplate.h"
+#include "content/settings/GameAdsSettings.h"
+#include "engine/runtime/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "tests/engine/ui/UIWorld.h"
+#include "velora/ads/AdsSettings.h"
+#include "velora/settings/SettingsLinkButton.h"
+#include "velora/settings/SettingsPanel.h"
+#include "velora/settings/SettingsSoundToggleButton.h"
+#include "velora/settings/SettingsVibrationToggleButton.h"
+#include "velora/tween/Tween.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Velora::Tidewatch::Content {
+namespace {
+
+TEST(SettingsPanelTemplate, UnfoldsItsSwitchesAndTheShippedLinksUnderTheSettingsButtonAndOpensThemOnATap) {
+    Engine::LogCapture logs;
+    TestSupport::UIWorld world;
+    world.Create("Tween").AddComponent<Tween>();
+    Tween::Initialise(300, 30, 0, false);
+    Engine::Canvas& canvas = world.MakeCanvas("Canvas");
+    Engine::SceneObject& root = world.GetScene().Instantiate(SettingsPanelTemplate(), &canvas.GetTransform());
+    world.Tick();
+
+    SettingsPanel& panel = *root.GetComponent<SettingsPanel>();
+    const std::vector<SettingsButtonInfo>& entries = panel.SettingsButtonsInfo();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_NE(dynamic_cast<SettingsSoundToggleButton*>(entries[0].SettingsButton()), nullptr);
+    EXPECT_NE(dynamic_cast<SettingsVibrationToggleButton*>(entries[1].SettingsButton()), nullptr);
+    auto* privacy = dynamic_cast<SettingsLinkButton*>(entries[2].SettingsButton());
+    auto* terms = dynamic_cast<SettingsLinkButton*>(entries[3].SettingsButton());
+    ASSERT_NE(privacy, nullptr);
+    ASSERT_NE(terms, nullptr);
+    const auto shipped = GameAdsSettings();
+    EXPECT_EQ(privacy->url, shipped->privacyLink);
+    EXPECT_EQ(terms->url, shipped->termsOfUseLink);
+
+    const Engine::Rect gear = root.GetComponent<Engine::RectTransform>()->WorldRect();
+    world.Tap(gear.Center());
+    world.Frames(60);
+    ASSERT_TRUE(panel.IsActiveSettingsButton());
+    float lastTop = gear.min.y;
+    for (const SettingsButtonInfo& entry : entries) {
+        SettingsButtonBase* button = entry.SettingsButton();
+        ASSERT_TRUE(button->GetSceneObject().ActiveSelf());
+        const Engine::Rect place = button->RectTransform()->WorldRect();
+        EXPECT_GE(place.size.x, 130.0f) << "at least 48 dp";
+        EXPECT_LT(place.Max().y, lastTop + 0.5f) << "each below the one before";
+        EXPECT_FLOAT_EQ(place.min.x, gear.min.x);
+        lastTop = place.min.y;
+    }
+    world.Tap(privacy->RectTransform()->WorldRect().Center());
+    world.Tap(terms->RectTransform()->WorldRect().Center());
+    EXPECT_EQ(world.platform.OpenedAddresses(),
+              (std::vector<std::string>{shipped->privacyLink, shipped->termsOfUseLink}));
+}
+
+} // namespace
+} // namespace Velora::Tidewatch::Content
