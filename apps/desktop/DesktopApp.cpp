@@ -155,7 +155,8 @@ bool Session::Open() {
     if (!renderer->Init(platform.Dialect(), Engine::Gles2Renderer::DEFAULT_FONT, GameSea()))
         return false;
     GameSprites::Define(renderer->Sprites());
-    game.Start(platform, options.level != 0 || !player ? options.level : player->GetScript().level);
+    game.Start(platform, options.level != 0 || !player ? options.level : player->GetScript().level,
+               options.start);
     renderer->UseFontMetricsForText();
     platform.SetFocusCallback([this](bool hasFocus) { game.Runtime().SetApplicationFocus(hasFocus); });
     // The device pulls sound from the mixer on its own thread, always at the rate it was asked for (SDL
