@@ -9,6 +9,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/controllers/GameController.h"
+#include "tests/support/AnsweredConsent.h"
 #include "tests/support/PrintFields.h"
 #include "tests/support/TemporaryDataDirectory.h"
 #include "velora/ads/AdEventExecutor.h"
@@ -97,10 +98,7 @@ private:
 
 // A player who answered the consent panel on an earlier start.
 void StoreConsentAnswered() {
-    Engine::PreferenceStore::Open();
-    Engine::PreferenceStore::SetInt(Velora::AdsManager::GDPR_PREF_NAME, 0);
-    ASSERT_TRUE(Engine::PreferenceStore::Save().Ok());
-    Engine::PreferenceStore::Close();
+    TestSupport::StoreAnsweredConsent(Engine::DataDirectory::Path());
 }
 
 struct StartCase {
