@@ -218,9 +218,14 @@ TEST_F(DesktopRun, AFailedAlsaSearchSaysSoOnceWithoutAlsasOwnLines) {
 TEST_F(DesktopRun, ADataFolderThatCannotBeMadeIsReportedOnce) {
     const std::string blocker = *folder + "/a-file";
     std::ofstream(blocker) << "not a folder";
-    const RunResult run = RunDesktop("--size 90x160 --frames 5 --fixed-dt --data-dir '" + blocker + "/data'");
+    // No answer can be kept there: the consent panel is up, and the save opens once it is answered.
+    const std::string script = *folder + "/accept.txt";
+    std::ofstream(script) << "at 0.5 tap view 0.5 0.31\nend 1.5\n";
+    const RunResult run =
+        RunDesktop("--size 90x160 --script '" + script + "' --data-dir '" + blocker + "/data'");
     EXPECT_EQ(run.exitCode, 0) << "the game plays on\n" << run.output;
     EXPECT_EQ(CountLines(run.output, "could not create the data directory"), 1u) << run.output;
+    EXPECT_EQ(CountLines(run.output, "[Desktop]: level 1"), 1u) << run.output;
 }
 
 TEST_F(DesktopRun, ADamagedSaveIsNotReportedAsLoaded) {

@@ -42,7 +42,7 @@ constexpr float FRAME = 1.0f / 60.0f;
 // it (a later start in the same folder is the same player coming back).
 class GameStart {
 public:
-    explicit GameStart(bool loadingScene, RewardedAdsSource ads = RewardedAdsSource::Dummy) {
+    explicit GameStart(bool loadingScene, RewardedAdsSource ads = RewardedAdsSource::Network) {
         finishedHandler = Velora::GameLoading::OnLoadingFinished.Add([this] {
             finishedCount++;
             finishedTime = Now();
@@ -136,7 +136,8 @@ TEST_P(GameStarts, BuildEachStartUpServiceOnce) {
     EXPECT_TRUE(Velora::Initialiser::IsInititalized());
     EXPECT_TRUE(Velora::Initialiser::IsStartInitialized());
     EXPECT_EQ(start.finishedCount, 1);
-    EXPECT_EQ(start.logs.Count("", Engine::LogLevel::Error), 0u);
+    for (const Engine::LogEntry& entry : start.logs.Entries())
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.text;
 }
 
 // Losing focus writes the save that the game marked, from the initialiser kept from the first scene.
@@ -221,7 +222,7 @@ TEST_F(ThroughTheLoadingScene, AFirstStartAsksForConsentAndTheNextDoesNot) {
 // first level is there after the first frame.
 TEST(StraightIntoTheGame, NeitherAsksForConsentNorCoversTheGame) {
     TestSupport::TemporaryDataDirectory data;
-    GameStart start(false, RewardedAdsSource::Network);
+    GameStart start(false);
     EXPECT_EQ(start.ActiveScene(), GameRuntime::GAME_SCENE);
     start.Frames(1);
     EXPECT_NE(Velora::Tidewatch::GameController::Instance(), nullptr);

@@ -314,7 +314,9 @@ TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoa
     const auto [tx, ty] = first.marks.at("title");
     EXPECT_GT(CountChanged(loadingA, loadingB, bx, by, reach * 4), reach) << "the boat bobs";
     EXPECT_LT(CountChanged(loadingA, loadingB, tx, ty, reach), reach / 4) << "the name stays";
-    EXPECT_LT(ShareLike(loadingA, left, top, right, bottom, panel.data()), 0.05)
+    // The boat, its foam and the name share the panel's light colour in places.
+    const double panelShare = ShareLike(consent, left, top, right, bottom, panel.data());
+    EXPECT_LT(ShareLike(loadingA, left, top, right, bottom, panel.data()), panelShare / 4)
         << "the panel went on accept";
 
     // Then the main menu over the sea, the loading screen gone.
@@ -329,7 +331,8 @@ TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoa
     ExpectACleanRun(second);
     const Picture again = second.Shot("consent");
     ASSERT_EQ(again.width, consent.width);
-    EXPECT_LT(ShareLike(again, left, top, right, bottom, panel.data()), 0.05) << "no consent panel this time";
+    EXPECT_LT(ShareLike(again, left, top, right, bottom, panel.data()), panelShare / 4)
+        << "no consent panel this time";
     EXPECT_GT(SeaShare(second.Shot("menu")), 0.6) << "and the main menu as before";
 }
 
