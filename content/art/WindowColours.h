@@ -24,8 +24,9 @@ struct WindowColours {
     static constexpr Engine::Color PANEL{0.98f, 0.98f, 0.96f, 1.0f};
     static constexpr Engine::Color PANEL_TITLE{0.05f, 0.22f, 0.32f, 1.0f};
     static constexpr Engine::Color PANEL_TEXT{0.18f, 0.30f, 0.38f, 1.0f};
-    /// Links: a turquoise outline with turquoise writing.
+    /// Links: a turquoise outline round a pale inside, with turquoise writing.
     static constexpr Engine::Color LINK{0.04f, 0.50f, 0.58f, 1.0f};
+    static constexpr Engine::Color LINK_FILL{0.88f, 0.96f, 0.96f, 1.0f};
     /// The main answer: the boat's orange with white writing.
     static constexpr Engine::Color ACCEPT{0.98f, 0.50f, 0.16f, 1.0f};
     static constexpr Engine::Color ACCEPT_TEXT{1.0f, 1.0f, 1.0f, 1.0f};

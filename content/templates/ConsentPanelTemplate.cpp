@@ -11,6 +11,7 @@
 #include "velora/loading/LoadingGraphics.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace Velora::Tidewatch::Content {
@@ -29,6 +30,7 @@ constexpr float BODY_LINE = 58.0f;
 constexpr float LINK_SIZE = 38.0f;
 // Every button is at least 48 dp high (130 units on the 1080-wide reference).
 constexpr glm::vec2 LINK_BUTTON{400.0f, 130.0f};
+constexpr float LINK_OUTLINE = 8.0f;
 constexpr glm::vec2 ACCEPT_BUTTON{760.0f, 160.0f};
 constexpr float ACCEPT_SIZE = 64.0f;
 
@@ -38,14 +40,17 @@ constexpr std::array<const char*, 5> BODY{
     "our Terms of Use and Privacy Policy.",
 };
 
-// A button of the panel: a touch-catching picture with a label, calling the panel's operation on a click.
-Engine::Button& PanelButton(Engine::SceneObject& panel, std::string name, std::string_view picture,
-                            const Engine::Color& color, glm::vec2 position, glm::vec2 size, std::string label,
-                            float fontSize, const Engine::Color& labelColor, GDPRPanel& consent,
-                            void (GDPRPanel::*operation)()) {
-    Engine::Image& face = Shape(panel, std::move(name), picture, color, {0.5f, 0.5f}, position, size);
+// A pill button of the panel with a label, calling the panel's operation on a click; with a fill colour,
+// the pill is an outline of that colour's inside.
+Engine::Button& PanelButton(Engine::SceneObject& panel, std::string name, const Engine::Color& color,
+                            std::optional<Engine::Color> fill, glm::vec2 position, glm::vec2 size,
+                            std::string label, float fontSize, const Engine::Color& labelColor,
+                            GDPRPanel& consent, void (GDPRPanel::*operation)()) {
+    Engine::Image& face = Shape(panel, std::move(name), "Pill", color, {0.5f, 0.5f}, position, size);
     face.SetRaycastTarget(true);
     Engine::SceneObject& object = face.GetSceneObject();
+    if (fill)
+        Shape(object, "Fill", "Pill", *fill, {0.5f, 0.5f}, {0.0f, 0.0f}, size - 2.0f * LINK_OUTLINE);
     Label(object, "Label", std::move(label), fontSize, labelColor, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     auto& button = object.AddComponent<Engine::Button>();
     const Engine::Ref<GDPRPanel> owner(&consent);
@@ -77,12 +82,13 @@ Engine::Template ConsentPanelTemplate() {
                           {0.0f, -250.0f - BODY_LINE * static_cast<float>(i)}, {880.0f, BODY_LINE});
 
                 const float linkX = LINK_BUTTON.x * 0.5f + 15.0f;
-                PanelButton(panel, "Terms Of Use", "Ring", Colours::LINK, {-linkX, -110.0f}, LINK_BUTTON,
-                            "Terms of Use", LINK_SIZE, Colours::LINK, consent, &GDPRPanel::OpenTermsOfUse);
-                PanelButton(panel, "Privacy Policy", "Ring", Colours::LINK, {linkX, -110.0f}, LINK_BUTTON,
-                            "Privacy Policy", LINK_SIZE, Colours::LINK, consent,
+                PanelButton(panel, "Terms Of Use", Colours::LINK, Colours::LINK_FILL, {-linkX, -110.0f},
+                            LINK_BUTTON, "Terms of Use", LINK_SIZE, Colours::LINK, consent,
+                            &GDPRPanel::OpenTermsOfUse);
+                PanelButton(panel, "Privacy Policy", Colours::LINK, Colours::LINK_FILL, {linkX, -110.0f},
+                            LINK_BUTTON, "Privacy Policy", LINK_SIZE, Colours::LINK, consent,
                             &GDPRPanel::OpenPrivacyPolicy);
-                PanelButton(panel, "Accept", "Pill", Colours::ACCEPT, {0.0f, -370.0f}, ACCEPT_BUTTON,
+                PanelButton(panel, "Accept", Colours::ACCEPT, std::nullopt, {0.0f, -370.0f}, ACCEPT_BUTTON,
                             "Accept", ACCEPT_SIZE, Colours::ACCEPT_TEXT, consent, &GDPRPanel::Accept);
             }};
 }

@@ -28,16 +28,20 @@ constexpr float MESSAGE_HEIGHT = 0.16f;
 constexpr float TITLE_SIZE = 150.0f;
 constexpr float MESSAGE_SIZE = 60.0f;
 
-// The wave: round crests along the waterline, wide enough for the widest screens, drifting to and fro.
+// The wave: two rows of round crests along the waterline with the boat between them, wide enough for the
+// widest screens, drifting to and fro against each other.
 constexpr float CREST_DIAMETER = 240.0f;
 constexpr float CREST_SPACING = 200.0f;
-constexpr float CREST_RISE = 36.0f;
+constexpr float BACK_CREST_RISE = 36.0f;
+constexpr float FRONT_CREST_RISE = 4.0f;
+constexpr float FOAM_DEPTH = 14.0f;
+constexpr float FOAM_THICKNESS = 22.0f;
 constexpr int CRESTS_EACH_SIDE = 14;
 constexpr float WAVE_DRIFT = 80.0f;
 constexpr float WAVE_PERIOD = 3.2f;
 
 // The boat bobbing on the wave, about two and a half crests long.
-constexpr float BOAT_RIDE = 70.0f;
+constexpr float BOAT_RIDE = 76.0f;
 constexpr float BOAT_BOB = 20.0f;
 constexpr float BOAT_TILT = 4.0f;
 constexpr float BOAT_PERIOD = 2.4f;
@@ -52,18 +56,19 @@ void BuildWave(Engine::SceneObject& scenery) {
     water.SetRaycastTarget(false);
 }
 
-void BuildCrests(Engine::SceneObject& scenery) {
-    Engine::SceneObject& crests = Child(scenery, "Wave");
+// A row of crests along the waterline, raised by rise, drifting by drift each way.
+void BuildCrests(Engine::SceneObject& scenery, const char* name, float rise, float drift) {
+    Engine::SceneObject& crests = Child(scenery, name);
     Place(crests, {0.5f, WATERLINE_HEIGHT}, {0.0f, 0.0f}, {0.0f, 0.0f});
     for (int i = -CRESTS_EACH_SIDE; i <= CRESTS_EACH_SIDE; ++i) {
         const float x = static_cast<float>(i) * CREST_SPACING;
-        Shape(crests, "Crest", "Disc", Colours::LOADING_WAVE, {0.5f, 0.5f},
-              {x, CREST_RISE - CREST_DIAMETER * 0.5f}, {CREST_DIAMETER, CREST_DIAMETER});
-        Shape(crests, "Foam", "Pill", Colours::LOADING_FOAM, {0.5f, 0.5f}, {x, CREST_RISE - 14.0f},
-              {CREST_DIAMETER * 0.45f, 22.0f});
+        Shape(crests, "Crest", "Disc", Colours::LOADING_WAVE, {0.5f, 0.5f}, {x, rise - CREST_DIAMETER * 0.5f},
+              {CREST_DIAMETER, CREST_DIAMETER});
+        Shape(crests, "Foam", "Pill", Colours::LOADING_FOAM, {0.5f, 0.5f}, {x, rise - FOAM_DEPTH},
+              {CREST_DIAMETER * 0.45f, FOAM_THICKNESS});
     }
     auto& sway = crests.AddComponent<SwayMotion>();
-    sway.offset = {WAVE_DRIFT, 0.0f};
+    sway.offset = {drift, 0.0f};
     sway.period = WAVE_PERIOD;
 }
 
@@ -102,8 +107,9 @@ Engine::Template LoadingScreenTemplate() {
                 Label(scenery, "Title", "Tidewatch", TITLE_SIZE, Colours::TEXT_ON_SEA, {0.5f, TITLE_HEIGHT},
                       {0.0f, 0.0f}, {1000.0f, 200.0f});
                 BuildWave(scenery);
+                BuildCrests(scenery, "Back Wave", BACK_CREST_RISE, WAVE_DRIFT);
                 BuildBoat(scenery);
-                BuildCrests(scenery);
+                BuildCrests(scenery, "Front Wave", FRONT_CREST_RISE, -WAVE_DRIFT);
 
                 Engine::Text& message =
                     Label(root, "Loading Text", "Loading..", MESSAGE_SIZE, Colours::TEXT_ON_SEA,

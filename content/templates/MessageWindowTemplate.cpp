@@ -21,9 +21,10 @@ constexpr int SORTING_ORDER = 20000;
 constexpr glm::vec2 ANCHOR{0.5f, 0.28f};
 constexpr float FONT_SIZE = 46.0f;
 constexpr glm::vec2 TEXT_AREA{960.0f, 240.0f};
-constexpr glm::vec2 PADDING{96.0f, 64.0f};
+// The pill is at least 48 dp high (130 units on the 1080-wide reference) round one line of text.
+constexpr glm::vec2 PADDING{96.0f, 90.0f};
 // Until the first message sizes it, the panel fits one short line.
-constexpr glm::vec2 FIRST_PANEL_SIZE{600.0f, 120.0f};
+constexpr glm::vec2 FIRST_PANEL_SIZE{600.0f, 136.0f};
 } // namespace
 
 Engine::Template MessageWindowTemplate() {

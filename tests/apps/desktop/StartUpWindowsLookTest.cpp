@@ -176,8 +176,8 @@ TEST_P(WindowLook, TheConsentPanelShowsItsTextLinksAndAcceptButtonOverTheLoading
     EXPECT_GT(Count(RectOf("Title"), IsDark), 200) << "the title's letters";
     for (const char* link : {"Terms Of Use", "Privacy Policy"}) {
         const Engine::Rect rect = RectOf(link);
-        EXPECT_TRUE(Near(WindowColours::LINK, 30)(At({Centre(rect).x, rect.min.y + 3.0f})))
-            << link << " outline";
+        EXPECT_TRUE(Near(WindowColours::LINK_FILL)(At({rect.min.x + rect.size.x * 0.08f, Centre(rect).y})))
+            << link << " inside";
         EXPECT_GT(Count(rect, Near(WindowColours::LINK, 30)), 300) << link << " label and outline";
     }
     const Engine::Rect accept = RectOf("Accept");

@@ -136,7 +136,6 @@ TEST_F(StartUpWindows, TheLoadingScreenIsWiredCatchesTouchesAndFadesOutWholeOnUn
         << "the name fades with the background";
     Seconds(LoadingGraphics::FADE_DURATION);
     EXPECT_EQ(world->runtime.Scenes().PersistentScene().Find("Loading Screen"), nullptr);
-    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(StartUpWindows, TheConsentPanelSortsAboveTheLoadingScreenAndItsButtonsCallThePanel) {
@@ -185,12 +184,39 @@ TEST_F(StartUpWindows, TheMessageWindowSizesItsPanelToTheTextAndATapOnThePanelDi
     EXPECT_TRUE(window.ActiveSelf());
     const auto& panelRect = Engine::RectTransform::Of(message.panelImage->GetSceneObject());
     EXPECT_EQ(panelRect.SizeDelta(), message.floatingText->PreferredSize() + message.panelPadding);
-    EXPECT_GE(message.panelPadding.y, 40.0f) << "room round the text";
+    EXPECT_GE(panelRect.SizeDelta().y, 130.0f) << "a touch target of at least 48 dp";
 
     const Engine::Rect pill = panelRect.WorldRect();
     Tap({pill.min.x + pill.size.y * 0.4f, pill.Center().y});
     Seconds(FloatingMessage::CLICK_FADE_DURATION + 0.1f);
     EXPECT_FALSE(window.ActiveSelf());
+}
+
+// The windows keep the whole portrait reference on screen as the window changes shape: the canvas follows
+// the height on screens wider than 9:16 and the width otherwise.
+TEST_F(StartUpWindows, EveryWindowRefitsItsCanvasWhenTheScreenChangesShape) {
+    struct ScreenCase {
+        glm::ivec2 size;
+        float match;
+    };
+    const ScreenCase screens[] = {{{1080, 1920}, 0.0f},
+                                  {{1920, 1080}, 1.0f},
+                                  {{1080, 2400}, 0.0f},
+                                  {{1536, 2048}, 1.0f},
+                                  {{540, 960}, 0.0f}};
+    const Engine::CanvasScaler* scalers[] = {
+        Engine::Instantiate(LoadingScreenTemplate()).GetComponent<Engine::CanvasScaler>(),
+        Engine::Instantiate(ConsentPanelTemplate()).GetComponent<Engine::CanvasScaler>(),
+        Engine::Instantiate(MessageWindowTemplate()).GetComponent<Engine::CanvasScaler>()};
+    for (const ScreenCase& screen : screens) {
+        world->platform.SetScreenSize(screen.size);
+        Frames(1);
+        for (const Engine::CanvasScaler* scaler : scalers) {
+            ASSERT_NE(scaler, nullptr);
+            EXPECT_EQ(scaler->MatchWidthOrHeight(), screen.match)
+                << scaler->GetSceneObject().Name() << " on " << screen.size.x << " x " << screen.size.y;
+        }
+    }
 }
 
 } // namespace
