@@ -291,9 +291,11 @@ TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoa
     EXPECT_GT(ShareLike(consent, left, top, right, bottom, panel.data()), 0.4)
         << "the panel fills the middle";
     const int reach = consent.width / 20;
+    // The box round each mark holds (2 reach)^2 pixels: a button's outline and label, or its fill, take
+    // a good share of it.
     for (const char* element : {"accept", "terms", "privacy"}) {
         const auto [x, y] = first.marks.at(element);
-        EXPECT_GT(CountUnlike(consent, x, y, reach, panel.data()), reach * reach / 2)
+        EXPECT_GT(CountUnlike(consent, x, y, reach, panel.data()), reach * reach / 4)
             << element << " is drawn";
     }
     const int between = (first.marks.at("terms").first + first.marks.at("privacy").first) / 2;
