@@ -1,6 +1,10 @@
 // Processor time of the desktop game idling on its main menu, as a share of one core: the game runs as
 // a child process on SDL's offscreen driver (no vertical sync, rendered by Mesa on the processor) for a
-// number of frames in real time, and the kernel's account of the child gives its processor time.
+// number of frames in real time, and the kernel's account of the child gives its processor time. The
+// player has answered the consent panel before, so the loading screen goes by itself after its two
+// seconds or so.
+#include "engine/storage/PreferenceStore.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,6 +30,14 @@ void IdleMenu(benchmark::State& state) {
     const std::string command = "exec '" + std::string(TIDEWATCH_DESKTOP_EXE) + "' --size 540x960 --frames " +
                                 std::to_string(frames) + " --no-vsync --data-dir '" + data +
                                 "' > /dev/null 2>&1";
+    std::filesystem::create_directories(data);
+    Engine::PreferenceStore::Open(std::filesystem::path(data) / Engine::PreferenceStore::FILE_NAME);
+    Engine::PreferenceStore::SetInt("GDPR_STATE", 0);
+    if (!Engine::PreferenceStore::Save()) {
+        state.SkipWithError("the consent answer could not be stored");
+        return;
+    }
+    Engine::PreferenceStore::Close();
     double cpu = 0.0;
     double wall = 0.0;
     for (auto _ : state) {
@@ -59,5 +71,6 @@ void IdleMenu(benchmark::State& state) {
 
 } // namespace
 
-// Three and ten seconds at 60 frames a second; the start-up weighs less in the longer run.
+// Three and ten seconds at 60 frames a second; the start-up and its loading screen weigh less in the
+// longer run.
 BENCHMARK(IdleMenu)->Arg(180)->Arg(600)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -18,6 +18,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/DataDirectory.h"
 
 #include <SDL2/SDL.h>
@@ -122,7 +123,8 @@ private:
     bool Open();
     void HandleCommand(Command command);
     void RunFrame(double now, float dt);
-    void PrintMarks() const;
+    // Prints the marks of one kind: on the screen (screen and view) or on the water (world).
+    void PrintMarks(bool onTheWater) const;
     bool WriteShot(const std::string& name);
 
     const DesktopOptions& options;
@@ -135,6 +137,7 @@ private:
     float outcomeShownSeconds = 0.0f;
     long lastAllocations = -1;
     bool shotFailed = false;
+    bool waterMarksPrinted = false;
     std::vector<Engine::SdlKeyEvent> keys;
     std::vector<Engine::PointerEvent> pointers;
     std::vector<std::string> scriptKeys;
@@ -157,7 +160,8 @@ bool Session::Open() {
     if (!renderer->Init(platform.Dialect(), Engine::Gles2Renderer::DEFAULT_FONT, GameSea()))
         return false;
     GameSprites::Define(renderer->Sprites());
-    game.Start(platform, options.level != 0 || !player ? options.level : player->GetScript().level);
+    game.Start(platform, options.level != 0 || !player ? options.level : player->GetScript().level,
+               options.start);
     renderer->UseFontMetricsForText();
     platform.SetFocusCallback([this](bool hasFocus) { game.Runtime().SetApplicationFocus(hasFocus); });
     // The device pulls sound from the mixer on its own thread, always at the rate it was asked for (SDL
@@ -195,9 +199,17 @@ bool Session::WriteShot(const std::string& name) {
     return Engine::Screenshot::WritePng(path, platform.ScreenSize());
 }
 
-void Session::PrintMarks() const {
+// The game's camera: the one looking at the water, once the game scene is there.
+bool GameCameraIsLive() {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    return camera != nullptr && camera->GetSceneObject().CompareTag("MainCamera");
+}
+
+void Session::PrintMarks(bool onTheWater) const {
     const glm::ivec2 screen = platform.ScreenSize();
     for (const ScriptMark& mark : player->GetScript().marks) {
+        if ((mark.position.kind == ScriptPosition::Kind::World) != onTheWater)
+            continue;
         const glm::vec2 at = ResolvePosition(mark.position, screen);
         // Image rows run from the top.
         Engine::Log::Info("[Script]: mark " + mark.name + " at pixel " +
@@ -270,7 +282,12 @@ int Session::Run() {
         const float dt = fixed ? FIXED_FRAME : std::min(measured, LONGEST_FRAME);
         RunFrame(now, dt);
         if (frame == 0 && player)
-            PrintMarks();
+            PrintMarks(false);
+        // The game scene, and its camera over the water, loads behind the loading screen.
+        if (player && !waterMarksPrinted && GameCameraIsLive()) {
+            PrintMarks(true);
+            waterMarksPrinted = true;
+        }
         // Screenshots are taken before the swap and left out of the frame's time.
         const auto drawn = Clock::now();
         const bool last = options.frames != 0 && frame + 1 == options.frames;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/scenes/GameStartOptions.h"
+
 #include <glm/vec2.hpp>
 
 #include <ostream>
@@ -36,6 +38,8 @@ struct DesktopOptions {
     bool actAsPhone = false;
     /// Play this level (1 for the first) instead of the saved one (0: the saved one).
     int level = 0;
+    /// How the game starts: through the loading scene, as a player starts it.
+    Velora::Tidewatch::Content::GameStartOptions start{.loadingScene = true};
     /// Print the usage or the version and exit.
     bool help = false;
     bool version = false;

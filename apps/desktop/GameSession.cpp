@@ -34,8 +34,9 @@ bool IsDisplayed(const Velora::UIPage* page) {
 
 } // namespace
 
-void GameSession::Start(Engine::Platform& platform, int level) {
-    game = std::make_unique<Velora::Tidewatch::Content::GameRuntime>(platform, HideFlatSea);
+void GameSession::Start(Engine::Platform& platform, int level,
+                        const Velora::Tidewatch::Content::GameStartOptions& options) {
+    game = std::make_unique<Velora::Tidewatch::Content::GameRuntime>(platform, HideFlatSea, options);
     pendingIndex = level > 0 ? level - 1 : -1;
 }
 

@@ -13,8 +13,10 @@ class Platform;
 /// and the desktop's keys to play a level again or go on to the next.
 class GameSession {
 public:
-    /// Starts the game on the back-end; level (from 1) picks the level to start with, 0 the saved one.
-    void Start(Engine::Platform& platform, int level);
+    /// Starts the game on the back-end as the options say; level (from 1) picks the level to start with,
+    /// 0 the saved one.
+    void Start(Engine::Platform& platform, int level,
+               const Velora::Tidewatch::Content::GameStartOptions& options);
     /// The runtime the game runs on; only after Start.
     Engine::Runtime& Runtime() { return game->Runtime(); }
     /// After each frame's updates: applies a level asked for once the game has loaded its own.

@@ -9,6 +9,7 @@
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/currencies/CurrenciesController.h"
+#include "velora/loading/GameLoading.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/SimpleIntSave.h"
 #include "velora/ui/UIController.h"
@@ -106,6 +107,8 @@ void GameController::Start() {
     if (LevelController* level = levelController.Get())
         level->Init();
     LoadGame();
+    // The first level is on screen under the main menu: the loading screen may go.
+    GameLoading::MarkAsReadyToHide();
 }
 
 void GameController::LoadGame() {

@@ -379,6 +379,9 @@ void AdsManager::ExecuteInterstitialCallback(bool result) {
 
 void AdsManager::SetGDPR(bool state) {
     Engine::PreferenceStore::SetInt(GDPR_PREF_NAME, state ? 1 : 0);
+    // The player is asked once: the answer reaches the file at once, so a game killed now does not ask
+    // again. A failed write is logged by the store.
+    (void)Engine::PreferenceStore::Save();
     std::vector<AdProvider> providers;
     for (const auto& [provider, handler] : S().advertisingActiveModules)
         providers.push_back(provider);

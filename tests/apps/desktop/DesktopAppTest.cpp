@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/gles2/SceneRenderer.h"
+#include "tests/support/AnsweredConsent.h"
 #include "tests/support/OffscreenEnvironment.h"
 #include "tests/support/PrintFields.h"
 #include "tests/support/TemporaryFolder.h"
@@ -111,6 +112,8 @@ protected:
     static void SetUpTestSuite() {
         temporary = new TestSupport::TemporaryFolder("desktop");
         folder = new std::string(temporary->Text());
+        // A returning player: the loading screen goes without a consent panel.
+        TestSupport::StoreAnsweredConsent(*folder + "/data");
         esRun = new RunResult(RunDesktop(Arguments("es.png")));
     }
     static void TearDownTestSuite() {
@@ -118,9 +121,11 @@ protected:
         delete folder;
         delete temporary;
     }
+    // Past the loading screen (at least two seconds, then its fade) into the main menu.
+    static constexpr int FRAMES = 200;
     static std::string Arguments(const std::string& shot) {
-        return "--size 270x480 --frames 30 --fixed-dt --no-vsync --data-dir '" + *folder +
-               "/data' --screenshot '" + *folder + "/" + shot + "'";
+        return "--size 270x480 --frames " + std::to_string(FRAMES) + " --fixed-dt --no-vsync --data-dir '" +
+               *folder + "/data' --screenshot '" + *folder + "/" + shot + "'";
     }
     static TestSupport::TemporaryFolder* temporary;
     static std::string* folder;
@@ -135,7 +140,9 @@ RunResult* DesktopRun::esRun = nullptr;
 TEST_F(DesktopRun, RunsItsFramesAndWritesTheScreenshot) {
     ASSERT_EQ(esRun->exitCode, 0) << esRun->output;
     EXPECT_NE(esRun->output.find("OpenGL ES 2.0"), std::string::npos) << esRun->output;
-    EXPECT_NE(esRun->output.find("30 frames at 270x480: median frame"), std::string::npos) << esRun->output;
+    EXPECT_NE(esRun->output.find(std::to_string(FRAMES) + " frames at 270x480: median frame"),
+              std::string::npos)
+        << esRun->output;
     EXPECT_TRUE(std::filesystem::is_directory(*folder + "/data"));
     const Image shot = LoadPng(*folder + "/es.png");
     ASSERT_EQ(shot.width, 270);
@@ -211,7 +218,9 @@ TEST_F(DesktopRun, RunsSilentlyWithoutAnAudioDevice) {
 
 TEST_F(DesktopRun, AnIdleMenuIsPacedToSixtyFramesASecond) {
     // The offscreen driver has no vertical sync: only the pacing holds the loop back, so 180 frames of
-    // the main menu take at least three seconds. Its processor use is measured by IdleMenuCpuBench.
+    // the loading screen and then the main menu take at least three seconds. Its processor use is
+    // measured by IdleMenuCpuBench.
+    TestSupport::StoreAnsweredConsent(*folder + "/paced-data");
     const auto start = std::chrono::steady_clock::now();
     const RunResult run =
         RunDesktop("--size 90x160 --frames 180 --no-vsync --data-dir '" + *folder + "/paced-data'");
@@ -233,16 +242,23 @@ TEST_F(DesktopRun, AFailedAlsaSearchSaysSoOnceWithoutAlsasOwnLines) {
 TEST_F(DesktopRun, ADataFolderThatCannotBeMadeIsReportedOnce) {
     const std::string blocker = *folder + "/a-file";
     std::ofstream(blocker) << "not a folder";
-    const RunResult run = RunDesktop("--size 90x160 --frames 5 --fixed-dt --data-dir '" + blocker + "/data'");
+    // No answer can be kept there: the consent panel is up, and the save opens once it is answered.
+    const std::string script = *folder + "/accept.txt";
+    std::ofstream(script) << "at 0.5 tap view 0.5 0.31\nend 1.5\n";
+    const RunResult run =
+        RunDesktop("--size 90x160 --script '" + script + "' --data-dir '" + blocker + "/data'");
     EXPECT_EQ(run.exitCode, 0) << "the game plays on\n" << run.output;
     EXPECT_EQ(CountLines(run.output, "could not create the data directory"), 1u) << run.output;
+    EXPECT_EQ(CountLines(run.output, "[Desktop]: level 1"), 1u) << run.output;
 }
 
 TEST_F(DesktopRun, ADamagedSaveIsNotReportedAsLoaded) {
     const std::string data = *folder + "/damaged-data";
     std::filesystem::create_directories(data);
     std::ofstream(data + "/save") << "not a save";
-    const RunResult run = RunDesktop("--size 90x160 --frames 5 --fixed-dt --data-dir '" + data + "'");
+    TestSupport::StoreAnsweredConsent(data);
+    // The game scene, which opens the save, loads behind the loading screen in its first second.
+    const RunResult run = RunDesktop("--size 90x160 --frames 60 --fixed-dt --data-dir '" + data + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(CountLines(run.output, "kept aside"), 1u) << run.output;
     EXPECT_EQ(CountLines(run.output, "Save is loaded!"), 0u) << run.output;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -80,9 +82,10 @@ Picture Load(const std::filesystem::path& file) {
     return picture;
 }
 
-// The boat's warm orange: its cabin roof and stripe.
+// The boat's warm orange: its cabin roof and stripe (the start marker's yellow ring, smoothed at its
+// edges, comes down to a green of about 184).
 bool IsBoatOrange(const unsigned char* p) {
-    return p[0] > 200 && p[1] > 90 && p[1] < 185 && p[2] < 100;
+    return p[0] > 200 && p[1] > 90 && p[1] < 175 && p[2] < 100;
 }
 
 // The red of a ring buoy.
@@ -104,18 +107,24 @@ struct ScriptRun {
     int exitCode = -1;
     std::string output;
     std::map<std::string, std::pair<int, int>> marks;
+    std::filesystem::path data;
     std::filesystem::path shots;
 
     Picture Shot(const std::string& name) const { return Load(shots / (name + ".png")); }
 };
 
-ScriptRun Play(const std::string& script) {
+// Plays a script as the player's start number start in the script's own data folder: the first start from a
+// fresh folder, a later one in the folder the starts before it left.
+ScriptRun Play(const std::string& script, int start = 1) {
     const std::filesystem::path folder = std::filesystem::path(TIDEWATCH_RUN_DIR) / script;
-    std::filesystem::remove_all(folder);
+    if (start == 1)
+        std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     ScriptRun run;
-    run.shots = folder / "shots";
-    const std::filesystem::path log = folder / "output.txt";
+    run.data = folder / "data";
+    run.shots = folder / ("shots-" + std::to_string(start));
+    std::filesystem::remove_all(run.shots);
+    const std::filesystem::path log = folder / ("output-" + std::to_string(start) + ".txt");
     const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) + "' --size 540x960 --data-dir '" +
                                 (folder / "data").string() + "' --script '" + TIDEWATCH_SCRIPT_DIR + "/" +
                                 script + ".txt' --screenshot-dir '" + run.shots.string() + "' > '" +
@@ -195,11 +204,138 @@ TEST_F(ScriptedRun, LevelFourIsLostOnTheObstacle) {
     EXPECT_LT(gold, 20) << "without stars";
 }
 
+// The sea, as the game draws it under the main menu.
+bool IsSea(const unsigned char* p) {
+    return p[1] > p[0] + 60 && p[2] > p[0] + 60 && p[1] > 110;
+}
+
+// Colours further apart than this are told apart (sum over the channels).
+constexpr int DISTINCT = 60;
+
+int Distance(const unsigned char* a, const unsigned char* b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+// Pixels within radius of a point that differ from a colour.
+int CountUnlike(const Picture& p, int cx, int cy, int radius, const unsigned char* colour) {
+    return p.CountNear(cx, cy, radius,
+                       [&](const unsigned char* q) { return Distance(q, colour) > DISTINCT; });
+}
+
+// Pixels within radius of a point that differ between two pictures of the same size.
+int CountChanged(const Picture& a, const Picture& b, int cx, int cy, int radius) {
+    int count = 0;
+    for (int y = std::max(0, cy - radius); y < std::min(a.height, cy + radius); ++y)
+        for (int x = std::max(0, cx - radius); x < std::min(a.width, cx + radius); ++x)
+            count += Distance(a.At(x, y), b.At(x, y)) > DISTINCT ? 1 : 0;
+    return count;
+}
+
+// The colour most of the box's pixels have, to the nearest 8 on each channel.
+std::array<unsigned char, 3> CommonColour(const Picture& p, int left, int top, int right, int bottom) {
+    std::map<int, int> counts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const unsigned char* q = p.At(x, y);
+            counts[(q[0] / 8) << 16 | (q[1] / 8) << 8 | q[2] / 8]++;
+        }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const int key = most->first;
+    return {static_cast<unsigned char>((key >> 16) * 8 + 4),
+            static_cast<unsigned char>(((key >> 8) & 255) * 8 + 4),
+            static_cast<unsigned char>((key & 255) * 8 + 4)};
+}
+
+// Share of the box's pixels close to a colour.
+double ShareLike(const Picture& p, int left, int top, int right, int bottom, const unsigned char* colour) {
+    int like = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            like += Distance(p.At(x, y), colour) <= 24 ? 1 : 0;
+    return static_cast<double>(like) / static_cast<double>((right - left) * (bottom - top));
+}
+
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Share of the picture that is sea.
+double SeaShare(const Picture& p) {
+    int sea = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            sea += IsSea(p.At(x, y)) ? 1 : 0;
+    return static_cast<double>(sea) / static_cast<double>(std::max(1, p.width * p.height));
+}
+
+// A player's first start meets the loading screen with the consent panel over it; its accept button lets
+// the game load, and the main menu follows. The next start in the same data folder asks nothing.
+TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoading) {
+    const ScriptRun first = Play("first-start", 1);
+    ExpectACleanRun(first);
+    for (const char* mark : {"accept", "terms", "privacy", "title", "boat", "loading-text"})
+        ASSERT_TRUE(first.marks.count(mark)) << mark << "\n" << first.output;
+    const Picture consent = first.Shot("consent");
+    ASSERT_EQ(consent.width, 540);
+    ASSERT_EQ(consent.height, 960);
+
+    // The panel: one colour over most of the middle of the screen, with its two links and the accept button
+    // standing out from it where they belong, and plain panel between the links.
+    const int left = consent.width / 8, right = consent.width * 7 / 8;
+    const int top = consent.height * 3 / 10, bottom = consent.height * 7 / 10;
+    const std::array<unsigned char, 3> panel = CommonColour(consent, left, top, right, bottom);
+    EXPECT_GT(ShareLike(consent, left, top, right, bottom, panel.data()), 0.4)
+        << "the panel fills the middle";
+    const int reach = consent.width / 20;
+    // The box round each mark holds (2 reach)^2 pixels: a button's outline and label, or its fill, take
+    // a good share of it.
+    for (const char* element : {"accept", "terms", "privacy"}) {
+        const auto [x, y] = first.marks.at(element);
+        EXPECT_GT(CountUnlike(consent, x, y, reach, panel.data()), reach * reach / 4)
+            << element << " is drawn";
+    }
+    const int between = (first.marks.at("terms").first + first.marks.at("privacy").first) / 2;
+    EXPECT_LT(CountUnlike(consent, between, first.marks.at("terms").second, reach / 4, panel.data()),
+              reach / 4)
+        << "the links are two";
+
+    // Behind the panel and after it, the loading screen: the name, the boat and the loading text stand out
+    // from its background, and the boat moves while the name stays.
+    const Picture loadingA = first.Shot("loading-a");
+    const Picture loadingB = first.Shot("loading-b");
+    const unsigned char* background = loadingA.At(loadingA.width / 2, loadingA.height / 8);
+    for (const char* element : {"title", "boat", "loading-text"}) {
+        const auto [x, y] = first.marks.at(element);
+        EXPECT_GT(CountUnlike(loadingA, x, y, reach * 2, background), reach) << element << " is drawn";
+    }
+    const auto [bx, by] = first.marks.at("boat");
+    const auto [tx, ty] = first.marks.at("title");
+    EXPECT_GT(CountChanged(loadingA, loadingB, bx, by, reach * 4), reach) << "the boat bobs";
+    EXPECT_LT(CountChanged(loadingA, loadingB, tx, ty, reach), reach / 4) << "the name stays";
+    // The boat, its foam and the name share the panel's light colour in places.
+    const double panelShare = ShareLike(consent, left, top, right, bottom, panel.data());
+    EXPECT_LT(ShareLike(loadingA, left, top, right, bottom, panel.data()), panelShare / 4)
+        << "the panel went on accept";
+
+    // Then the main menu over the sea, the loading screen gone.
+    const Picture menu = first.Shot("menu");
+    EXPECT_GT(SeaShare(menu), 0.6) << "the sea fills the main menu";
+    EXPECT_GT(CountChanged(loadingA, menu, tx, ty, reach), reach) << "the name is gone";
+
+    const std::string preferences = ReadText(first.data / "prefs.json");
+    EXPECT_TRUE(std::regex_search(preferences, std::regex(R"("GDPR_STATE"[^0-9]*\b0\b)"))) << preferences;
+
+    const ScriptRun second = Play("first-start", 2);
+    ExpectACleanRun(second);
+    const Picture again = second.Shot("consent");
+    ASSERT_EQ(again.width, consent.width);
+    EXPECT_LT(ShareLike(again, left, top, right, bottom, panel.data()), panelShare / 4)
+        << "no consent panel this time";
+    EXPECT_GT(SeaShare(second.Shot("menu")), 0.6) << "and the main menu as before";
 }
 
 // Starts the desktop game on a script with its output going to log; the child's id.
@@ -216,10 +352,11 @@ pid_t StartGame(const std::filesystem::path& script, const std::filesystem::path
     return child;
 }
 
-// The number of the level the game opens on in the data folder, from its "[Desktop]: level N" line.
+// The number of the level the game opens on in the data folder, from its "[Desktop]: level N" line. The
+// game scene loads behind the loading screen within its first half second.
 int OpeningLevel(const std::filesystem::path& data) {
     const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) +
-                                "' --size 90x160 --frames 3 --fixed-dt --data-dir '" + data.string() +
+                                "' --size 90x160 --frames 30 --fixed-dt --data-dir '" + data.string() +
                                 "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -234,9 +371,13 @@ int OpeningLevel(const std::filesystem::path& data) {
     return std::regex_search(output, found, line) ? std::stoi(found[1]) : -1;
 }
 
+// Level 1 from a fresh data folder: accept on the consent panel, then the main menu's tap once the loading
+// screen has gone.
+const std::string FIRST_START = "level 1\nat 0.5 tap view 0.5 0.31\nat 3.0 tap view 0.5 0.5\n";
+
 struct ProgressCase {
     const char* name;
-    const char* script;
+    std::string script;
     // The line after which the game is killed; empty: the script quits the game itself.
     const char* killAfter;
     int openingLevel;
@@ -285,15 +426,13 @@ TEST_P(ProgressKept, TheNextStartOpensOnTheLevelAfter) {
 
 INSTANTIATE_TEST_SUITE_P(
     WinAndSkip, ProgressKept,
-    ::testing::Values(
-        ProgressCase{"won_then_killed",
-                     "level 1\nat 0.3 tap view 0.5 0.5\nat 1.2 stroke 10 0 -7 0 3\nend 120\n",
-                     "[Desktop]: level 1 won", 2},
-        ProgressCase{
-            "won_then_escape",
-            "level 1\nat 0.3 tap view 0.5 0.5\nat 1.2 stroke 10 0 -7 0 3\nat 7.5 key Escape\nend 8\n", "", 2},
-        ProgressCase{"skipped_then_killed", "level 1\nat 0.3 tap view 0.5 0.5\nat 0.6 key N\nend 120\n",
-                     "[Desktop]: level 2", 2}),
+    ::testing::Values(ProgressCase{"won_then_killed", FIRST_START + "at 3.9 stroke 10 0 -7 0 3\nend 120\n",
+                                   "[Desktop]: level 1 won", 2},
+                      ProgressCase{"won_then_escape",
+                                   FIRST_START + "at 3.9 stroke 10 0 -7 0 3\nat 10.2 key Escape\nend 10.7\n",
+                                   "", 2},
+                      ProgressCase{"skipped_then_killed", FIRST_START + "at 3.3 key N\nend 120\n",
+                                   "[Desktop]: level 2", 2}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
 
 } // namespace

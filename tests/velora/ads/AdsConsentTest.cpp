@@ -5,7 +5,9 @@
 #include "tests/velora/ads/AdsFixture.h"
 #include "velora/loading/GameLoading.h"
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace AdsTesting {
@@ -60,6 +62,19 @@ TEST_F(AdsConsentTest, NoProviderStartsUntilAcceptThenTheAnswerIsStoredAndLaterS
     EXPECT_TRUE(GameLoading::LoadingTasks().empty());
     EXPECT_TRUE(AdsManager::IsModuleInititalized(AdProvider::Dummy));
     EXPECT_TRUE(FramesUntil([] { return AdsManager::IsRewardBasedVideoLoaded(); }));
+}
+
+// The panel is shown once per player: a game killed right after the answer must not ask again.
+TEST_F(AdsConsentTest, TheAnswerReachesThePreferenceFileAtOnce) {
+    InitManager();
+    GDPRPanel* panel = ActivateConsentTask();
+    ASSERT_NE(panel, nullptr);
+    panel->Accept();
+
+    std::ifstream file(PreferenceStore::FilePath());
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("\"GDPR_STATE\""), std::string::npos) << text.str();
 }
 
 TEST_F(AdsConsentTest, ADoubleTapOnAcceptCompletesTheTaskOnce) {
