@@ -1,5 +1,8 @@
 #include "apps/desktop/GameSession.h"
 
+#include "content/scenes/StartUpModules.h"
+#include "content/settings/GameAdsSettings.h"
+#include "content/templates/AdDummyCanvasTemplate.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -10,6 +13,10 @@
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
+#include "velora/ads/AdsManager.h"
+#include "velora/ads/AdsManagerInitModule.h"
+#include "velora/ads/AdsSettings.h"
+#include "velora/init/Initialiser.h"
 #include "velora/ui/UIController.h"
 
 #include <algorithm>
@@ -28,14 +35,38 @@ void HideFlatSea(Engine::Scene& scene) {
                 surface->SetEnabled(false);
 }
 
+// The game started straight into play brings no ads manager of its own yet: the session starts one on the
+// start-up object, with the rewarded source asked for. There is no loading screen to hold a consent panel,
+// so this start asks for none.
+void StartAds(Velora::Tidewatch::Content::RewardedAdsSource source) {
+    Engine::SceneObject* holder = Velora::Initialiser::InitialiserSceneObject();
+    if (Velora::AdsManager::InitModule() != nullptr || holder == nullptr)
+        return;
+    auto* keeper = holder->GetComponent<Velora::Tidewatch::Content::StartUpModules>();
+    auto* initialiser = holder->GetComponent<Velora::Initialiser>();
+    if (keeper == nullptr || initialiser == nullptr)
+        return;
+    auto module = std::make_unique<Velora::AdsManagerInitModule>();
+    module->Settings = Velora::Tidewatch::Content::GameAdsSettings(source);
+    module->Settings->isGDPREnabled = false;
+    module->DummyCanvasTemplate = Velora::Tidewatch::Content::AdDummyCanvasTemplate();
+    module->CreateComponent(*initialiser);
+    keeper->modules.push_back(std::move(module));
+}
+
 bool IsDisplayed(const Velora::UIPage* page) {
     return page != nullptr && page->IsPageDisplayed();
 }
 
 } // namespace
 
-void GameSession::Start(Engine::Platform& platform, int level) {
-    game = std::make_unique<Velora::Tidewatch::Content::GameRuntime>(platform, HideFlatSea);
+void GameSession::Start(Engine::Platform& platform, int level,
+                        const Velora::Tidewatch::Content::GameStartOptions& options) {
+    game = std::make_unique<Velora::Tidewatch::Content::GameRuntime>(
+        platform, [source = options.rewardedVideos](Engine::Scene& scene) {
+            HideFlatSea(scene);
+            StartAds(source);
+        });
     pendingIndex = level > 0 ? level - 1 : -1;
 }
 
@@ -102,7 +133,7 @@ void GameSession::NextLevel() {
         game->OnSuccessfullySkippedLevel();
         break;
     case LevelOutcome::State::Playing:
-        game->SkipLevelFromGameplay();
+        skip.Ask();
         break;
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "apps/desktop/LevelOutcome.h"
+#include "apps/desktop/RewardedSkip.h"
 #include "content/scenes/GameRuntime.h"
+#include "content/scenes/GameStartOptions.h"
 
 #include <memory>
 
@@ -14,7 +16,8 @@ class Platform;
 class GameSession {
 public:
     /// Starts the game on the back-end; level (from 1) picks the level to start with, 0 the saved one.
-    void Start(Engine::Platform& platform, int level);
+    void Start(Engine::Platform& platform, int level,
+               const Velora::Tidewatch::Content::GameStartOptions& options = {});
     /// The runtime the game runs on; only after Start.
     Engine::Runtime& Runtime() { return game->Runtime(); }
     /// After each frame's updates: applies a level asked for once the game has loaded its own.
@@ -26,8 +29,8 @@ public:
     /// R: after a win, back to the level just won without reward; after a loss, the same level again;
     /// while playing, the level again from its start.
     void Retry();
-    /// N: after a win, the reward is paid, the progress saved and the next level loaded; otherwise the
-    /// level is skipped.
+    /// N: after a win, the reward is paid, the progress saved and the next level loaded; after a loss the
+    /// level is skipped; while playing it is skipped once a rewarded video has been watched.
     void NextLevel();
 
 private:
@@ -37,6 +40,7 @@ private:
     void ReportLoad();
 
     std::unique_ptr<Velora::Tidewatch::Content::GameRuntime> game;
+    RewardedSkip skip;
     /// A level index to load after the first frame, or -1.
     int pendingIndex = -1;
     int levelNumber = 0;
