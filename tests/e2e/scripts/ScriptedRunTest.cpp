@@ -109,14 +109,15 @@ struct ScriptRun {
     Picture Shot(const std::string& name) const { return Load(shots / (name + ".png")); }
 };
 
-ScriptRun Play(const std::string& script) {
+ScriptRun Play(const std::string& script, const std::string& options = "") {
     const std::filesystem::path folder = std::filesystem::path(TIDEWATCH_RUN_DIR) / script;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     ScriptRun run;
     run.shots = folder / "shots";
     const std::filesystem::path log = folder / "output.txt";
-    const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) + "' --size 540x960 --data-dir '" +
+    const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) + "' --size 540x960 " + options +
+                                " --data-dir '" +
                                 (folder / "data").string() + "' --script '" + TIDEWATCH_SCRIPT_DIR + "/" +
                                 script + ".txt' --screenshot-dir '" + run.shots.string() + "' > '" +
                                 log.string() + "' 2>&1";
@@ -195,6 +196,50 @@ TEST_F(ScriptedRun, LevelFourIsLostOnTheObstacle) {
     EXPECT_LT(gold, 20) << "without stars";
 }
 
+// The panel's sky blue, the stand-in network's video.
+bool IsVideoSky(const unsigned char* p) {
+    return p[0] > 160 && p[0] < 200 && p[1] > 210 && p[2] > 230;
+}
+
+// The video's dark buttons and badges, and the white of their marks.
+bool IsVideoNavy(const unsigned char* p) {
+    return p[0] < 50 && p[1] > 25 && p[1] < 80 && p[2] > 45 && p[2] < 110;
+}
+
+bool IsWhite(const unsigned char* p) {
+    return p[0] > 235 && p[1] > 235 && p[2] > 235;
+}
+
+TEST_F(ScriptedRun, SkippingALevelWatchesTheRewardedVideoFirst) {
+    const ScriptRun run = Play("skip-video", "--ads network --ad-latency 0");
+    // Not held to the clean run's allocation figure: the skip loads another level mid-run, and the video
+    // panel's first frame grows the renderer's lists once.
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const size_t asked = run.output.find("[Desktop]: skipping level 1 takes a rewarded video");
+    const size_t skipped = run.output.find("[Desktop]: level 2");
+    ASSERT_NE(asked, std::string::npos) << run.output;
+    ASSERT_NE(skipped, std::string::npos) << run.output;
+    EXPECT_LT(asked, skipped);
+    EXPECT_LT(run.output.find("screenshot written to " + (run.shots / "video.png").string()), skipped)
+        << "the level goes on while the video plays";
+    EXPECT_EQ(run.output.rfind("skipping level 1 takes"), run.output.find("skipping level 1 takes"))
+        << "asked once";
+    EXPECT_EQ(run.output.find("no reward"), std::string::npos) << run.output;
+
+    // Full screen: the sky fills the upper half, the countdown sits at the top centre and the close
+    // button, a dark disc with a white cross, in the top right corner (75 px across at this size).
+    const Picture video = run.Shot("video");
+    ASSERT_EQ(video.width, 540);
+    EXPECT_GT(video.CountNear(270, 300, 200, IsVideoSky), 200 * 200 * 3) << "the video covers the game";
+    EXPECT_GT(video.CountNear(270, 57, 25, IsVideoNavy), 1500) << "the countdown badge";
+    EXPECT_GT(video.CountNear(482, 57, 30, IsVideoNavy), 1500) << "the close button";
+    EXPECT_GT(video.CountNear(482, 57, 12, IsWhite), 60) << "with its cross";
+    EXPECT_LT(video.CountNear(540 - 8, 8, 8, IsVideoNavy), 10) << "clear of the corner";
+
+    const Picture after = run.Shot("after");
+    EXPECT_LT(after.CountNear(270, 300, 200, IsVideoSky), 100) << "the video has closed";
+}
+
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
@@ -206,7 +251,8 @@ std::string ReadText(const std::filesystem::path& file) {
 pid_t StartGame(const std::filesystem::path& script, const std::filesystem::path& data,
                 const std::filesystem::path& log) {
     const std::string command = "exec '" + std::string(TIDEWATCH_DESKTOP_EXE) +
-                                "' --size 270x480 --data-dir '" + data.string() + "' --script '" +
+                                "' --size 270x480 --ad-latency 0 --data-dir '" + data.string() +
+                                "' --script '" +
                                 script.string() + "' > '" + log.string() + "' 2>&1";
     const pid_t child = fork();
     if (child == 0) {
@@ -292,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{
             "won_then_escape",
             "level 1\nat 0.3 tap view 0.5 0.5\nat 1.2 stroke 10 0 -7 0 3\nat 7.5 key Escape\nend 8\n", "", 2},
-        ProgressCase{"skipped_then_killed", "level 1\nat 0.3 tap view 0.5 0.5\nat 0.6 key N\nend 120\n",
+        // The skip waits for the rewarded video's five seconds.
+        ProgressCase{"skipped_then_killed", "level 1\nat 0.3 tap view 0.5 0.5\nat 2.0 key N\nend 120\n",
                      "[Desktop]: level 2", 2}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
 
