@@ -40,7 +40,8 @@ struct DesktopOptions {
     /// Play this level (1 for the first) instead of the saved one (0: the saved one).
     int level = 0;
     /// Who answers rewarded videos: the stand-in ad network, the dummy provider's panel, or nobody.
-    Velora::Tidewatch::Content::RewardedAdsSource ads = Velora::Tidewatch::Content::RewardedAdsSource::Network;
+    Velora::Tidewatch::Content::RewardedAdsSource ads =
+        Velora::Tidewatch::Content::RewardedAdsSource::Network;
     /// The stand-in network's share of loads that bring a video (0 to 1), and the seconds its load answers
     /// take; unset: the network's own defaults.
     std::optional<float> adFill;

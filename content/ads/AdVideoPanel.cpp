@@ -77,13 +77,15 @@ void AdVideoPanel::Animate() {
         const float x = BOAT_FROM + (BOAT_TO - BOAT_FROM) * share;
         rect.SetAnchors({x, rect.AnchorMin().y}, {x, rect.AnchorMax().y});
         rect.SetAnchoredPosition({0.0f, BOB_HEIGHT * std::sin(t * BOB_SPEED)});
-        object->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, ROCK_DEGREES * std::sin(t * BOB_SPEED * 0.5f)});
+        object->GetTransform().SetLocalEulerAngles(
+            {0.0f, 0.0f, ROCK_DEGREES * std::sin(t * BOB_SPEED * 0.5f)});
     }
     if (Engine::SceneObject* object = waves.Get()) {
         float direction = 1.0f;
         for (Engine::Transform* row : object->GetTransform().Children()) {
             Engine::RectTransform& rect = Engine::RectTransform::Of(row->GetSceneObject());
-            rect.SetAnchoredPosition({direction * WAVE_DRIFT * std::sin(t * WAVE_SPEED), rect.AnchoredPosition().y});
+            rect.SetAnchoredPosition(
+                {direction * WAVE_DRIFT * std::sin(t * WAVE_SPEED), rect.AnchoredPosition().y});
             direction = -direction;
         }
     }

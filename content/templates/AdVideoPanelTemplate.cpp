@@ -114,12 +114,12 @@ void BuildSea(Engine::SceneObject& root, AdVideoPanel& panel) {
     panel.waves = Engine::Ref<Engine::SceneObject>(waves);
 
     // The boat rides on the horizon: a white hull with an orange stripe and cabin.
-    Engine::SceneObject& boat = Element(root, "Boat", {0.5f, HORIZON}, {0.5f, HORIZON},
-                                        {0.5f, 0.12f}, {0.0f, 0.0f}, {360.0f, 200.0f});
+    Engine::SceneObject& boat = Element(root, "Boat", {0.5f, HORIZON}, {0.5f, HORIZON}, {0.5f, 0.12f},
+                                        {0.0f, 0.0f}, {360.0f, 200.0f});
     Paint(Element(boat, "Cabin", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {-30.0f, 0.0f}, {150.0f, 90.0f}),
           "RoundedRect", CABIN);
-    Paint(Element(boat, "Hull", {0.0f, 0.0f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}),
-          "Pill", HULL);
+    Paint(Element(boat, "Hull", {0.0f, 0.0f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "Pill",
+          HULL);
     Paint(Element(boat, "Stripe", {0.08f, 0.2f}, {0.92f, 0.3f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}),
           "Pill", STRIPE);
     panel.boat = Engine::Ref<Engine::SceneObject>(boat);
@@ -146,8 +146,8 @@ void BuildControls(Engine::SceneObject& root, AdVideoPanel& panel) {
           "Cross", WHITE);
     panel.closeButton = Engine::Ref<Engine::Button>(close.AddComponent<Engine::Button>());
 
-    Engine::SceneObject& hint = Element(root, "Hint", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f},
-                                        {0.0f, 90.0f}, {0.0f, 90.0f});
+    Engine::SceneObject& hint =
+        Element(root, "Hint", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 90.0f}, {0.0f, 90.0f});
     Label(hint, "Watch to the end for your reward", 44.0f);
 
     Engine::SceneObject& bar = Element(root, "Progress", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f},

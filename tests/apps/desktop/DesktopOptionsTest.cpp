@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AdsCase{{"--ads", "dummy"}, RewardedAdsSource::Dummy, std::nullopt, std::nullopt},
                       AdsCase{{"--ads", "off"}, RewardedAdsSource::Off, std::nullopt, std::nullopt},
                       AdsCase{{"--ads", "network", "--ad-fill", "0", "--ad-latency", "2.5"},
-                              RewardedAdsSource::Network, 0.0f, 2.5},
+                              RewardedAdsSource::Network,
+                              0.0f,
+                              2.5},
                       AdsCase{{"--ad-fill", "1", "--ad-latency", "0"}, RewardedAdsSource::Network, 1.0f, 0.0},
                       AdsCase{{"--ad-fill", "0.25"}, RewardedAdsSource::Network, 0.25f, std::nullopt}));
 

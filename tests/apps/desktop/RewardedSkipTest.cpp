@@ -71,7 +71,8 @@ protected:
         return condition();
     }
     static Velora::AdDummyController* Dummy() {
-        auto* handler = static_cast<Velora::AdDummyHandler*>(AdsManager::ActiveModule(Velora::AdProvider::Dummy));
+        auto* handler =
+            static_cast<Velora::AdDummyHandler*>(AdsManager::ActiveModule(Velora::AdProvider::Dummy));
         return handler != nullptr ? handler->Controller() : nullptr;
     }
 

@@ -117,10 +117,9 @@ ScriptRun Play(const std::string& script, const std::string& options = "") {
     run.shots = folder / "shots";
     const std::filesystem::path log = folder / "output.txt";
     const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) + "' --size 540x960 " + options +
-                                " --data-dir '" +
-                                (folder / "data").string() + "' --script '" + TIDEWATCH_SCRIPT_DIR + "/" +
-                                script + ".txt' --screenshot-dir '" + run.shots.string() + "' > '" +
-                                log.string() + "' 2>&1";
+                                " --data-dir '" + (folder / "data").string() + "' --script '" +
+                                TIDEWATCH_SCRIPT_DIR + "/" + script + ".txt' --screenshot-dir '" +
+                                run.shots.string() + "' > '" + log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(log);
@@ -252,8 +251,7 @@ pid_t StartGame(const std::filesystem::path& script, const std::filesystem::path
                 const std::filesystem::path& log) {
     const std::string command = "exec '" + std::string(TIDEWATCH_DESKTOP_EXE) +
                                 "' --size 270x480 --ad-latency 0 --data-dir '" + data.string() +
-                                "' --script '" +
-                                script.string() + "' > '" + log.string() + "' 2>&1";
+                                "' --script '" + script.string() + "' > '" + log.string() + "' 2>&1";
     const pid_t child = fork();
     if (child == 0) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
