@@ -239,6 +239,30 @@ TEST_F(ScriptedRun, SkippingALevelWatchesTheRewardedVideoFirst) {
     EXPECT_LT(after.CountNear(270, 300, 200, IsVideoSky), 100) << "the video has closed";
 }
 
+// The dummy panel's light card and its green reward button.
+bool IsCard(const unsigned char* p) {
+    return p[0] > 235 && p[1] > 240 && p[2] > 245;
+}
+
+bool IsRewardGreen(const unsigned char* p) {
+    return p[0] > 40 && p[0] < 80 && p[1] > 150 && p[1] < 190 && p[2] > 70 && p[2] < 115;
+}
+
+TEST_F(ScriptedRun, TheDummyProvidersRewardButtonSkipsTheLevel) {
+    const ScriptRun run = Play("skip-dummy", "--ads dummy");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const size_t asked = run.output.find("[Desktop]: skipping level 1 takes a rewarded video");
+    ASSERT_NE(asked, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[Desktop]: level 2", asked), std::string::npos) << run.output;
+
+    const Picture panel = run.Shot("panel");
+    EXPECT_GT(panel.CountNear(270, 400, 60, IsCard), 60 * 60 * 3) << "the card at the centre";
+    EXPECT_GT(panel.CountNear(270, 500, 25, IsRewardGreen), 40 * 40)
+        << "the reward button where it is tapped";
+    const Picture after = run.Shot("after");
+    EXPECT_LT(after.CountNear(270, 500, 25, IsRewardGreen), 10) << "the panel has closed";
+}
+
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
