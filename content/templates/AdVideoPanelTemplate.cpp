@@ -96,7 +96,7 @@ void BuildSea(Engine::SceneObject& root, AdVideoPanel& panel) {
     Paint(Stretched(root, "Sea", {0.0f, 0.0f}, {1.0f, HORIZON}), "", SeaColours::SEA, true);
     Paint(Stretched(root, "Deep", {0.0f, 0.0f}, {1.0f, HORIZON * 0.45f}), "", SeaColours::SEA_DEEP);
     Engine::SceneObject& waves = Stretched(root, "Waves", {0.0f, 0.0f}, {1.0f, HORIZON});
-    constexpr int ROWS = 4;
+    constexpr int ROWS = 3;
     constexpr int CRESTS = 4;
     for (int row = 0; row < ROWS; ++row) {
         const float y = 0.84f - 0.24f * static_cast<float>(row);
