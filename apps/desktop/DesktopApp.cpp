@@ -6,7 +6,9 @@
 #include "apps/desktop/OutcomeBanner.h"
 #include "apps/desktop/ScriptPlayer.h"
 #include "content/ContentDirectory.h"
+#include "content/ads/AdVideoPresenter.h"
 #include "content/art/SeaColours.h"
+#include "engine/adnetwork/MobileAds.h"
 #include "engine/audio/Mixer.h"
 #include "engine/diagnostics/AllocationCounter.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -20,6 +22,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataDirectory.h"
+#include "velora/ads/AdsManager.h"
 
 #include <SDL2/SDL.h>
 
@@ -36,6 +39,9 @@ constexpr int DEFAULT_FRAME_RATE = 60;
 // A stall longer than this (a dragged window, a debugger) counts as one long frame, not a jump.
 constexpr float LONGEST_FRAME = 0.25f;
 
+// How long the stand-in network's rewarded video plays on screen before its reward.
+constexpr double AD_VIDEO_SECONDS = 5.0;
+
 using Clock = std::chrono::steady_clock;
 
 enum class Command { None, Retry, NextLevel, Quit };
@@ -48,6 +54,19 @@ Engine::SeaStyle GameSea() {
     sea.shallow = Colours::SEA;
     sea.foam = Colours::FOAM;
     return sea;
+}
+
+// The stand-in network as the command line asks, its videos shown on screen. The runtime exists and has run
+// no frame yet; the network forgets all of it when the runtime shuts down.
+void SetUpAdNetwork(const DesktopOptions& options) {
+    Engine::AdNetworkSimulation simulation = Engine::MobileAds::GetSimulation();
+    simulation.showSeconds = AD_VIDEO_SECONDS;
+    if (options.adFill)
+        simulation.fillRate = *options.adFill;
+    if (options.adLatency)
+        simulation.loadSeconds = *options.adLatency;
+    Engine::MobileAds::SetSimulation(simulation);
+    Velora::Tidewatch::Content::AdVideoPresenter::Install();
 }
 
 Command CommandFor(SDL_Keycode key) {
@@ -160,8 +179,11 @@ bool Session::Open() {
     if (!renderer->Init(platform.Dialect(), Engine::Gles2Renderer::DEFAULT_FONT, GameSea()))
         return false;
     GameSprites::Define(renderer->Sprites());
-    game.Start(platform, options.level != 0 || !player ? options.level : player->GetScript().level,
-               options.start);
+    Velora::Tidewatch::Content::GameStartOptions start;
+    start.loadingScene = true;
+    start.rewardedVideos = options.ads;
+    game.Start(platform, options.level != 0 || !player ? options.level : player->GetScript().level, start);
+    SetUpAdNetwork(options);
     renderer->UseFontMetricsForText();
     platform.SetFocusCallback([this](bool hasFocus) { game.Runtime().SetApplicationFocus(hasFocus); });
     // The device pulls sound from the mixer on its own thread, always at the rate it was asked for (SDL
@@ -174,6 +196,9 @@ bool Session::Open() {
 }
 
 void Session::HandleCommand(Command command) {
+    // The keys stand in for touches, and a full-screen ad takes every touch until it is gone.
+    if (Velora::AdsManager::IsAdOnScreen() && (command == Command::Retry || command == Command::NextLevel))
+        return;
     switch (command) {
     case Command::Retry:
         game.Retry();

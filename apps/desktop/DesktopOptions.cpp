@@ -1,6 +1,7 @@
 #include "apps/desktop/DesktopOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -13,6 +14,33 @@ bool ParseInt(std::string_view text, int minimum, int maximum, int& out) {
     out = value;
     return true;
 }
+
+bool ParseDouble(std::string_view text, double minimum, double maximum, double& out) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value) || value < minimum ||
+        value > maximum)
+        return false;
+    out = value;
+    return true;
+}
+
+bool ParseAds(std::string_view text, Velora::Tidewatch::Content::RewardedAdsSource& out) {
+    using Velora::Tidewatch::Content::RewardedAdsSource;
+    if (text == "network")
+        out = RewardedAdsSource::Network;
+    else if (text == "dummy")
+        out = RewardedAdsSource::Dummy;
+    else if (text == "off")
+        out = RewardedAdsSource::Off;
+    else
+        return false;
+    return true;
+}
+
+// A load answer later than this is no network a tester could wait for.
+constexpr double LONGEST_AD_LATENCY = 3600.0;
 
 bool ParseSize(std::string_view text, glm::ivec2& out) {
     const size_t x = text.find_first_of("xX");
@@ -63,6 +91,31 @@ bool DesktopOptions::Parse(std::span<const std::string_view> args, DesktopOption
                 error = "--level wants a level number from 1, not \"" + std::string(v) + "\"";
                 return false;
             }
+        } else if (arg == "--ads") {
+            if (!value(v))
+                return false;
+            if (!ParseAds(v, options.ads)) {
+                error = "--ads wants dummy, network or off, not \"" + std::string(v) + "\"";
+                return false;
+            }
+        } else if (arg == "--ad-fill") {
+            if (!value(v))
+                return false;
+            double fill = 0.0;
+            if (!ParseDouble(v, 0.0, 1.0, fill)) {
+                error = "--ad-fill wants a share from 0 to 1, not \"" + std::string(v) + "\"";
+                return false;
+            }
+            options.adFill = static_cast<float>(fill);
+        } else if (arg == "--ad-latency") {
+            if (!value(v))
+                return false;
+            double seconds = 0.0;
+            if (!ParseDouble(v, 0.0, LONGEST_AD_LATENCY, seconds)) {
+                error = "--ad-latency wants seconds from 0 to 3600, not \"" + std::string(v) + "\"";
+                return false;
+            }
+            options.adLatency = seconds;
         } else if (arg == "--script" || arg == "--screenshot-dir") {
             if (!value(v))
                 return false;
@@ -126,6 +179,10 @@ void DesktopOptions::PrintUsage(std::ostream& out) {
            "                      installed or the source checkout's content folder\n"
            "  --level N           play level N (1 for the first) instead of the saved one\n"
            "  --act-as-phone      vibrate (through a game controller's rumble) as a phone would\n"
+           "  --ads SOURCE        who answers rewarded videos: network (the stand-in ad network, the\n"
+           "                      default), dummy (a test panel with reward and close buttons) or off\n"
+           "  --ad-fill F         share of the stand-in network's loads that bring a video, 0 to 1\n"
+           "  --ad-latency S      seconds the stand-in network takes to answer a load\n"
            "  --script FILE       play a scripted run at a fixed frame time, then exit with 0 when its\n"
            "                      expectations held and 1 when not (format: apps/desktop/README.md)\n"
            "  --screenshot-dir DIR  where a script's screenshots are written\n"

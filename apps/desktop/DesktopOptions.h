@@ -1,9 +1,10 @@
 #pragma once
 
-#include "content/scenes/GameStartOptions.h"
+#include "content/settings/RewardedAdsSource.h"
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -38,8 +39,13 @@ struct DesktopOptions {
     bool actAsPhone = false;
     /// Play this level (1 for the first) instead of the saved one (0: the saved one).
     int level = 0;
-    /// How the game starts: through the loading scene, as a player starts it.
-    Velora::Tidewatch::Content::GameStartOptions start{.loadingScene = true};
+    /// Who answers rewarded videos: the stand-in ad network, the dummy provider's panel, or nobody.
+    Velora::Tidewatch::Content::RewardedAdsSource ads =
+        Velora::Tidewatch::Content::RewardedAdsSource::Network;
+    /// The stand-in network's share of loads that bring a video (0 to 1), and the seconds its load answers
+    /// take; unset: the network's own defaults.
+    std::optional<float> adFill;
+    std::optional<double> adLatency;
     /// Print the usage or the version and exit.
     bool help = false;
     bool version = false;

@@ -10,6 +10,8 @@
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
+#include "velora/ads/AdsManager.h"
+#include "velora/init/Initialiser.h"
 #include "velora/ui/UIController.h"
 
 #include <algorithm>
@@ -103,7 +105,7 @@ void GameSession::NextLevel() {
         game->OnSuccessfullySkippedLevel();
         break;
     case LevelOutcome::State::Playing:
-        game->SkipLevelFromGameplay();
+        skip.Ask();
         break;
     }
 }

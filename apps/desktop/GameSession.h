@@ -1,7 +1,9 @@
 #pragma once
 
 #include "apps/desktop/LevelOutcome.h"
+#include "apps/desktop/RewardedSkip.h"
 #include "content/scenes/GameRuntime.h"
+#include "content/scenes/GameStartOptions.h"
 
 #include <memory>
 
@@ -28,8 +30,8 @@ public:
     /// R: after a win, back to the level just won without reward; after a loss, the same level again;
     /// while playing, the level again from its start.
     void Retry();
-    /// N: after a win, the reward is paid, the progress saved and the next level loaded; otherwise the
-    /// level is skipped.
+    /// N: after a win, the reward is paid, the progress saved and the next level loaded; after a loss the
+    /// level is skipped; while playing it is skipped once a rewarded video has been watched.
     void NextLevel();
 
 private:
@@ -39,6 +41,7 @@ private:
     void ReportLoad();
 
     std::unique_ptr<Velora::Tidewatch::Content::GameRuntime> game;
+    RewardedSkip skip;
     /// A level index to load after the first frame, or -1.
     int pendingIndex = -1;
     int levelNumber = 0;

@@ -2,6 +2,7 @@
 
 #include "content/settings/GameAdsSettings.h"
 #include "content/sound/GameAudioSettings.h"
+#include "content/templates/AdDummyCanvasTemplate.h"
 #include "content/templates/ConsentPanelTemplate.h"
 #include "content/templates/LoadingScreenTemplate.h"
 #include "content/templates/MessageWindowTemplate.h"
@@ -24,6 +25,7 @@ std::shared_ptr<ProjectInitSettings> GameInitSettings(const GameStartOptions& op
     if (!options.loadingScene)
         ads->Settings->isGDPREnabled = false;
     ads->GDPRTemplate = ConsentPanelTemplate();
+    ads->DummyCanvasTemplate = AdDummyCanvasTemplate();
 
     auto message = std::make_shared<FloatingMessageInitModule>();
     message->canvas = MessageWindowTemplate();

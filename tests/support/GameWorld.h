@@ -30,7 +30,9 @@ class GameWorld {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    GameWorld() {
+    GameWorld() : GameWorld(Velora::Tidewatch::Content::GameStartOptions{}) {}
+    explicit GameWorld(const Velora::Tidewatch::Content::GameStartOptions& options)
+        : game(AsPhone(platform), {}, options) {
         // The game flow controller starts in the first frame: pools, trails, the first level.
         Frames(1);
     }
@@ -144,7 +146,7 @@ public:
 
     TemporaryDataDirectory dataDirectory; // outlives the runtime, whose shutdown writes prefs
     Engine::HeadlessPlatform platform;
-    Velora::Tidewatch::Content::GameRuntime game{AsPhone(platform)};
+    Velora::Tidewatch::Content::GameRuntime game;
     Engine::Runtime& runtime = game.Runtime();
 
 private:

@@ -42,9 +42,9 @@ public:
     Engine::SceneObject* RewardedVideoPanel() const { return rewardedVideoPanel.Get(); }
 
 private:
-    Engine::SceneObject& MakePanel(const char* name);
-    void MakeButton(Engine::SceneObject& panel, const char* name, glm::vec2 anchor,
-                    void (AdDummyController::*onClick)());
+    Engine::SceneObject& MakePanel(const char* name, const char* title);
+    void MakeButton(Engine::SceneObject& panel, const char* name, const char* label, float y,
+                    const glm::vec4& colour, void (AdDummyController::*onClick)());
     static bool IsShown(const Engine::Ref<Engine::SceneObject>& panel);
     void ShowPanel(const Engine::Ref<Engine::SceneObject>& panel);
     void ClosePanel(const Engine::Ref<Engine::SceneObject>& panel);

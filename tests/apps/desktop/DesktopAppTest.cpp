@@ -105,6 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"--script /tmp", 2, "not a file"},
         ExitCase{"--screenshot last.png", 2, "--screenshot needs --frames"},
         ExitCase{"--content-dir ''", 2, "--content-dir needs a folder"},
+        ExitCase{"--ads", 2, "needs a value"},
+        ExitCase{"--ads admob", 2, "--ads wants dummy, network or off"},
+        ExitCase{"--ads ''", 2, "--ads wants"}, ExitCase{"--ad-fill 1.5", 2, "--ad-fill wants a share"},
+        ExitCase{"--ad-fill -0.1", 2, "--ad-fill wants"}, ExitCase{"--ad-fill nan", 2, "--ad-fill wants"},
+        ExitCase{"--ad-fill 0.5x", 2, "--ad-fill wants"},
+        ExitCase{"--ad-latency -1", 2, "--ad-latency wants"},
+        ExitCase{"--ad-latency inf", 2, "--ad-latency wants"}, ExitCase{"--ad-latency", 2, "needs a value"},
         ExitCase{"--content-dir /no/such/folder --frames 1", 2, "cannot start: the content folder"}));
 
 class DesktopRun : public ::testing::Test {

@@ -113,9 +113,9 @@ struct ScriptRun {
     Picture Shot(const std::string& name) const { return Load(shots / (name + ".png")); }
 };
 
-// Plays a script as the player's start number start in the script's own data folder: the first start from a
-// fresh folder, a later one in the folder the starts before it left.
-ScriptRun Play(const std::string& script, int start = 1) {
+// Plays a script with the desktop's options as the player's start number start in the script's own data
+// folder: the first start from a fresh folder, a later one in the folder the starts before it left.
+ScriptRun Play(const std::string& script, const std::string& options = "", int start = 1) {
     const std::filesystem::path folder = std::filesystem::path(TIDEWATCH_RUN_DIR) / script;
     if (start == 1)
         std::filesystem::remove_all(folder);
@@ -125,10 +125,10 @@ ScriptRun Play(const std::string& script, int start = 1) {
     run.shots = folder / ("shots-" + std::to_string(start));
     std::filesystem::remove_all(run.shots);
     const std::filesystem::path log = folder / ("output-" + std::to_string(start) + ".txt");
-    const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) + "' --size 540x960 --data-dir '" +
-                                (folder / "data").string() + "' --script '" + TIDEWATCH_SCRIPT_DIR + "/" +
-                                script + ".txt' --screenshot-dir '" + run.shots.string() + "' > '" +
-                                log.string() + "' 2>&1";
+    const std::string command = "'" + std::string(TIDEWATCH_DESKTOP_EXE) + "' --size 540x960 " + options +
+                                " --data-dir '" + (folder / "data").string() + "' --script '" +
+                                TIDEWATCH_SCRIPT_DIR + "/" + script + ".txt' --screenshot-dir '" +
+                                run.shots.string() + "' > '" + log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(log);
@@ -256,6 +256,74 @@ double ShareLike(const Picture& p, int left, int top, int right, int bottom, con
     return static_cast<double>(like) / static_cast<double>((right - left) * (bottom - top));
 }
 
+// The panel's sky blue, the stand-in network's video.
+bool IsVideoSky(const unsigned char* p) {
+    return p[0] > 160 && p[0] < 200 && p[1] > 210 && p[2] > 230;
+}
+
+// The video's dark buttons and badges, and the white of their marks.
+bool IsVideoNavy(const unsigned char* p) {
+    return p[0] < 50 && p[1] > 25 && p[1] < 80 && p[2] > 45 && p[2] < 110;
+}
+
+bool IsWhite(const unsigned char* p) {
+    return p[0] > 235 && p[1] > 235 && p[2] > 235;
+}
+
+TEST_F(ScriptedRun, SkippingALevelWatchesTheRewardedVideoFirst) {
+    const ScriptRun run = Play("skip-video", "--ads network --ad-latency 0");
+    // Not held to the clean run's allocation figure: the skip loads another level mid-run, and the video
+    // panel's first frame grows the renderer's lists once.
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const size_t asked = run.output.find("[Desktop]: skipping level 1 takes a rewarded video");
+    const size_t skipped = run.output.find("[Desktop]: level 2");
+    ASSERT_NE(asked, std::string::npos) << run.output;
+    ASSERT_NE(skipped, std::string::npos) << run.output;
+    EXPECT_LT(asked, skipped);
+    EXPECT_LT(run.output.find("screenshot written to " + (run.shots / "video.png").string()), skipped)
+        << "the level goes on while the video plays";
+    EXPECT_EQ(run.output.rfind("skipping level 1 takes"), run.output.find("skipping level 1 takes"))
+        << "asked once";
+    EXPECT_EQ(run.output.find("no reward"), std::string::npos) << run.output;
+
+    // Full screen: the sky fills the upper half, the countdown sits at the top centre and the close
+    // button, a dark disc with a white cross, in the top right corner (75 px across at this size).
+    const Picture video = run.Shot("video");
+    ASSERT_EQ(video.width, 540);
+    EXPECT_GT(video.CountNear(270, 300, 200, IsVideoSky), 200 * 200 * 3) << "the video covers the game";
+    EXPECT_GT(video.CountNear(270, 57, 25, IsVideoNavy), 1500) << "the countdown badge";
+    EXPECT_GT(video.CountNear(482, 57, 30, IsVideoNavy), 1500) << "the close button";
+    EXPECT_GT(video.CountNear(482, 57, 12, IsWhite), 60) << "with its cross";
+    EXPECT_LT(video.CountNear(540 - 8, 8, 8, IsVideoNavy), 10) << "clear of the corner";
+
+    const Picture after = run.Shot("after");
+    EXPECT_LT(after.CountNear(270, 300, 200, IsVideoSky), 100) << "the video has closed";
+}
+
+// The dummy panel's light card and its green reward button.
+bool IsCard(const unsigned char* p) {
+    return p[0] > 235 && p[1] > 240 && p[2] > 245;
+}
+
+bool IsRewardGreen(const unsigned char* p) {
+    return p[0] > 40 && p[0] < 80 && p[1] > 150 && p[1] < 190 && p[2] > 70 && p[2] < 115;
+}
+
+TEST_F(ScriptedRun, TheDummyProvidersRewardButtonSkipsTheLevel) {
+    const ScriptRun run = Play("skip-dummy", "--ads dummy");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const size_t asked = run.output.find("[Desktop]: skipping level 1 takes a rewarded video");
+    ASSERT_NE(asked, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[Desktop]: level 2", asked), std::string::npos) << run.output;
+
+    const Picture panel = run.Shot("panel");
+    EXPECT_GT(panel.CountNear(270, 400, 60, IsCard), 60 * 60 * 3) << "the card at the centre";
+    EXPECT_GT(panel.CountNear(270, 500, 25, IsRewardGreen), 40 * 40)
+        << "the reward button where it is tapped";
+    const Picture after = run.Shot("after");
+    EXPECT_LT(after.CountNear(270, 500, 25, IsRewardGreen), 10) << "the panel has closed";
+}
+
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
@@ -275,7 +343,7 @@ double SeaShare(const Picture& p) {
 // A player's first start meets the loading screen with the consent panel over it; its accept button lets
 // the game load, and the main menu follows. The next start in the same data folder asks nothing.
 TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoading) {
-    const ScriptRun first = Play("first-start", 1);
+    const ScriptRun first = Play("first-start", "", 1);
     ExpectACleanRun(first);
     for (const char* mark : {"accept", "terms", "privacy", "title", "boat", "loading-text"})
         ASSERT_TRUE(first.marks.count(mark)) << mark << "\n" << first.output;
@@ -283,8 +351,8 @@ TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoa
     ASSERT_EQ(consent.width, 540);
     ASSERT_EQ(consent.height, 960);
 
-    // The panel: one colour over most of the middle of the screen, with its two links and the accept button
-    // standing out from it where they belong, and plain panel between the links.
+    // The panel: one colour over most of the middle of the screen, with its two links and the accept
+    // button standing out from it where they belong, and plain panel between the links.
     const int left = consent.width / 8, right = consent.width * 7 / 8;
     const int top = consent.height * 3 / 10, bottom = consent.height * 7 / 10;
     const std::array<unsigned char, 3> panel = CommonColour(consent, left, top, right, bottom);
@@ -303,8 +371,8 @@ TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoa
               reach / 4)
         << "the links are two";
 
-    // Behind the panel and after it, the loading screen: the name, the boat and the loading text stand out
-    // from its background, and the boat moves while the name stays.
+    // Behind the panel and after it, the loading screen: the name, the boat and the loading text stand
+    // out from its background, and the boat moves while the name stays.
     const Picture loadingA = first.Shot("loading-a");
     const Picture loadingB = first.Shot("loading-b");
     const unsigned char* background = loadingA.At(loadingA.width / 2, loadingA.height / 8);
@@ -329,7 +397,7 @@ TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoa
     const std::string preferences = ReadText(first.data / "prefs.json");
     EXPECT_TRUE(std::regex_search(preferences, std::regex(R"("GDPR_STATE"[^0-9]*\b0\b)"))) << preferences;
 
-    const ScriptRun second = Play("first-start", 2);
+    const ScriptRun second = Play("first-start", "", 2);
     ExpectACleanRun(second);
     const Picture again = second.Shot("consent");
     ASSERT_EQ(again.width, consent.width);
@@ -342,8 +410,8 @@ TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoa
 pid_t StartGame(const std::filesystem::path& script, const std::filesystem::path& data,
                 const std::filesystem::path& log) {
     const std::string command = "exec '" + std::string(TIDEWATCH_DESKTOP_EXE) +
-                                "' --size 270x480 --data-dir '" + data.string() + "' --script '" +
-                                script.string() + "' > '" + log.string() + "' 2>&1";
+                                "' --size 270x480 --ad-latency 0 --data-dir '" + data.string() +
+                                "' --script '" + script.string() + "' > '" + log.string() + "' 2>&1";
     const pid_t child = fork();
     if (child == 0) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -371,8 +439,8 @@ int OpeningLevel(const std::filesystem::path& data) {
     return std::regex_search(output, found, line) ? std::stoi(found[1]) : -1;
 }
 
-// Level 1 from a fresh data folder: accept on the consent panel, then the main menu's tap once the loading
-// screen has gone.
+// Level 1 from a fresh data folder: accept on the consent panel, then the main menu's tap once the
+// loading screen has gone.
 const std::string FIRST_START = "level 1\nat 0.5 tap view 0.5 0.31\nat 3.0 tap view 0.5 0.5\n";
 
 struct ProgressCase {
@@ -431,6 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"won_then_escape",
                                    FIRST_START + "at 3.9 stroke 10 0 -7 0 3\nat 10.2 key Escape\nend 10.7\n",
                                    "", 2},
+                      // The skip waits for the rewarded video's five seconds.
                       ProgressCase{"skipped_then_killed", FIRST_START + "at 3.3 key N\nend 120\n",
                                    "[Desktop]: level 2", 2}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });

@@ -16,7 +16,6 @@
 #include "velora/ads/AdDummyController.h"
 #include "velora/ads/AdDummyHandler.h"
 #include "velora/ads/AdsManager.h"
-#include "velora/ads/AdsManagerInitModule.h"
 #include "velora/message/FloatingMessage.h"
 #include "velora/skinstore/UISkinStore.h"
 #include "velora/ui/UIController.h"
@@ -50,17 +49,11 @@ template <class T> void Tap(T& widget) {
     widget.Button()->onClick.Raise();
 }
 
-// Rewarded videos from the dummy provider, whose panel the test answers.
-AdsManagerInitModule DummyAds() {
-    AdsManagerInitModule module;
-    auto settings = std::make_shared<AdsSettings>();
-    settings->bannerType = AdProvider::Disable;
-    settings->interstitialType = AdProvider::Disable;
-    settings->rewardedVideoType = AdProvider::Dummy;
-    module.Settings = settings;
-    module.DummyCanvasTemplate = {"Dummy Canvas",
-                                  [](Engine::SceneObject& root) { root.AddComponent<AdDummyController>(); }};
-    return module;
+// The game with rewarded videos from the dummy provider, whose panel the test answers.
+Content::GameStartOptions DummyVideos() {
+    Content::GameStartOptions options;
+    options.rewardedVideos = Content::RewardedAdsSource::Dummy;
+    return options;
 }
 
 AdDummyController& VideoPanel() {
@@ -125,9 +118,7 @@ TEST(SkipButton, SkipsOnlyForAWatchedVideoWhileTheSameLevelIsStillInPlay) {
         {"tapped in the main menu", false, none, true, false, 2},
     };
     for (const Case& c : cases) {
-        AdsManagerInitModule ads = DummyAds();
-        GameWorld world;
-        AdsManager::Initialise(&ads, true);
+        GameWorld world(DummyVideos());
         auto& skip = AddButton<UISkipLevelButton>(world, "Skip");
         world.Load(2);
         // The first video loads a second after the start.
