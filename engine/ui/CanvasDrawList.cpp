@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasDrawList.h"
 
+#include "engine/scene/LayoutRevision.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,9 @@ bool HasLiveRaycaster(const SceneObject& object) {
 } // namespace
 
 void CanvasDrawList::Build() {
+    const glm::vec2 screen = Canvas::ScreenSize();
+    if (builtAt == LayoutRevision::Current() && builtScreen == screen)
+        return;
     items.clear();
     roots.clear();
     for (const Ref<Canvas>& ref : Canvas::LiveCanvases())
@@ -37,6 +41,9 @@ void CanvasDrawList::Build() {
     });
     for (const Canvas* root : roots)
         AddRoot(*root);
+    // Taken after the walk, which may itself have moved elements into place.
+    builtAt = LayoutRevision::Current();
+    builtScreen = screen;
 }
 
 void CanvasDrawList::AddRoot(const Canvas& root) {
@@ -49,6 +56,7 @@ void CanvasDrawList::AddRoot(const Canvas& root) {
                 root.SortingOrder()};
     // A sub-canvas with its own order still lives inside its parents: a disabled canvas above hides it, and
     // the groups above fade it or let touches through.
+    object.GetTransform().WatchForLayoutUpward();
     const Transform* parent = object.GetTransform().Parent();
     for (const Transform* t = parent; t != nullptr; t = t->Parent()) {
         const SceneObject& above = t->GetSceneObject();
@@ -69,6 +77,7 @@ void CanvasDrawList::AddRoot(const Canvas& root) {
 
 void CanvasDrawList::Visit(SceneObject& object, const glm::mat4& parentWorld, const Rect* parentRect,
                            State state, bool isRoot) {
+    object.GetTransform().WatchForLayout();
     if (!object.ActiveSelf())
         return;
     const RectTransform* rect = nullptr;

@@ -16,7 +16,7 @@ public:
     void SetInteractable(bool value) { interactable = value; }
     /// When false, touches pass through the group's elements to whatever lies below.
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value);
 
     /// Product of the alphas of the enabled groups on the object and its parents.
     static float InheritedAlpha(const SceneObject& object);
