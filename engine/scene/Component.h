@@ -32,6 +32,11 @@ public:
 
     template <class T> T* GetComponent() const;
 
+    /// What an interface layout walk makes of a component, so that it finds the parts it reads without a
+    /// cast per component and frame; a class declares its role once, in its constructor.
+    enum class LayoutRole : uint8_t { None, Rect, Graphic, Canvas, Group, Raycaster };
+    LayoutRole GetLayoutRole() const { return layoutRole; }
+
     /// Starts a routine hosted by this component; its first step runs before this returns. The routine
     /// stops when the object is deactivated or destroyed.
     RoutineId StartRoutine(Routine routine);
@@ -40,6 +45,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(LayoutRole role) : layoutRole(role) {}
 
     virtual void OnCreated() {}
     virtual void OnEnable() {}
@@ -65,6 +71,7 @@ private:
     size_t registryIndex = 0;
     std::array<uint32_t, FRAME_HOOKS> hookSlots{NOT_LISTED, NOT_LISTED, NOT_LISTED};
     uint8_t lackedHooks = 0;
+    LayoutRole layoutRole = LayoutRole::None;
     bool startQueued = false;
     bool enabled = true;
     bool created = false;

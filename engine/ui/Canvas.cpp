@@ -32,10 +32,10 @@ void LayOut(const SceneObject& object, const Rect* parentRect) {
     const RectTransform* rect = nullptr;
     const Canvas* canvas = nullptr;
     for (const auto& c : object.Components()) {
-        if (rect == nullptr)
-            rect = dynamic_cast<const RectTransform*>(c.get());
-        if (canvas == nullptr)
-            canvas = dynamic_cast<const Canvas*>(c.get());
+        if (rect == nullptr && c->GetLayoutRole() == Component::LayoutRole::Rect)
+            rect = static_cast<const RectTransform*>(c.get());
+        if (canvas == nullptr && c->GetLayoutRole() == Component::LayoutRole::Canvas)
+            canvas = static_cast<const Canvas*>(c.get());
     }
     std::optional<Rect> own;
     if (rect != nullptr)
@@ -46,7 +46,7 @@ void LayOut(const SceneObject& object, const Rect* parentRect) {
 
 } // namespace
 
-Canvas::Canvas() : sequence(GetRegistry().nextSequence++) {}
+Canvas::Canvas() : Component(LayoutRole::Canvas), sequence(GetRegistry().nextSequence++) {}
 
 void Canvas::SetRenderMode(Mode value) {
     renderMode = value;

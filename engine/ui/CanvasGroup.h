@@ -9,6 +9,8 @@ namespace Engine {
 /// no effect.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(LayoutRole::Group) {}
+
     float Alpha() const { return alpha; }
     /// Clamped to [0, 1].
     void SetAlpha(float value);

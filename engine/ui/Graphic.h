@@ -28,7 +28,7 @@ public:
     bool IsDrawn() const;
 
 protected:
-    Graphic() = default;
+    Graphic() : Component(LayoutRole::Graphic) {}
     void OnCreated() override;
 
 private:
