@@ -113,11 +113,16 @@ TEST(FrameHooksPhaseTest, AComponentAddedDuringAPhaseJoinsFromTheNextOne) {
         const char* name;
         int hook;
         Journal sameFrame;
+        Journal nextFrame;
     };
+    // Start runs ahead of the physics steps and of Update, so one added after that waits a frame.
     const Case cases[] = {
-        {"from FixedUpdate", 0, {"Start:New", "Update:New", "LateUpdate:New"}},
-        {"from Update", 1, {}},
-        {"from LateUpdate", 2, {}},
+        {"from FixedUpdate",
+         0,
+         {"Start:New", "Update:New", "LateUpdate:New"},
+         {"FixedUpdate:New", "Update:New", "LateUpdate:New"}},
+        {"from Update", 1, {}, {"Start:New", "FixedUpdate:New", "Update:New", "LateUpdate:New"}},
+        {"from LateUpdate", 2, {}, {"Start:New", "FixedUpdate:New", "Update:New", "LateUpdate:New"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,11 +136,7 @@ TEST(FrameHooksPhaseTest, AComponentAddedDuringAPhaseJoinsFromTheNextOne) {
         EXPECT_EQ(log, c.sameFrame);
         log.clear();
         world.Frames(1, STEP_FRAME);
-        const Journal full{"FixedUpdate:New", "Update:New", "LateUpdate:New"};
-        Journal next = log;
-        if (!next.empty() && next.front() == "Start:New")
-            next.erase(next.begin());
-        EXPECT_EQ(next, full);
+        EXPECT_EQ(log, c.nextFrame);
     }
 }
 
