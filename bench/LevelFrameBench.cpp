@@ -53,37 +53,47 @@ std::vector<glm::vec3> Zigzag() {
     return path;
 }
 
-// Ten swimmers and thirty coins along the path; eight obstacles sailing beside the sea's east edge.
-Level BusyLevel() {
+// The path's distance from a further copy of the level's objects, which the boat never meets.
+constexpr float COPY_SPACING = 40.0f;
+
+// Ten swimmers and thirty coins along the path; eight obstacles sailing beside the sea's east edge. More
+// copies put the same objects again beyond the path, to see the frame grow with the level.
+Level BusyLevel(int copies = 1) {
     std::vector<CharacterSave> swimmers;
-    for (int i = 0; i < 10; ++i) {
-        const float z = -6.0f + 2.0f * static_cast<float>(i % ROWS);
-        CharacterSave save(ItemSave(Item::Character, {-4.0f + static_cast<float>(i / ROWS) * 8.0f, 0.0f, z},
-                                    glm::vec3(0.0f), glm::vec3(1.0f)),
-                           1);
-        swimmers.push_back(save);
-    }
     std::vector<ItemSave> items;
-    for (int i = 0; i < 30; ++i) {
-        const float z = -6.0f + 2.0f * static_cast<float>(i % ROWS);
-        items.emplace_back(Item::Coin, glm::vec3(-3.0f + 1.5f * static_cast<float>(i / ROWS), 0.0f, z),
-                           glm::vec3(0.0f), glm::vec3(1.0f));
-    }
     std::vector<MovingObstacleSave> obstacles;
-    for (int i = 0; i < 8; ++i) {
-        MovingObstacleSave save;
-        const float z = -8.0f + 2.5f * static_cast<float>(i);
-        save.movementSpeed = 10.0f;
-        if (i % 2 == 0) {
-            save.type = MovingObstacleType::Linear;
-            save.linearMovementStartPosition = {9.0f, 0.0f, z};
-            save.linearMovementFinishPosition = {13.0f, 0.0f, z};
-        } else {
-            save.type = MovingObstacleType::Circle;
-            save.circlarMovementCenter = {11.0f, 0.0f, z};
-            save.circlarMovementRadius = 1.0f;
+    for (int copy = 0; copy < copies; ++copy) {
+        const glm::vec3 offset(COPY_SPACING * static_cast<float>(copy), 0.0f, 0.0f);
+        for (int i = 0; i < 10; ++i) {
+            const float z = -6.0f + 2.0f * static_cast<float>(i % ROWS);
+            CharacterSave save(
+                ItemSave(Item::Character,
+                         offset + glm::vec3(-4.0f + static_cast<float>(i / ROWS) * 8.0f, 0.0f, z),
+                         glm::vec3(0.0f), glm::vec3(1.0f)),
+                1);
+            swimmers.push_back(save);
         }
-        obstacles.push_back(save);
+        for (int i = 0; i < 30; ++i) {
+            const float z = -6.0f + 2.0f * static_cast<float>(i % ROWS);
+            items.emplace_back(Item::Coin,
+                               offset + glm::vec3(-3.0f + 1.5f * static_cast<float>(i / ROWS), 0.0f, z),
+                               glm::vec3(0.0f), glm::vec3(1.0f));
+        }
+        for (int i = 0; i < 8; ++i) {
+            MovingObstacleSave save;
+            const float z = -8.0f + 2.5f * static_cast<float>(i);
+            save.movementSpeed = 10.0f;
+            if (i % 2 == 0) {
+                save.type = MovingObstacleType::Linear;
+                save.linearMovementStartPosition = offset + glm::vec3(9.0f, 0.0f, z);
+                save.linearMovementFinishPosition = offset + glm::vec3(13.0f, 0.0f, z);
+            } else {
+                save.type = MovingObstacleType::Circle;
+                save.circlarMovementCenter = offset + glm::vec3(11.0f, 0.0f, z);
+                save.circlarMovementRadius = 1.0f;
+            }
+            obstacles.push_back(save);
+        }
     }
     return Level(std::move(items), {0.0f, 0.0f, -7.0f}, std::move(swimmers), std::move(obstacles),
                  glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 600.0f);
@@ -92,7 +102,7 @@ Level BusyLevel() {
 // The game scene on a headless phone with the busy level loaded and played.
 class BusyGame {
 public:
-    BusyGame() {
+    explicit BusyGame(int copies = 1) : level(BusyLevel(copies)) {
         runtime.Tick(FRAME);
         Level().LoadLevel(level);
         GameController::Instance()->StartGame();
@@ -120,7 +130,7 @@ public:
     Engine::HeadlessPlatform platform;
     Content::GameRuntime game{platform};
     Engine::Runtime& runtime = game.Runtime();
-    const Tidewatch::Level level = BusyLevel();
+    const Tidewatch::Level level;
     const std::vector<glm::vec3> path = Zigzag();
 };
 
@@ -149,6 +159,29 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     state.SetLabel("10 swimmers, 8 obstacles, 30 coins, the boat sailing");
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the level's objects repeated beyond the path: the cost grows in step with them.
+void BM_BusyLevelFrameScaled(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    BusyGame game(copies);
+    game.Sail();
+    for (auto _ : state) {
+        if (!game.Sailing()) {
+            state.PauseTiming();
+            game.Sail();
+            state.ResumeTiming();
+        }
+        game.runtime.Tick(FRAME);
+    }
+    state.SetComplexityN(copies);
+}
+BENCHMARK(BM_BusyLevelFrameScaled)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 // Plays the path through several times, counting the heap allocations of each frame. Frames in which a
 // tween case or an object was made (a coin picked, an obstacle's lap, the level's outcome) are counted

@@ -134,7 +134,7 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame);
 
-// Building the draw list, as a renderer would each frame.
+// Building the draw list, as a renderer would each frame; nothing changed since the last build.
 void BM_DrawListBuild(benchmark::State& state) {
     Store store;
     Engine::CanvasDrawList list;
@@ -148,5 +148,24 @@ void BM_DrawListBuild(benchmark::State& state) {
     state.counters["graphics"] = static_cast<double>(list.Items().size());
 }
 BENCHMARK(BM_DrawListBuild);
+
+// Building the draw list after an element moved: the whole list is laid out and collected again.
+void BM_DrawListRebuild(benchmark::State& state) {
+    Store store;
+    Engine::CanvasDrawList list;
+    list.Build();
+    Engine::Transform& moved = list.Items().back().graphic->GetTransform();
+    float x = 0.0f;
+    const long long before = Engine::AllocationCounter::Count();
+    for (auto _ : state) {
+        x = x > 10.0f ? 0.0f : x + 1.0f;
+        moved.SetLocalPosition({x, 0.0f, 0.0f});
+        list.Build();
+        benchmark::DoNotOptimize(list.Items().data());
+    }
+    ReportAllocations(state, before);
+    state.counters["graphics"] = static_cast<double>(list.Items().size());
+}
+BENCHMARK(BM_DrawListRebuild);
 
 } // namespace

@@ -89,18 +89,65 @@ void Runtime::AddShutdownHook(std::function<void()> hook) {
     Hooks().hooks.push_back(std::move(hook));
 }
 
-template <class F> void Runtime::ForEachLive(F&& hook) {
+bool Runtime::CreatedLater(const Component* a, const Component* b) {
+    return a->registryIndex > b->registryIndex;
+}
+
+template <class Call> void Runtime::RunFrameHook(size_t hook, Call&& call) {
+    std::vector<Component*>& list = hookLists[hook];
+    const uint8_t lacked = static_cast<uint8_t>(1u << hook);
     // Components added during the phase wait for the next one.
-    const size_t count = components.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c != nullptr && Lifecycle::IsLive(*c))
-            hook(*c);
+        Component* c = list[i];
+        if (c == nullptr || !c->live || !c->started)
+            continue;
+        call(*c);
+        if ((c->lackedHooks & lacked) != 0) {
+            list[i] = nullptr;
+            c->hookSlots[hook] = Component::NOT_LISTED;
+            hookListsDirty = true;
+        }
     }
 }
 
+void Runtime::QueueStart(Component& component) {
+    if (component.startQueued)
+        return;
+    component.startQueued = true;
+    startHeap.push_back(&component);
+    std::push_heap(startHeap.begin(), startHeap.end(), CreatedLater);
+}
+
+// Starts the waiting components as one walk in creation order over every component would: one enabled
+// by a Start during the walk starts in it when it comes later in that order, otherwise in the next
+// phase, and one added during the walk waits for the next phase.
 void Runtime::StartPending() {
-    ForEachLive([](Component& c) { Lifecycle::StartIfNeeded(c); });
+    if (startHeap.empty())
+        return;
+    const size_t count = components.size();
+    size_t next = 0;
+    while (!startHeap.empty()) {
+        std::pop_heap(startHeap.begin(), startHeap.end(), CreatedLater);
+        Component* c = startHeap.back();
+        startHeap.pop_back();
+        if (c->registryIndex >= count || c->registryIndex < next) {
+            startLater.push_back(c);
+            continue;
+        }
+        next = c->registryIndex + 1;
+        c->startQueued = false;
+        // One switched off before its turn is queued again when it comes back.
+        if (c->started || !c->live)
+            continue;
+        c->started = true;
+        c->Start();
+    }
+    for (Component* c : startLater) {
+        startHeap.push_back(c);
+        std::push_heap(startHeap.begin(), startHeap.end(), CreatedLater);
+    }
+    startLater.clear();
 }
 
 void Runtime::Tick(float realSeconds) {
@@ -116,10 +163,7 @@ void Runtime::Tick(float realSeconds) {
         fixedAccumulator -= step;
         fixedTime += step;
         Time::BeginFixedStep(fixedTime);
-        ForEachLive([](Component& c) {
-            if (Lifecycle::IsStarted(c))
-                Lifecycle::FixedUpdate(c);
-        });
+        RunFrameHook(Component::FIXED_UPDATE_HOOK, [](Component& c) { c.FixedUpdate(); });
         physics->Step(static_cast<float>(step));
         Time::EndFixedStep();
     }
@@ -130,15 +174,9 @@ void Runtime::Tick(float realSeconds) {
     eventSystem->Process(frameEvents);
 
     StartPending();
-    ForEachLive([](Component& c) {
-        if (Lifecycle::IsStarted(c))
-            Lifecycle::Update(c);
-    });
+    RunFrameHook(Component::UPDATE_HOOK, [](Component& c) { c.Update(); });
     routines->Resume();
-    ForEachLive([](Component& c) {
-        if (Lifecycle::IsStarted(c))
-            Lifecycle::LateUpdate(c);
-    });
+    RunFrameHook(Component::LATE_UPDATE_HOOK, [](Component& c) { c.LateUpdate(); });
     FlushDestroyed();
 }
 
@@ -148,7 +186,11 @@ void Runtime::Run(int frames, float frameSeconds) {
 }
 
 void Runtime::SetApplicationFocus(bool hasFocus) {
-    ForEachLive([hasFocus](Component& c) { Lifecycle::ApplicationFocus(c, hasFocus); });
+    // Rare enough to walk every component.
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = components[i]; c != nullptr && c->live)
+            c->OnApplicationFocus(hasFocus);
 }
 
 SceneObject& Runtime::AddObject(std::string name, Scene& scene) {
@@ -159,8 +201,13 @@ SceneObject& Runtime::AddObject(std::string name, Scene& scene) {
 }
 
 void Runtime::RegisterComponent(Component& component) {
+    static_assert(std::tuple_size_v<decltype(hookLists)> == Component::FRAME_HOOKS);
     component.registryIndex = components.size();
     components.push_back(&component);
+    for (size_t hook = 0; hook < hookLists.size(); ++hook) {
+        component.hookSlots[hook] = static_cast<uint32_t>(hookLists[hook].size());
+        hookLists[hook].push_back(&component);
+    }
 }
 
 std::vector<SceneObject*> Runtime::RootObjectsOf(const Scene& scene) const {
@@ -216,6 +263,15 @@ void Runtime::CompactStores() {
         for (size_t i = 0; i < components.size(); ++i)
             components[i]->registryIndex = i;
         componentsDirty = false;
+    }
+    if (hookListsDirty) {
+        for (size_t hook = 0; hook < hookLists.size(); ++hook) {
+            std::vector<Component*>& list = hookLists[hook];
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            for (size_t i = 0; i < list.size(); ++i)
+                list[i]->hookSlots[hook] = static_cast<uint32_t>(i);
+        }
+        hookListsDirty = false;
     }
     if (objectsDirty) {
         objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
@@ -282,9 +338,24 @@ void Runtime::DestroyNow(Component& component) {
 
 void Runtime::Unregister(Component& component) {
     routines->StopAll(component);
+    component.GetTransform().NoteLayoutChange();
     if (component.registryIndex < components.size() && components[component.registryIndex] == &component) {
         components[component.registryIndex] = nullptr;
         componentsDirty = true;
+    }
+    for (size_t hook = 0; hook < hookLists.size(); ++hook) {
+        const uint32_t slot = component.hookSlots[hook];
+        if (slot != Component::NOT_LISTED && slot < hookLists[hook].size() &&
+            hookLists[hook][slot] == &component) {
+            hookLists[hook][slot] = nullptr;
+            component.hookSlots[hook] = Component::NOT_LISTED;
+            hookListsDirty = true;
+        }
+    }
+    if (component.startQueued) {
+        startHeap.erase(std::remove(startHeap.begin(), startHeap.end(), &component), startHeap.end());
+        std::make_heap(startHeap.begin(), startHeap.end(), CreatedLater);
+        component.startQueued = false;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Ref.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,7 @@ public:
     size_t ObjectCount() const { return liveObjects; }
 
 private:
+    friend class Lifecycle;
     friend class Scene;
     friend class SceneManager;
     friend class SceneObject;
@@ -79,8 +81,11 @@ private:
     void Unregister(Component& component);
     void FlushDestroyed();
     void CompactStores();
+    // Orders the start heap so that its top is the earliest created component.
+    static bool CreatedLater(const Component* a, const Component* b);
+    void QueueStart(Component& component);
     void StartPending();
-    template <class F> void ForEachLive(F&& hook);
+    template <class Call> void RunFrameHook(size_t hook, Call&& call);
 
     Platform* platform;
     // Held apart so that this header, which most of the engine includes, needs none of theirs.
@@ -91,12 +96,19 @@ private:
     std::unique_ptr<EventSystem> eventSystem;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Component*> components;
+    // Per frame hook, the components that may have it, in creation order; one whose class turns out not
+    // to have it leaves the list.
+    std::array<std::vector<Component*>, 3> hookLists;
+    // Live components waiting for Start: a heap on creation order, and those held for the next phase.
+    std::vector<Component*> startHeap;
+    std::vector<Component*> startLater;
     std::vector<Ref<SceneObject>> objectsToDestroy;
     std::vector<Ref<Component>> componentsToDestroy;
     std::vector<PointerEvent> frameEvents;
     double fixedTime = 0.0;
     double fixedAccumulator = 0.0;
     bool componentsDirty = false;
+    bool hookListsDirty = false;
     bool objectsDirty = false;
     size_t liveObjects = 0;
 };

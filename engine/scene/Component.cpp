@@ -14,6 +14,7 @@ void Component::SetEnabled(bool value) {
     if (enabled == value)
         return;
     enabled = value;
+    GetTransform().NoteLayoutChange();
     if (!owner->IsAwake() || !owner->ActiveInHierarchy())
         return;
     if (value) {

@@ -16,6 +16,9 @@ void Lifecycle::Enable(Component& c) {
     if (c.live)
         return;
     c.live = true;
+    c.GetTransform().NoteLayoutChange();
+    if (!c.started)
+        Runtime::Get().QueueStart(c);
     c.OnEnable();
 }
 
@@ -23,19 +26,13 @@ void Lifecycle::Disable(Component& c) {
     if (!c.live)
         return;
     c.live = false;
+    c.GetTransform().NoteLayoutChange();
     c.OnDisable();
 }
 
 void Lifecycle::Destroyed(Component& c) {
     if (c.created)
         c.OnDestroy();
-}
-
-void Lifecycle::StartIfNeeded(Component& c) {
-    if (c.started || !c.live)
-        return;
-    c.started = true;
-    c.Start();
 }
 
 void Lifecycle::Update(Component& c) {
@@ -55,9 +52,6 @@ void Lifecycle::ApplicationFocus(Component& c, bool hasFocus) {
 }
 bool Lifecycle::IsLive(const Component& c) {
     return c.live;
-}
-bool Lifecycle::IsStarted(const Component& c) {
-    return c.started;
 }
 bool Lifecycle::IsDestroyQueued(const Component& c) {
     return c.destroyQueued;

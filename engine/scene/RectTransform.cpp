@@ -3,7 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <glm/mat4x4.hpp>
+#include <iterator>
 
 namespace Engine {
 
@@ -20,7 +22,11 @@ template <class Change> void RectTransform::Edit(Change&& change) {
     const Engine::Rect* parentRect = parent ? &*parent : nullptr;
     // Take back any direct Transform move first, so the change applies to the current placement.
     Resolve(parentRect);
+    const glm::vec2 before[] = {anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition};
     change();
+    const glm::vec2 after[] = {anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition};
+    if (!std::equal(std::begin(before), std::end(before), std::begin(after)))
+        GetTransform().NoteLayoutChange();
     Resolve(parentRect);
 }
 

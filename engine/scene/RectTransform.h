@@ -28,6 +28,8 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
+    RectTransform() : Component(LayoutRole::Rect) {}
+
     glm::vec2 AnchorMin() const { return anchorMin; }
     void SetAnchorMin(glm::vec2 value);
     glm::vec2 AnchorMax() const { return anchorMax; }

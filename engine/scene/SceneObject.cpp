@@ -34,6 +34,7 @@ void SceneObject::SetActive(bool value) {
         return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    transform.NoteLayoutChange();
     OnHierarchyActivationMaybeChanged(wasActive);
 }
 
@@ -87,6 +88,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    transform.NoteLayoutChange();
     Runtime::Get().RegisterComponent(c);
     if (awake && ActiveInHierarchy()) {
         Lifecycle::Created(c);
@@ -100,6 +102,7 @@ void SceneObject::RemoveComponent(Component& component) {
                            [&](const std::unique_ptr<Component>& p) { return p.get() == &component; });
     if (it != components.end())
         components.erase(it);
+    transform.NoteLayoutChange();
 }
 
 void SceneObject::AdoptScene(Scene& newScene) {

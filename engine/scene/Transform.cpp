@@ -20,17 +20,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = LossyScale();
     DetachFromParent();
     parent = newParent;
+    NoteLayoutChange();
     if (parent != nullptr) {
         parent->children.push_back(this);
+        parent->NoteLayoutChange();
         owner->AdoptScene(parent->GetSceneObject().GetScene());
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = parent != nullptr ? parent->LossyScale() : glm::vec3(1.0f);
-        localScale = glm::vec3(parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
-                               parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
-                               parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z);
+        SetLocalScale(glm::vec3(parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
+                                parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y,
+                                parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z));
     }
     if (owner->LiveInHierarchy() != wasLive)
         owner->PropagateActivation(!wasLive);
@@ -41,7 +43,14 @@ void Transform::DetachFromParent() {
         return;
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    NoteLayoutChange();
+    parent->NoteLayoutChange();
     parent = nullptr;
+}
+
+void Transform::WatchForLayoutUpward() const {
+    for (const Transform* t = this; t != nullptr; t = t->parent)
+        t->WatchForLayout();
 }
 
 size_t Transform::SiblingIndex() const {
@@ -57,6 +66,8 @@ void Transform::SetSiblingIndex(size_t index) {
     auto& s = parent->children;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
+    NoteLayoutChange();
+    parent->NoteLayoutChange();
 }
 
 void Transform::SetAsLastSibling() {
@@ -87,7 +98,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    localPosition = parent == nullptr ? p : parent->InverseTransformPoint(p);
+    SetLocalPosition(parent == nullptr ? p : parent->InverseTransformPoint(p));
 }
 
 glm::quat Transform::Rotation() const {
@@ -95,8 +106,8 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& r) {
-    localRotation =
-        parent == nullptr ? glm::normalize(r) : glm::normalize(glm::inverse(parent->Rotation()) * r);
+    Assign(localRotation,
+           parent == nullptr ? glm::normalize(r) : glm::normalize(glm::inverse(parent->Rotation()) * r));
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {

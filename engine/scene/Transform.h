@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/MathUtils.h"
+#include "engine/scene/LayoutRevision.h"
 
 #include <glm/mat4x4.hpp>
 #include <vector>
@@ -34,13 +35,13 @@ public:
     Transform& Root();
 
     const glm::vec3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) { Assign(localPosition, p); }
     const glm::quat& LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const glm::quat& r) { localRotation = glm::normalize(r); }
+    void SetLocalRotation(const glm::quat& r) { Assign(localRotation, glm::normalize(r)); }
     const glm::vec3& LocalScale() const { return localScale; }
-    void SetLocalScale(const glm::vec3& s) { localScale = s; }
+    void SetLocalScale(const glm::vec3& s) { Assign(localScale, s); }
     glm::vec3 LocalEulerAngles() const { return Math::ToEuler(localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = Math::Euler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& p);
@@ -75,10 +76,27 @@ public:
         return glm::inverse(Rotation()) * world;
     }
 
+    /// Marks this object as one a layout walk reads: from now on its changes count as layout changes.
+    void WatchForLayout() const { watchedForLayout = true; }
+    /// The same for this object and every object above it.
+    void WatchForLayoutUpward() const;
+    /// Counts a change of this object (or of what hangs on it) as a layout change, when a walk reads it.
+    void NoteLayoutChange() const {
+        if (watchedForLayout)
+            LayoutRevision::Advance();
+    }
+
 private:
     friend class SceneObject;
     friend class Runtime;
     void DetachFromParent();
+    template <class T> void Assign(T& field, const T& value) {
+        // Not-a-number is unequal to itself, so such a write always counts.
+        const bool changed = field != value;
+        field = value;
+        if (changed)
+            NoteLayoutChange();
+    }
 
     SceneObject* owner;
     Transform* parent = nullptr;
@@ -86,6 +104,7 @@ private:
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
+    mutable bool watchedForLayout = false;
 };
 
 } // namespace Engine

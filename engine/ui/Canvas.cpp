@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/RunState.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/LayoutRevision.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -25,15 +26,16 @@ Registry& GetRegistry() {
 }
 
 void LayOut(const SceneObject& object, const Rect* parentRect) {
+    object.GetTransform().WatchForLayout();
     if (!object.ActiveSelf())
         return;
     const RectTransform* rect = nullptr;
     const Canvas* canvas = nullptr;
     for (const auto& c : object.Components()) {
-        if (rect == nullptr)
-            rect = dynamic_cast<const RectTransform*>(c.get());
-        if (canvas == nullptr)
-            canvas = dynamic_cast<const Canvas*>(c.get());
+        if (rect == nullptr && c->GetLayoutRole() == Component::LayoutRole::Rect)
+            rect = static_cast<const RectTransform*>(c.get());
+        if (canvas == nullptr && c->GetLayoutRole() == Component::LayoutRole::Canvas)
+            canvas = static_cast<const Canvas*>(c.get());
     }
     std::optional<Rect> own;
     if (rect != nullptr)
@@ -44,20 +46,38 @@ void LayOut(const SceneObject& object, const Rect* parentRect) {
 
 } // namespace
 
-Canvas::Canvas() : sequence(GetRegistry().nextSequence++) {}
+Canvas::Canvas() : Component(LayoutRole::Canvas), sequence(GetRegistry().nextSequence++) {}
+
+void Canvas::SetRenderMode(Mode value) {
+    renderMode = value;
+    LayoutRevision::Advance();
+}
+
+void Canvas::SetSortingOrder(int value) {
+    sortingOrder = value;
+    LayoutRevision::Advance();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    overrideSorting = value;
+    LayoutRevision::Advance();
+}
 
 bool Canvas::IsRootCanvas() const {
-    for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent())
-        if (t->GetSceneObject().GetComponent<Canvas>() != nullptr)
-            return false;
-    return true;
+    return &RootCanvas() == this;
 }
 
 const Canvas& Canvas::RootCanvas() const {
-    const Canvas* root = this;
+    const uint64_t now = LayoutRevision::Current();
+    if (root != nullptr && rootFoundAt == now)
+        return *root;
+    // Watching the objects above makes a re-parenting or a canvas added up there move the revision on.
+    GetTransform().WatchForLayoutUpward();
+    root = this;
     for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent())
         if (const Canvas* c = t->GetSceneObject().GetComponent<Canvas>())
             root = c;
+    rootFoundAt = now;
     return *root;
 }
 
@@ -70,6 +90,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::UpdateLayout() const {
+    GetTransform().WatchForLayoutUpward();
     const RectTransform* rect = GetComponent<RectTransform>();
     const std::optional<Rect> parent = rect != nullptr ? rect->ResolveParent() : std::nullopt;
     LayOut(GetSceneObject(), parent ? &*parent : nullptr);
@@ -92,6 +113,8 @@ void Canvas::OnCreated() {
 
 void Canvas::OnEnable() {
     GetRegistry().live.emplace_back(*this);
+    GetTransform().WatchForLayoutUpward();
+    LayoutRevision::Advance();
 }
 
 void Canvas::OnDisable() {
@@ -99,12 +122,20 @@ void Canvas::OnDisable() {
     live.erase(std::remove_if(live.begin(), live.end(),
                               [this](const Ref<Canvas>& c) { return c.Get() == this || !c; }),
                live.end());
+    LayoutRevision::Advance();
 }
 
 void Canvas::LateUpdate() {
-    // Once a frame, after the frame's changes, so Transforms of elements follow a resized parent.
+    // Once a frame, after the frame's changes, so Transforms of elements follow a resized parent; only
+    // when something the layout reads changed.
+    const glm::vec2 screen = ScreenSize();
+    if (laidOutAt == LayoutRevision::Current() && laidOutScreen == screen)
+        return;
     if (IsRootCanvas())
         UpdateLayout();
+    // Taken after the walk, which may itself have moved elements into place.
+    laidOutAt = LayoutRevision::Current();
+    laidOutScreen = screen;
 }
 
 } // namespace Engine

@@ -20,13 +20,13 @@ public:
     Canvas();
 
     Mode RenderMode() const { return renderMode; }
-    void SetRenderMode(Mode value) { renderMode = value; }
+    void SetRenderMode(Mode value);
     /// Draw order among canvases: a higher order draws on top.
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
+    void SetSortingOrder(int value);
     /// A sub-canvas that overrides sorting draws at its own order instead of its parent's.
     bool OverrideSorting() const { return overrideSorting; }
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    void SetOverrideSorting(bool value);
 
     /// True when no parent object has a canvas.
     bool IsRootCanvas() const;
@@ -58,6 +58,11 @@ private:
     int sortingOrder = 0;
     bool overrideSorting = false;
     uint64_t sequence;
+    // The root found at a layout revision; any re-parenting above moves the revision on.
+    mutable const Canvas* root = nullptr;
+    mutable uint64_t rootFoundAt = 0;
+    uint64_t laidOutAt = 0;
+    glm::vec2 laidOutScreen{0.0f};
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasDrawList.h"
 
+#include "engine/scene/LayoutRevision.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -16,14 +17,25 @@ namespace Engine {
 
 namespace {
 
+// The first component of that role on the object, or null.
+const Component* FirstWithRole(const SceneObject& object, Component::LayoutRole role) {
+    for (const auto& c : object.Components())
+        if (c->GetLayoutRole() == role)
+            return c.get();
+    return nullptr;
+}
+
 bool HasLiveRaycaster(const SceneObject& object) {
-    const GraphicRaycaster* raycaster = object.GetComponent<GraphicRaycaster>();
+    const Component* raycaster = FirstWithRole(object, Component::LayoutRole::Raycaster);
     return raycaster != nullptr && raycaster->Enabled();
 }
 
 } // namespace
 
 void CanvasDrawList::Build() {
+    const glm::vec2 screen = Canvas::ScreenSize();
+    if (builtAt == LayoutRevision::Current() && builtScreen == screen)
+        return;
     items.clear();
     roots.clear();
     for (const Ref<Canvas>& ref : Canvas::LiveCanvases())
@@ -37,6 +49,9 @@ void CanvasDrawList::Build() {
     });
     for (const Canvas* root : roots)
         AddRoot(*root);
+    // Taken after the walk, which may itself have moved elements into place.
+    builtAt = LayoutRevision::Current();
+    builtScreen = screen;
 }
 
 void CanvasDrawList::AddRoot(const Canvas& root) {
@@ -49,16 +64,18 @@ void CanvasDrawList::AddRoot(const Canvas& root) {
                 root.SortingOrder()};
     // A sub-canvas with its own order still lives inside its parents: a disabled canvas above hides it, and
     // the groups above fade it or let touches through.
+    object.GetTransform().WatchForLayoutUpward();
     const Transform* parent = object.GetTransform().Parent();
     for (const Transform* t = parent; t != nullptr; t = t->Parent()) {
         const SceneObject& above = t->GetSceneObject();
-        if (const Canvas* canvas = above.GetComponent<Canvas>(); canvas != nullptr && !canvas->Enabled())
+        if (const Component* canvas = FirstWithRole(above, Component::LayoutRole::Canvas);
+            canvas != nullptr && !canvas->Enabled())
             return;
         for (const auto& c : above.Components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-                group != nullptr && group->Enabled()) {
-                state.alpha *= group->Alpha();
-                state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+            if (c->GetLayoutRole() == Component::LayoutRole::Group && c->Enabled()) {
+                const auto& group = static_cast<const CanvasGroup&>(*c);
+                state.alpha *= group.Alpha();
+                state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
             }
     }
     const RectTransform* rect = object.GetComponent<RectTransform>();
@@ -69,6 +86,7 @@ void CanvasDrawList::AddRoot(const Canvas& root) {
 
 void CanvasDrawList::Visit(SceneObject& object, const glm::mat4& parentWorld, const Rect* parentRect,
                            State state, bool isRoot) {
+    object.GetTransform().WatchForLayout();
     if (!object.ActiveSelf())
         return;
     const RectTransform* rect = nullptr;
@@ -76,23 +94,35 @@ void CanvasDrawList::Visit(SceneObject& object, const glm::mat4& parentWorld, co
     const Canvas* ownCanvas = nullptr;
     for (const auto& c : object.Components()) {
         Component* component = c.get();
-        if (auto* r = dynamic_cast<const RectTransform*>(component)) {
-            rect = rect != nullptr ? rect : r;
-        } else if (auto* g = dynamic_cast<Graphic*>(component)) {
-            graphic = graphic != nullptr ? graphic : g;
-        } else if (auto* canvas = dynamic_cast<const Canvas*>(component)) {
+        switch (component->GetLayoutRole()) {
+        case Component::LayoutRole::Rect:
+            rect = rect != nullptr ? rect : static_cast<const RectTransform*>(component);
+            break;
+        case Component::LayoutRole::Graphic:
+            graphic = graphic != nullptr ? graphic : static_cast<Graphic*>(component);
+            break;
+        case Component::LayoutRole::Canvas: {
+            const auto* canvas = static_cast<const Canvas*>(component);
             ownCanvas = ownCanvas != nullptr ? ownCanvas : canvas;
             if (isRoot)
-                continue;
+                break;
             // A sub-canvas with its own order is drawn on its own turn.
             if (!canvas->Enabled() || canvas->OverrideSorting())
                 return;
             state.canvas = canvas;
             state.raycasterLive = HasLiveRaycaster(object);
-        } else if (auto* group = dynamic_cast<const CanvasGroup*>(component);
-                   group != nullptr && group->Enabled()) {
-            state.alpha *= group->Alpha();
-            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+            break;
+        }
+        case Component::LayoutRole::Group:
+            if (component->Enabled()) {
+                const auto& group = static_cast<const CanvasGroup&>(*component);
+                state.alpha *= group.Alpha();
+                state.blocksRaycasts = state.blocksRaycasts && group.BlocksRaycasts();
+            }
+            break;
+        case Component::LayoutRole::None:
+        case Component::LayoutRole::Raycaster:
+            break;
         }
     }
     std::optional<Rect> own;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Rect.h"
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <vector>
@@ -38,8 +39,8 @@ public:
         bool raycastable = false;
     };
 
-    /// Lays out and collects every live canvas's graphics. Reuses its storage, so a steady scene costs no
-    /// allocation.
+    /// Lays out and collects every live canvas's graphics; keeps the last list when nothing it reads has
+    /// changed since. Reuses its storage, so a steady scene costs no allocation.
     void Build();
     const std::vector<Item>& Items() const { return items; }
     /// The top-most raycastable graphic under a screen point, or null.
@@ -62,6 +63,8 @@ private:
 
     std::vector<Item> items;
     std::vector<const Canvas*> roots;
+    uint64_t builtAt = 0;
+    glm::vec2 builtScreen{0.0f};
 };
 
 } // namespace Engine

@@ -20,7 +20,18 @@ template <class F> void ForEachEnabledGroup(const SceneObject& object, F&& visit
 } // namespace
 
 void CanvasGroup::SetAlpha(float value) {
-    alpha = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    if (clamped == alpha)
+        return;
+    alpha = clamped;
+    GetTransform().NoteLayoutChange();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+    if (blocksRaycasts == value)
+        return;
+    blocksRaycasts = value;
+    GetTransform().NoteLayoutChange();
 }
 
 float CanvasGroup::InheritedAlpha(const SceneObject& object) {

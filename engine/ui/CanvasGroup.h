@@ -9,6 +9,8 @@ namespace Engine {
 /// no effect.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(LayoutRole::Group) {}
+
     float Alpha() const { return alpha; }
     /// Clamped to [0, 1].
     void SetAlpha(float value);
@@ -16,7 +18,7 @@ public:
     void SetInteractable(bool value) { interactable = value; }
     /// When false, touches pass through the group's elements to whatever lies below.
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value);
 
     /// Product of the alphas of the enabled groups on the object and its parents.
     static float InheritedAlpha(const SceneObject& object);

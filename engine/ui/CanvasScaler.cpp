@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/scene/LayoutRevision.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -7,8 +8,14 @@
 
 namespace Engine {
 
+void CanvasScaler::SetReferenceResolution(glm::vec2 value) {
+    referenceResolution = value;
+    LayoutRevision::Advance();
+}
+
 void CanvasScaler::SetMatchWidthOrHeight(float value) {
     matchWidthOrHeight = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    LayoutRevision::Advance();
 }
 
 float CanvasScaler::ScaleFactorFor(glm::vec2 screenSize) const {

@@ -12,7 +12,7 @@ namespace Engine {
 class CanvasScaler : public Component {
 public:
     glm::vec2 ReferenceResolution() const { return referenceResolution; }
-    void SetReferenceResolution(glm::vec2 value) { referenceResolution = value; }
+    void SetReferenceResolution(glm::vec2 value);
     /// 0 matches the width, 1 the height; values outside are clamped.
     float MatchWidthOrHeight() const { return matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float value);

@@ -33,6 +33,13 @@ bool Graphic::IsDrawn() const {
     return underCanvas;
 }
 
+void Graphic::SetRaycastTarget(bool value) {
+    if (raycastTarget == value)
+        return;
+    raycastTarget = value;
+    GetTransform().NoteLayoutChange();
+}
+
 void Graphic::OnCreated() {
     RectTransform::Of(GetSceneObject());
 }

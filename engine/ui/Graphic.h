@@ -16,7 +16,7 @@ public:
     void SetColor(const Color& value) { color = value; }
     /// When false, touches pass through the element to whatever lies below.
     bool RaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
+    void SetRaycastTarget(bool value);
 
     /// The element's rectangle, or null before one is added.
     RectTransform* GetRectTransform() const;
@@ -28,7 +28,7 @@ public:
     bool IsDrawn() const;
 
 protected:
-    Graphic() = default;
+    Graphic() : Component(LayoutRole::Graphic) {}
     void OnCreated() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,26 @@ glm::vec2 AlignmentFraction(TextAnchor anchor) {
 
 } // namespace
 
+void GridLayoutGroup::LateUpdate() {
+    const glm::vec2 screen = Canvas::ScreenSize();
+    if (appliedAt == LayoutRevision::Current() && appliedScreen == screen)
+        return;
+    ApplyLayout();
+    // Taken after the placing, which moves the revision on when it moved a cell.
+    appliedAt = LayoutRevision::Current();
+    appliedScreen = screen;
+}
+
 void GridLayoutGroup::ApplyLayout() {
+    // What the grid reads: its rectangle, which hangs on the ones above, and its children.
+    GetTransform().WatchForLayoutUpward();
     const RectTransform* own = GetComponent<RectTransform>();
     if (own == nullptr)
         return;
     const Rect rect = own->Rect();
     int count = 0;
     for (const Transform* child : GetTransform().Children()) {
+        child->WatchForLayout();
         const SceneObject& o = child->GetSceneObject();
         if (o.ActiveSelf() && o.GetComponent<RectTransform>() != nullptr)
             ++count;
