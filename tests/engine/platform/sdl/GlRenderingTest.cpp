@@ -77,6 +77,12 @@ QuadStyle Style(float radius, float ring, QuadStyle::Fill fill = QuadStyle::Fill
     return s;
 }
 
+QuadStyle Formed(QuadStyle s, QuadStyle::Form form, float parameter) {
+    s.form = form;
+    s.formParameter = parameter;
+    return s;
+}
+
 // Each shape covers the square from (24, 24) to (104, 104); its centre is (64, 64).
 const std::vector<ShapeCase>& ShapeCases() {
     using F = QuadStyle::Fill;
@@ -106,6 +112,37 @@ const std::vector<ShapeCase>& ShapeCases() {
         {"horizontal fill from the right",
          Style(0, 0, F::Horizontal, 0.25f, 0.0f, true, true),
          {{{100, 64}, true}, {{70, 64}, false}, {{30, 64}, false}}},
+        {"triangle pointing up",
+         Formed(Style(0, 0), QuadStyle::Form::Trapezoid, 0.0f),
+         {{{26, 26}, true}, {{100, 26}, true}, {{64, 100}, true}, {{30, 96}, false}, {{98, 96}, false}}},
+        {"trapezoid half as wide at the top",
+         Formed(Style(0, 0), QuadStyle::Form::Trapezoid, 0.5f),
+         {{{26, 26}, true}, {{50, 100}, true}, {{40, 100}, false}, {{88, 100}, false}}},
+        {"rounded triangle keeps inside its box",
+         Formed(Style(8, 0), QuadStyle::Form::Trapezoid, 0.0f),
+         {{{64, 30}, true}, {{25, 25}, false}, {{64, 96}, true}, {{64, 104}, false}}},
+        {"half arc over the top with round ends",
+         Formed(Style(0, 10), QuadStyle::Form::Arc, 180.0f),
+         {{{64, 100}, true},
+          {{29, 64}, true},
+          {{99, 64}, true},
+          {{99, 54}, false},
+          {{64, 28}, false},
+          {{64, 64}, false}}},
+        {"full arc is a ring",
+         Formed(Style(0, 10), QuadStyle::Form::Arc, 360.0f),
+         {{{64, 28}, true}, {{64, 100}, true}, {{64, 64}, false}}},
+        {"five-pointed star",
+         Formed(Style(0, 0), QuadStyle::Form::Star, 0.5f),
+         {{{64, 98}, true},
+          {{64, 62}, true},
+          {{86, 30}, true},
+          {{88, 96}, false},
+          {{64, 34}, false},
+          {{26, 26}, false}}},
+        {"star outline",
+         Formed(Style(0, 6), QuadStyle::Form::Star, 0.5f),
+         {{{64, 97}, true}, {{64, 60}, false}, {{88, 96}, false}}},
         {"empty fill draws nothing",
          Style(0, 0, F::Horizontal, 0.0f),
          {{{25, 64}, false}, {{64, 64}, false}}},
