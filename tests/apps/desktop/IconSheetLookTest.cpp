@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,8 +74,31 @@ protected:
         missing = log.Count("no procedural picture", Engine::LogLevel::Warning);
         frame = new std::vector<uint8_t>;
         Engine::Screenshot::Capture(SHEET, *frame);
-        if (const char* folder = std::getenv("TIDEWATCH_LOOK_DIR"))
+        if (const char* folder = std::getenv("TIDEWATCH_LOOK_DIR")) {
             Engine::Screenshot::WritePng(std::string(folder) + "/icons.png", SHEET);
+            DrawOnButtons(renderer, library);
+            Engine::Screenshot::WritePng(std::string(folder) + "/icons-on-buttons.png", SHEET);
+        }
+    }
+    // To look at: the icons tinted as the pages show them, on round buttons over the sea.
+    static void DrawOnButtons(Engine::Gles2Renderer& renderer, Engine::SpriteLibrary& library) {
+        renderer.BeginFrame(SHEET, {0.1f, 0.62f, 0.7f, 1.0f});
+        Engine::ScreenBatch& batch = renderer.Screen();
+        batch.Begin(SHEET);
+        const Engine::Color button{0.05f, 0.33f, 0.45f, 0.92f};
+        const Engine::Color gold{1.0f, 0.8f, 0.2f, 1.0f};
+        for (size_t i = 0; i < ALL.size(); ++i) {
+            const bool golden = ALL[i] == Icons::STAR || ALL[i] == Icons::COIN;
+            for (const auto& [centre, size] : {std::pair{LargeCentre(i), static_cast<float>(LARGE)},
+                                               std::pair{SmallCentre(i), static_cast<float>(SMALL)}}) {
+                const glm::vec2 right{size * 0.5f, 0.0f};
+                const glm::vec2 up{0.0f, size * 0.5f};
+                Engine::SpritePainter::Paint(batch, library.Find("RoundedRect"), centre, right, up, button);
+                Engine::SpritePainter::Paint(batch, library.Find(ALL[i]), centre, right * 0.8f, up * 0.8f,
+                                             golden ? gold : Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+            }
+        }
+        batch.End();
     }
     static void TearDownTestSuite() {
         delete frame;
