@@ -17,7 +17,6 @@ using Form = Engine::QuadStyle::Form;
 
 // Strokes thick enough to read at 48 dp; the second tone darkens a tinted icon without losing its colour.
 constexpr float STROKE = 0.1f;
-constexpr Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Engine::Color SHADE{0.78f, 0.78f, 0.78f, 1.0f};
 constexpr Engine::Color OUTLINE{0.16f, 0.2f, 0.26f, 1.0f};
 
