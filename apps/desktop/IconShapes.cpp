@@ -145,6 +145,9 @@ Engine::SpriteShape Store() {
     s.pieces.push_back(Bar({-0.18f, -0.14f}, {0.24f, -0.14f}, 0.08f));
     s.pieces.push_back(Disc({-0.12f, -0.3f}, 0.14f));
     s.pieces.push_back(Disc({0.2f, -0.3f}, 0.14f));
+    // The handle sticks out to the left; the cart is centred on its basket and wheels together.
+    for (ShapePrimitive& p : s.pieces)
+        p.centre.x += 0.05f;
     return s;
 }
 
@@ -182,8 +185,8 @@ Engine::SpriteShape Skip() {
 // A circular arrow turning clockwise.
 Engine::SpriteShape Replay() {
     Engine::SpriteShape s;
-    s.pieces.push_back(Arc({0.0f, -0.02f}, 0.62f, 290.0f, 215.0f, 0.12f));
-    s.pieces.push_back(ArcHead({0.0f, -0.02f}, 0.62f, 70.0f, true, 0.34f));
+    s.pieces.push_back(Arc({0.0f, -0.06f}, 0.62f, 290.0f, 215.0f, 0.12f));
+    s.pieces.push_back(ArcHead({0.0f, -0.06f}, 0.62f, 70.0f, true, 0.34f));
     return s;
 }
 
@@ -216,7 +219,7 @@ Engine::SpriteShape Hand() {
         Bar({-0.3f, -0.08f}, {-0.14f, -0.24f}, 0.15f), Box({0.05f, -0.2f}, {0.44f, 0.4f}, 0.14f),
         Bar({-0.1f, -0.1f}, {-0.1f, 0.34f}, 0.16f),    Bar({0.04f, -0.06f}, {0.04f, 0.04f}, 0.15f),
         Bar({0.16f, -0.08f}, {0.16f, 0.0f}, 0.14f),    Bar({0.26f, -0.1f}, {0.26f, -0.04f}, 0.12f),
-        Box({0.05f, -0.44f}, {0.38f, 0.1f}, 0.03f),
+        Box({0.05f, -0.41f}, {0.38f, 0.08f}, 0.03f),
     };
     constexpr float EDGE = 0.035f;
     Engine::SpriteShape s;
