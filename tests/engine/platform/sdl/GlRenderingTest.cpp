@@ -2,6 +2,7 @@
 #include "engine/platform/sdl/gles2/GlBuffer.h"
 #include "engine/platform/sdl/gles2/Gles2Renderer.h"
 #include "engine/platform/sdl/gles2/Screenshot.h"
+#include "engine/platform/sdl/gles2/WorldShapePass.h"
 #include "engine/runtime/Log.h"
 #include "tests/support/OffscreenEnvironment.h"
 
@@ -223,6 +224,27 @@ TEST_P(GlRendering, SeaFillsTheViewWithTurquoise) {
             EXPECT_GT(p[1], p[0] + 60) << x << "," << y;
             EXPECT_GT(p[2], p[0] + 60) << x << "," << y;
         }
+    }
+}
+
+// The world's shape pass hands the outline to the same shader: a star there leaves its box's corners
+// empty where a plain box fills them.
+TEST_P(GlRendering, WorldShapesTakeTheirForm) {
+    const auto camera =
+        Engine::CameraMatrices::FromTransform({0, 0, -5}, glm::quat{1, 0, 0, 0}, 60.0f, 1.0f, 0.5f, 50.0f);
+    Engine::WorldShapePass pass;
+    pass.Init(platform.Dialect());
+    for (const auto form : {QuadStyle::Form::Box, QuadStyle::Form::Star}) {
+        Clear();
+        pass.Begin(camera, SCREEN);
+        pass.AddQuad({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, Formed(Style(0, 0), form, 0.5f));
+        pass.Flush(false);
+        EXPECT_GT(Red(64, 62), 200) << "the middle";
+        EXPECT_GT(Red(64, 82), 200) << "the top point";
+        if (form == QuadStyle::Form::Star)
+            EXPECT_LT(Red(82, 82), 55) << "the box's corner";
+        else
+            EXPECT_GT(Red(82, 82), 200) << "the box's corner";
     }
 }
 
