@@ -1,5 +1,7 @@
 #include "apps/desktop/GameSprites.h"
 
+#include "apps/desktop/IconShapes.h"
+
 namespace {
 
 Engine::ShapePrimitive Round(float size, float ring, Engine::Color color, bool takesFill = true) {
@@ -42,4 +44,5 @@ void GameSprites::Define(Engine::SpriteLibrary& library) {
     Engine::ShapePrimitive zone = Round(1.0f, 0.0f, {1.0f, 1.0f, 1.0f, 0.16f});
     zone.softness = 0.08f;
     library.Define("SwimmerZone", {{zone, Round(1.0f, 0.04f, {1.0f, 1.0f, 1.0f, 0.45f})}});
+    IconShapes::Define(library);
 }

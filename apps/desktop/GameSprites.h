@@ -3,7 +3,7 @@
 #include "engine/platform/sdl/gles2/SpriteLibrary.h"
 
 /// The pictures the game's templates name, drawn by the desktop renderer: the countdown ring's back,
-/// sweep and cross, the start marker, and the zone round a waiting swimmer.
+/// sweep and cross, the start marker, the zone round a waiting swimmer, and the interface's icons.
 class GameSprites {
 public:
     /// Adds them to the renderer's library.

@@ -1,6 +1,7 @@
 #include "content/templates/AdVideoPanelTemplate.h"
 
 #include "content/ads/AdVideoPanel.h"
+#include "content/art/ProceduralSprite.h"
 #include "content/art/SeaColours.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/scene/RectTransform.h"
@@ -43,14 +44,6 @@ constexpr Engine::Color CABIN{0.98f, 0.62f, 0.22f, 1.0f};
 constexpr Engine::Color BAR_BACK{1.0f, 1.0f, 1.0f, 0.3f};
 constexpr Engine::Color BAR_FILL{1.0f, 0.84f, 0.22f, 1.0f};
 
-std::shared_ptr<const Engine::Sprite> Picture(std::string id) {
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->name = id;
-    sprite->size = glm::ivec2(128, 128);
-    sprite->proceduralId = std::move(id);
-    return sprite;
-}
-
 // A child laid out between two anchors (stretched when they differ), offset and sized in canvas units.
 Engine::SceneObject& Element(Engine::SceneObject& parent, std::string name, glm::vec2 anchorMin,
                              glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
@@ -72,7 +65,7 @@ Engine::Image& Paint(Engine::SceneObject& object, std::string sprite, const Engi
                      bool catchesTouches = false) {
     auto& image = object.AddComponent<Engine::Image>();
     if (!sprite.empty())
-        image.SetSprite(Picture(std::move(sprite)));
+        image.SetSprite(ProceduralSprite(sprite));
     image.SetColor(color);
     image.SetRaycastTarget(catchesTouches);
     return image;

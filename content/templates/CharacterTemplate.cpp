@@ -1,6 +1,7 @@
 #include "content/templates/CharacterTemplate.h"
 
 #include "content/art/Meshes.h"
+#include "content/art/ProceduralSprite.h"
 #include "content/art/SeaColours.h"
 #include "content/templates/AnimationClips.h"
 #include "content/templates/CountdownRingColour.h"
@@ -28,21 +29,13 @@ constexpr float RING_HEIGHT = 1.3f;
 constexpr float RING_TILT = 60.0f;
 constexpr float HIGHLIGHT_SIZE = 1.0f;
 
-std::shared_ptr<const Engine::Sprite> ProceduralSprite(std::string id) {
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->name = id;
-    sprite->size = glm::ivec2(128, 128);
-    sprite->proceduralId = std::move(id);
-    return sprite;
-}
-
 Engine::Image& StretchedImage(Engine::SceneObject& parent, std::string name, std::string sprite) {
     Engine::SceneObject& object = TemplateParts::Child(parent, std::move(name));
     Engine::RectTransform& rect = Engine::RectTransform::Of(object);
     rect.SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
     rect.SetSizeDelta(glm::vec2(0.0f));
     auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(ProceduralSprite(std::move(sprite)));
+    image.SetSprite(ProceduralSprite(sprite));
     image.SetRaycastTarget(false);
     return image;
 }

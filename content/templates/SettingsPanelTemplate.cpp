@@ -1,5 +1,6 @@
 #include "content/templates/SettingsPanelTemplate.h"
 
+#include "content/art/ProceduralSprite.h"
 #include "content/settings/GameAdsSettings.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/RectTransform.h"
@@ -29,13 +30,6 @@ constexpr float GAP = 20.0f;
 constexpr float MARGIN = 40.0f;
 constexpr float LABEL_SIZE = 30.0f;
 const Engine::Color BUTTON_COLOUR{0.05f, 0.33f, 0.45f, 0.92f};
-
-std::shared_ptr<const Engine::Sprite> Shape(const char* name) {
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->name = name;
-    sprite->proceduralId = name;
-    return sprite;
-}
 
 Engine::SceneObject& UIChild(Engine::SceneObject& parent, const char* name) {
     Engine::SceneObject& child = parent.GetScene().CreateObject(name, &parent.GetTransform());
@@ -109,10 +103,10 @@ Engine::Template SettingsPanelTemplate(std::string privacyAddress, std::string t
                 panel.yPanelPosition = -(BUTTON_SIZE + GAP);
                 panel.elementSpace = BUTTON_SIZE + GAP;
 
-                const auto disc = Shape("Disc");
-                const auto rounded = Shape("RoundedRect");
+                const auto disc = ProceduralSprite("Disc");
+                const auto rounded = ProceduralSprite("RoundedRect");
                 // The switched-off state is the same shape drawn as a ring: it reads without colour.
-                const auto ring = Shape("Ring");
+                const auto ring = ProceduralSprite("Ring");
                 Engine::SceneObject& gear = SquareButton(root, "Settings Button", "MENU", disc);
                 gear.GetComponent<Engine::Button>()->onClick.Add([ref = Engine::Ref<SettingsPanel>(panel)] {
                     if (SettingsPanel* p = ref.Get())

@@ -1,5 +1,6 @@
 #include "content/templates/WindowParts.h"
 
+#include "content/art/ProceduralSprite.h"
 #include "content/templates/PortraitCanvasFit.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/RectTransform.h"
@@ -20,14 +21,6 @@ namespace {
 // The renderer's rounded rectangle rounds its corners by this share of its shorter side.
 constexpr float ROUNDED_RECT_RADIUS_SHARE = 0.2f;
 
-std::shared_ptr<const Engine::Sprite> Picture(std::string_view id) {
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->name = std::string(id);
-    sprite->size = glm::ivec2(128, 128);
-    sprite->proceduralId = std::string(id);
-    return sprite;
-}
-
 // A piece of a rounded panel: an opaque image fixed to one edge band of its holder.
 void PanelPiece(Engine::SceneObject& holder, std::string name, std::string_view picture,
                 const Engine::Color& color, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
@@ -39,7 +32,7 @@ void PanelPiece(Engine::SceneObject& holder, std::string name, std::string_view 
     rect.SetAnchoredPosition({0.0f, 0.0f});
     rect.SetSizeDelta(sizeDelta);
     auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(Picture(picture));
+    image.SetSprite(ProceduralSprite(picture));
     image.SetColor(color);
     image.SetRaycastTarget(false);
 }
@@ -87,7 +80,7 @@ Engine::Image& Shape(Engine::SceneObject& parent, std::string name, std::string_
     Engine::SceneObject& object = Child(parent, std::move(name));
     Place(object, anchor, position, size);
     auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(Picture(picture));
+    image.SetSprite(ProceduralSprite(picture));
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;

@@ -15,8 +15,24 @@ struct QuadStyle {
         /// A sweep round the centre from radialStartDegrees.
         Radial360,
     };
+    /// The outline the rectangle holds.
+    enum class Form {
+        /// The rectangle itself, its corners rounded by cornerRadius.
+        Box,
+        /// An isosceles trapezoid standing on the bottom edge; formParameter is the top edge's share of
+        /// the bottom one (0 makes a triangle pointing up).
+        Trapezoid,
+        /// A band of ringThickness along the largest circle inside, with round ends, over formParameter
+        /// degrees centred on the top.
+        Arc,
+        /// A five-pointed star, one point up, inside the largest circle; formParameter is its inner
+        /// corners' share of the outer radius.
+        Star,
+    };
 
     Color color{1.0f};
+    Form form = Form::Box;
+    float formParameter = 0.0f;
     /// Corner radius in pixels; half the shorter side makes a pill or a circle.
     float cornerRadius = 0.0f;
     /// Above 0, only a band of this many pixels inside the outline is drawn (a ring or a frame).

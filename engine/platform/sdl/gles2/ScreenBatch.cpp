@@ -54,7 +54,8 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
     if (!program.Build(
             "screen batch", ShapeMask::ComposeVertex(VERTEX_BODY), ShapeMask::ComposeFragment(FRAGMENT_BODY),
-            {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
+            {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather", "a_form"},
+            dialect))
         return false;
     projection = program.Uniform("u_projection");
     sampler = program.Uniform("u_atlas");
@@ -89,10 +90,12 @@ void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Att
         const glm::vec2 p = corners.position[i];
         const glm::vec2 uv = corners.uv[i];
         const glm::vec2 local = corners.local[i];
-        vertices.insert(vertices.end(),
-                        {p.x, p.y, uv.x, uv.y, color.x, color.y, color.z, a, local.x, local.y, mask.shape[0],
-                         mask.shape[1], mask.shape[2], mask.shape[3], mask.fill[0], mask.fill[1],
-                         mask.fill[2], mask.fill[3], mask.feather});
+        vertices.insert(vertices.end(), {p.x,           p.y,           uv.x,          uv.y,
+                                         color.x,       color.y,       color.z,       a,
+                                         local.x,       local.y,       mask.shape[0], mask.shape[1],
+                                         mask.shape[2], mask.shape[3], mask.fill[0],  mask.fill[1],
+                                         mask.fill[2],  mask.fill[3],  mask.feather,  mask.form[0],
+                                         mask.form[1]});
     }
     ++quads;
 }

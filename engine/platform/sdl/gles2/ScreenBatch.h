@@ -43,8 +43,8 @@ public:
 
     /// The font, for measuring strings the way they will be drawn.
     const FontAtlas* Font() const { return font.get(); }
-    /// Floats per vertex: position, atlas uv, colour, shape-local position, shape, fill, feather.
-    static constexpr int FLOATS_PER_VERTEX = 19;
+    /// Floats per vertex: position, atlas uv, colour, shape-local position, shape, fill, feather, form.
+    static constexpr int FLOATS_PER_VERTEX = 21;
     /// Quads one draw call can hold.
     static constexpr int MAX_QUADS = 8192;
 
@@ -60,7 +60,7 @@ private:
     void Flush();
 
     ShaderProgram program;
-    VertexLayout layout{2, 2, 4, 2, 4, 4, 1};
+    VertexLayout layout{2, 2, 4, 2, 4, 4, 1, 2};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
     QuadIndexBuffer indexBuffer;
     std::unique_ptr<GlTexture> atlas;

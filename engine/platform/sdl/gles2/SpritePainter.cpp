@@ -32,6 +32,8 @@ void PaintPieces(const SpriteShape& shape, Vec centre, Vec halfRight, Vec halfUp
             centre + halfRight * (2.0f * piece.centre.x) + halfUp * (2.0f * piece.centre.y);
         QuadStyle style;
         style.color = tint * piece.color;
+        style.form = piece.form;
+        style.formParameter = piece.formParameter;
         style.cornerRadius = piece.cornerRadius * side;
         style.ringThickness = piece.ringThickness * side;
         style.feather = std::max(piece.softness * side * pixelsPerUnit, 1.0f);

@@ -44,9 +44,9 @@ bool WorldShapePass::Compile() {
     if (compileTried)
         return program.IsValid();
     compileTried = true;
-    if (!program.Build("world shapes", ShapeMask::ComposeVertex(VERTEX_BODY),
-                       ShapeMask::ComposeFragment(FRAGMENT_BODY),
-                       {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather"}, dialect))
+    if (!program.Build(
+            "world shapes", ShapeMask::ComposeVertex(VERTEX_BODY), ShapeMask::ComposeFragment(FRAGMENT_BODY),
+            {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather", "a_form"}, dialect))
         return false;
     viewProjectionUniform = program.Uniform("u_viewProjection");
     return true;
@@ -81,9 +81,11 @@ void WorldShapePass::AddQuad(glm::vec3 centre, glm::vec3 halfRight, glm::vec3 ha
     const ShapeMask::Attributes mask = ShapeMask::ForStyle(style, half, ppu);
     const Color c = style.color;
     auto corner = [&](glm::vec3 p, glm::vec2 local) {
-        vertices.insert(vertices.end(), {p.x, p.y, p.z, c.x, c.y, c.z, c.w, local.x, local.y, mask.shape[0],
-                                         mask.shape[1], mask.shape[2], mask.shape[3], mask.fill[0],
-                                         mask.fill[1], mask.fill[2], mask.fill[3], mask.feather});
+        vertices.insert(vertices.end(),
+                        {p.x,           p.y,           p.z,           c.x,          c.y,
+                         c.z,           c.w,           local.x,       local.y,      mask.shape[0],
+                         mask.shape[1], mask.shape[2], mask.shape[3], mask.fill[0], mask.fill[1],
+                         mask.fill[2],  mask.fill[3],  mask.feather,  mask.form[0], mask.form[1]});
     };
     const float room = std::max(margin, 0.0f);
     const glm::vec3 right = halfRight * ((extent.x + room) / extent.x);

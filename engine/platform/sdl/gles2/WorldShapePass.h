@@ -42,14 +42,14 @@ public:
     /// depth; then forgets it.
     void Flush(bool depthTest);
 
-    /// Floats per vertex: position, colour, shape-local position, shape, fill, feather.
-    static constexpr int FLOATS_PER_VERTEX = 18;
+    /// Floats per vertex: position, colour, shape-local position, shape, fill, feather, form.
+    static constexpr int FLOATS_PER_VERTEX = 20;
     /// Quads one draw call holds; more are drawn in several calls.
     static constexpr int MAX_QUADS = 4096;
 
 private:
     ShaderProgram program;
-    VertexLayout layout{3, 4, 2, 4, 4, 1};
+    VertexLayout layout{3, 4, 2, 4, 4, 1, 2};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
     QuadIndexBuffer indexBuffer;
     std::vector<float> vertices;

@@ -2,6 +2,7 @@
 #include "engine/platform/sdl/gles2/GlBuffer.h"
 #include "engine/platform/sdl/gles2/Gles2Renderer.h"
 #include "engine/platform/sdl/gles2/Screenshot.h"
+#include "engine/platform/sdl/gles2/WorldShapePass.h"
 #include "engine/runtime/Log.h"
 #include "tests/support/OffscreenEnvironment.h"
 
@@ -77,6 +78,12 @@ QuadStyle Style(float radius, float ring, QuadStyle::Fill fill = QuadStyle::Fill
     return s;
 }
 
+QuadStyle Formed(QuadStyle s, QuadStyle::Form form, float parameter) {
+    s.form = form;
+    s.formParameter = parameter;
+    return s;
+}
+
 // Each shape covers the square from (24, 24) to (104, 104); its centre is (64, 64).
 const std::vector<ShapeCase>& ShapeCases() {
     using F = QuadStyle::Fill;
@@ -106,6 +113,37 @@ const std::vector<ShapeCase>& ShapeCases() {
         {"horizontal fill from the right",
          Style(0, 0, F::Horizontal, 0.25f, 0.0f, true, true),
          {{{100, 64}, true}, {{70, 64}, false}, {{30, 64}, false}}},
+        {"triangle pointing up",
+         Formed(Style(0, 0), QuadStyle::Form::Trapezoid, 0.0f),
+         {{{26, 26}, true}, {{100, 26}, true}, {{64, 100}, true}, {{30, 96}, false}, {{98, 96}, false}}},
+        {"trapezoid half as wide at the top",
+         Formed(Style(0, 0), QuadStyle::Form::Trapezoid, 0.5f),
+         {{{26, 26}, true}, {{50, 100}, true}, {{40, 100}, false}, {{88, 100}, false}}},
+        {"rounded triangle keeps inside its box",
+         Formed(Style(8, 0), QuadStyle::Form::Trapezoid, 0.0f),
+         {{{64, 30}, true}, {{25, 25}, false}, {{64, 96}, true}, {{64, 104}, false}}},
+        {"half arc over the top with round ends",
+         Formed(Style(0, 10), QuadStyle::Form::Arc, 180.0f),
+         {{{64, 100}, true},
+          {{29, 64}, true},
+          {{99, 64}, true},
+          {{99, 54}, false},
+          {{64, 28}, false},
+          {{64, 64}, false}}},
+        {"full arc is a ring",
+         Formed(Style(0, 10), QuadStyle::Form::Arc, 360.0f),
+         {{{64, 28}, true}, {{64, 100}, true}, {{64, 64}, false}}},
+        {"five-pointed star",
+         Formed(Style(0, 0), QuadStyle::Form::Star, 0.5f),
+         {{{64, 98}, true},
+          {{64, 62}, true},
+          {{86, 30}, true},
+          {{88, 96}, false},
+          {{64, 34}, false},
+          {{26, 26}, false}}},
+        {"star outline",
+         Formed(Style(0, 6), QuadStyle::Form::Star, 0.5f),
+         {{{64, 97}, true}, {{64, 60}, false}, {{88, 96}, false}}},
         {"empty fill draws nothing",
          Style(0, 0, F::Horizontal, 0.0f),
          {{{25, 64}, false}, {{64, 64}, false}}},
@@ -186,6 +224,27 @@ TEST_P(GlRendering, SeaFillsTheViewWithTurquoise) {
             EXPECT_GT(p[1], p[0] + 60) << x << "," << y;
             EXPECT_GT(p[2], p[0] + 60) << x << "," << y;
         }
+    }
+}
+
+// The world's shape pass hands the outline to the same shader: a star there leaves its box's corners
+// empty where a plain box fills them.
+TEST_P(GlRendering, WorldShapesTakeTheirForm) {
+    const auto camera =
+        Engine::CameraMatrices::FromTransform({0, 0, -5}, glm::quat{1, 0, 0, 0}, 60.0f, 1.0f, 0.5f, 50.0f);
+    Engine::WorldShapePass pass;
+    pass.Init(platform.Dialect());
+    for (const auto form : {QuadStyle::Form::Box, QuadStyle::Form::Star}) {
+        Clear();
+        pass.Begin(camera, SCREEN);
+        pass.AddQuad({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, Formed(Style(0, 0), form, 0.5f));
+        pass.Flush(false);
+        EXPECT_GT(Red(64, 62), 200) << "the middle";
+        EXPECT_GT(Red(64, 82), 200) << "the top point";
+        if (form == QuadStyle::Form::Star)
+            EXPECT_LT(Red(82, 82), 55) << "the box's corner";
+        else
+            EXPECT_GT(Red(82, 82), 200) << "the box's corner";
     }
 }
 

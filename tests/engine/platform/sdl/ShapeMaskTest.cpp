@@ -98,6 +98,30 @@ INSTANTIATE_TEST_SUITE_P(Styles, ShapeMaskForStyle,
                                                      1}),
                          [](const ::testing::TestParamInfo<StyleCase>& info) { return info.param.name; });
 
+TEST(ShapeMask, FormsPassTheirKindAndClampedParameter) {
+    using Form = QuadStyle::Form;
+    struct Case {
+        Form form;
+        float parameter;
+        float ring;
+        std::array<float, 2> expected;
+        float expectedRing;
+    };
+    for (const Case& c :
+         {Case{Form::Box, 0.7f, 0, {0, 0}, 0}, Case{Form::Trapezoid, 1.5f, 0, {1, 1}, 0},
+          Case{Form::Trapezoid, -1.0f, 0, {1, 0}, 0}, Case{Form::Arc, 180.0f, 4, {2, 1.5707963f}, 4},
+          Case{Form::Arc, 720.0f, 30, {2, 3.1415927f}, 10}, Case{Form::Star, 0.0f, 0, {3, 0.05f}, 0}}) {
+        QuadStyle style;
+        style.form = c.form;
+        style.formParameter = c.parameter;
+        style.ringThickness = c.ring;
+        const ShapeMask::Attributes a = ShapeMask::ForStyle(style, {10, 20}, 1);
+        EXPECT_FLOAT_EQ(a.form[0], c.expected[0]) << static_cast<int>(c.form);
+        EXPECT_NEAR(a.form[1], c.expected[1], 1e-5f) << static_cast<int>(c.form) << " " << c.parameter;
+        EXPECT_FLOAT_EQ(a.shape[3], c.expectedRing) << "an arc's band fits its circle";
+    }
+}
+
 TEST(ShapeMask, DefaultAttributesCoverTheWholeQuad) {
     const ShapeMask::Attributes a{};
     EXPECT_LE(a.shape[0], 0.0f);
