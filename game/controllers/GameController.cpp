@@ -8,10 +8,12 @@
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
+#include "velora/ads/AdsManager.h"
 #include "velora/currencies/CurrenciesController.h"
 #include "velora/loading/GameLoading.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/SimpleIntSave.h"
+#include "velora/skinstore/SkinStoreController.h"
 #include "velora/ui/UIController.h"
 
 #include <algorithm>
@@ -103,6 +105,7 @@ void GameController::Start() {
                 game->StartGame();
         });
     }
+    SkinStore::SkinStoreController::Init();
     levelsDatabase.Init();
     if (LevelController* level = levelController.Get())
         level->Init();
@@ -140,15 +143,22 @@ void GameController::LevelFailed() {
     UIController::ShowPage<UIGameOver>();
 }
 
-void GameController::CloseAndLoad(const std::type_info& page) {
-    UIController::HidePage(page, [] {
+void GameController::CloseAndLoad(const std::type_info& page, bool requestInterstitial) {
+    UIController::HidePage(page, [requestInterstitial] {
         UIController::ShowPage<UIMainMenu>();
         UIController::ShowPage<UIPersistent>();
+        if (requestInterstitial)
+            AdsManager::ShowInterstitial(nullptr, false);
     });
 }
 
+bool GameController::IsInPlay() const {
+    const LevelController* level = levelController.Get();
+    return level != nullptr && level->IsInputActive();
+}
+
 void GameController::OnLevelCompletePanelClosed() {
-    CloseAndLoad(typeid(UIComplete));
+    CloseAndLoad(typeid(UIComplete), true);
     LevelController::ApplyReward();
     SaveController::MarkAsSaveIsRequired();
     // The reward is kept even if the game is killed before it loses focus.
@@ -158,26 +168,28 @@ void GameController::OnLevelCompletePanelClosed() {
 
 void GameController::OnReplayButtonPressed() {
     SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), -1));
-    CloseAndLoad(typeid(UIComplete));
+    CloseAndLoad(typeid(UIComplete), true);
     LoadGame();
 }
 
 void GameController::OnLevelFailedPanelClosed() {
-    CloseAndLoad(typeid(UIGameOver));
+    CloseAndLoad(typeid(UIGameOver), true);
     LoadGame();
 }
 
 void GameController::OnSuccessfullySkippedLevel() {
     SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
-    CloseAndLoad(typeid(UIGameOver));
+    CloseAndLoad(typeid(UIGameOver), false);
     LoadGame();
 }
 
 void GameController::SkipLevelFromGameplay() {
-    if (LevelController* level = levelController.Get())
-        level->StopSimulation(false);
+    // Once the level has ended its outcome moves the index on; a skip then would move it twice.
+    if (!IsInPlay())
+        return;
+    levelController.Get()->StopSimulation(false);
     SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
-    CloseAndLoad(typeid(UIGame));
+    CloseAndLoad(typeid(UIGame), false);
     LoadGame();
 }
 

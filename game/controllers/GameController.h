@@ -53,7 +53,8 @@ public:
     void OnLevelFailedPanelClosed();
     /// From the level failed page after a watched rewarded video: on to the next level.
     void OnSuccessfullySkippedLevel();
-    /// From the game page after a watched rewarded video: the run stops and the next level loads.
+    /// From the game page after a watched rewarded video: the run stops and the next level loads. Does
+    /// nothing unless the level is in play.
     void SkipLevelFromGameplay();
 
     /// Developer jumps: to the first level, the next one, or the previous one (from the first, to the
@@ -67,9 +68,11 @@ protected:
     void Start() override;
 
 private:
-    // Hides a closing page, then loads the current level at once; once the page has gone, the main menu
-    // and the level label come back.
-    void CloseAndLoad(const std::type_info& page);
+    // Hides a closing page; once it has gone, the main menu and the level label come back and, when
+    // asked, an interstitial is requested.
+    void CloseAndLoad(const std::type_info& page, bool requestInterstitial);
+    // The loaded level takes input and can still end.
+    bool IsInPlay() const;
 
     Engine::Ref<LevelController> levelController;
     Engine::Ref<CurrenciesController> currenciesController;

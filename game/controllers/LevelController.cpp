@@ -12,6 +12,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/actors/BoatBehaviour.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/CollectableBehavior.h"
@@ -68,6 +69,15 @@ State& S() {
 
 template <class T> T* ComponentOf(Engine::SceneObject* object) {
     return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+// Displayed and not already on its way out: a page being hidden has its input off, and hiding it again
+// would schedule a second close.
+bool IsShownAndOpen(const UIPage* page) {
+    if (page == nullptr || !page->IsPageDisplayed())
+        return false;
+    const Engine::GraphicRaycaster* input = page->GraphicRaycaster();
+    return input == nullptr || input->Enabled();
 }
 
 void ReturnEverything(const std::shared_ptr<Pool>& pool) {
@@ -314,6 +324,9 @@ void LevelController::StopSimulation(bool resetProgress) {
 }
 
 void LevelController::Undo() {
+    // Once the level has ended its picked coins are the reward: an undo then would wipe them.
+    if (!isInputActive)
+        return;
     if (isResetSimulationAvailable) {
         StopSimulation(true);
         TrailBehaviour* main = mainTrailBehaviourRef.Get();
@@ -468,8 +481,7 @@ void LevelController::HandleInput() {
             skipTouch = false;
             lastStartPointPosition = touched->GetTransform().Position();
             StopSimulation(true);
-            if (const UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
-                menu != nullptr && menu->IsPageDisplayed())
+            if (IsShownAndOpen(UIController::GetPage<UIMainMenu>()))
                 UIController::HidePage<UIMainMenu>();
             if (UIGame* game = uiGame.Get())
                 game->HideTutorial();
