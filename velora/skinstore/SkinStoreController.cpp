@@ -77,7 +77,8 @@ const SkinData* SkinStoreController::GetSelectedProductData(SkinTab tab) {
     }
     const SkinsDatabase& db = store->database;
     const std::map<SkinTab, size_t>& selected = Engine::RunState<State>().selected;
-    if (const auto chosen = selected.find(tab); chosen != selected.end() && chosen->second < db.products.size())
+    if (const auto chosen = selected.find(tab);
+        chosen != selected.end() && chosen->second < db.products.size())
         return &db.products[chosen->second];
     if (const std::optional<size_t> first = FindProduct(db, tab, [](const SkinData&) { return true; }))
         return &db.products[*first];
