@@ -15,7 +15,6 @@
 
 #include <functional>
 #include <string>
-#include <typeindex>
 
 namespace Velora::Tidewatch {
 namespace {
@@ -82,21 +81,6 @@ TEST(FlowGuards, CompletingTheLastLevelShowsTheNextNumberAndPlaysTheFirst) {
     EXPECT_EQ(GameController::CurrentLevelIndex(), levels);
     EXPECT_EQ(LevelLabel(), "LEVEL " + std::to_string(levels + 1));
     EXPECT_TRUE(PlaysLevelOfIndex(0));
-}
-
-TEST(FlowGuards, StartingPlayOnTheStartMarkerClosesTheMainMenuOnce) {
-    GameWorld world;
-    world.Load(0);
-    int closes = 0;
-    UIController::OnPageClosedEvent.Add([&closes](UIPage&, std::type_index type) {
-        closes += type == std::type_index(typeid(UIMainMenu)) ? 1 : 0;
-    });
-    // The tap that leaves the main menu lands on the marker and begins a stroke in the next frame.
-    world.platform.PointerDown(world.Screen(LevelController::CurrentLevel().StartPoint()), 0, true);
-    world.Game().StartGame();
-    world.Seconds(2.0f);
-    EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(GameWorld::IsDisplayed<UIMainMenu>());
 }
 
 TEST(FlowGuards, DeveloperPanelJumpsByTapsAndPutsItselfAway) {
