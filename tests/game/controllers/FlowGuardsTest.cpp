@@ -1,3 +1,4 @@
+#include "content/art/BoatSkin.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,8 @@
 #include "tests/support/TemporaryDataDirectory.h"
 #include "velora/currencies/CurrenciesController.h"
 #include "velora/save/SaveController.h"
+#include "velora/save/SimpleStringSave.h"
+#include "velora/skinstore/SkinStoreController.h"
 #include "velora/ui/UIController.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +179,35 @@ TEST(FlowGuards, TheSaveSurvivesARestartAtEveryPointOfTheFlow) {
     GameWorld last{GameWorld::InCallersDataDirectory{}};
     EXPECT_EQ(GameController::CurrentLevelIndex(), index);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins);
+}
+
+TEST(FlowGuards, TheStoredBoatSkinSailsFromTheFirstLevelOn) {
+    const std::string first(Content::BOAT_SKINS[0].id);
+    const std::string last(Content::BOAT_SKINS[2].id);
+    struct Case {
+        std::string stored;
+        std::string selected;
+    };
+    // A skin no longer sold falls back to the first one, and the stored choice stays as it was.
+    const Case cases[] = {{"", first}, {last, last}, {"retired-skin", first}};
+    for (const Case& c : cases) {
+        TestSupport::TemporaryDataDirectory folder;
+        {
+            GameWorld run{GameWorld::InCallersDataDirectory{}};
+            SaveController::GetSaveObject<SimpleStringSave>("Skin Store Type: Boats")->SetValue(c.stored);
+            SaveController::MarkAsSaveIsRequired();
+            SaveController::Save(false);
+            SaveController::WaitForWrites();
+        }
+        GameWorld world{GameWorld::InCallersDataDirectory{}};
+        const SkinStore::SkinData* selected =
+            SkinStore::SkinStoreController::GetSelectedProductData(SkinStore::SkinTab::Boats);
+        ASSERT_NE(selected, nullptr) << c.stored;
+        EXPECT_EQ(selected->uniqueId, c.selected) << c.stored;
+        EXPECT_EQ(world.Boat().GetSceneObject().Name(), selected->skinTemplate.name) << c.stored;
+        EXPECT_EQ(SaveController::GetSaveObject<SimpleStringSave>("Skin Store Type: Boats")->Value(),
+                  c.stored);
+    }
 }
 
 } // namespace
