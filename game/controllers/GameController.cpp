@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/controllers/LevelController.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <typeindex>
 
 namespace Velora::Tidewatch {
 
@@ -105,6 +107,14 @@ void GameController::Start() {
                 game->StartGame();
         });
     }
+    pageClosedHandler = UIController::OnPageClosedEvent.Add(
+        [self = Engine::Ref<GameController>(*this)](UIPage&, std::type_index type) {
+            GameController* game = self.Get();
+            if (game != nullptr && game->mainMenuAfterClose && type == std::type_index(typeid(UIMainMenu))) {
+                game->mainMenuAfterClose = false;
+                UIController::ShowPage<UIMainMenu>();
+            }
+        });
     SkinStore::SkinStoreController::Init();
     levelsDatabase.Init();
     if (LevelController* level = levelController.Get())
@@ -114,16 +124,36 @@ void GameController::Start() {
     GameLoading::MarkAsReadyToHide();
 }
 
+void GameController::OnDestroy() {
+    UIController::OnPageClosedEvent.Remove(pageClosedHandler);
+}
+
+bool GameController::IsClosing(const UIPage* page) {
+    if (page == nullptr || !page->IsPageDisplayed())
+        return false;
+    const Engine::GraphicRaycaster* input = page->GraphicRaycaster();
+    return input != nullptr && !input->Enabled();
+}
+
+void GameController::ShowMainMenu() {
+    if (IsClosing(mainMenu.Get())) {
+        mainMenuAfterClose = true;
+        return;
+    }
+    UIController::ShowPage<UIMainMenu>();
+}
+
 void GameController::LoadGame() {
     LevelController* level = levelController.Get();
     const Level* current = levelsDatabase.GetLevelByIndex(CurrentLevelIndex());
     if (level != nullptr && current != nullptr)
         level->LoadLevel(*current);
     UIController::ShowPage<UIPersistent>();
-    UIController::ShowPage<UIMainMenu>();
+    ShowMainMenu();
 }
 
 void GameController::StartGame() {
+    mainMenuAfterClose = false;
     UIController::HidePage<UIMainMenu>();
     UIController::ShowPage<UIGame>();
     if (LevelController* level = levelController.Get())
@@ -144,8 +174,9 @@ void GameController::LevelFailed() {
 }
 
 void GameController::CloseAndLoad(const std::type_info& page, bool requestInterstitial) {
-    UIController::HidePage(page, [requestInterstitial] {
-        UIController::ShowPage<UIMainMenu>();
+    UIController::HidePage(page, [self = Engine::Ref<GameController>(*this), requestInterstitial] {
+        if (GameController* game = self.Get())
+            game->ShowMainMenu();
         UIController::ShowPage<UIPersistent>();
         if (requestInterstitial)
             AdsManager::ShowInterstitial(nullptr, false);

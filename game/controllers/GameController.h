@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/levels/LevelsDatabase.h"
@@ -11,6 +12,7 @@ namespace Velora {
 class CurrenciesController;
 class UIController;
 class UIMainMenu;
+class UIPage;
 } // namespace Velora
 
 namespace Velora::Tidewatch {
@@ -57,6 +59,9 @@ public:
     /// nothing unless the level is in play.
     void SkipLevelFromGameplay();
 
+    /// Whether a page is displayed but on its way out: hidden, with its input off, its close not yet come.
+    static bool IsClosing(const UIPage* page);
+
     /// Developer jumps: to the first level, the next one, or the previous one (from the first, to the
     /// first again shown after the last).
     static void FirstLevelDev();
@@ -66,8 +71,12 @@ public:
 protected:
     void OnCreated() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    // Shows the main menu, or, while it is still closing (play began a moment ago), once it has closed:
+    // a show then would be ignored and the closing page would leave the level without its menu.
+    void ShowMainMenu();
     // Hides a closing page; once it has gone, the main menu and the level label come back and, when
     // asked, an interstitial is requested.
     void CloseAndLoad(const std::type_info& page, bool requestInterstitial);
@@ -77,6 +86,8 @@ private:
     Engine::Ref<LevelController> levelController;
     Engine::Ref<CurrenciesController> currenciesController;
     Engine::Ref<UIMainMenu> mainMenu;
+    bool mainMenuAfterClose = false;
+    Engine::HandlerId pageClosedHandler = 0;
 };
 
 } // namespace Velora::Tidewatch

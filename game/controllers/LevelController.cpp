@@ -12,7 +12,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "game/actors/BoatBehaviour.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/CollectableBehavior.h"
@@ -69,15 +68,6 @@ State& S() {
 
 template <class T> T* ComponentOf(Engine::SceneObject* object) {
     return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-// Displayed and not already on its way out: a page being hidden has its input off, and hiding it again
-// would schedule a second close.
-bool IsShownAndOpen(const UIPage* page) {
-    if (page == nullptr || !page->IsPageDisplayed())
-        return false;
-    const Engine::GraphicRaycaster* input = page->GraphicRaycaster();
-    return input == nullptr || input->Enabled();
 }
 
 void ReturnEverything(const std::shared_ptr<Pool>& pool) {
@@ -481,7 +471,9 @@ void LevelController::HandleInput() {
             skipTouch = false;
             lastStartPointPosition = touched->GetTransform().Position();
             StopSimulation(true);
-            if (IsShownAndOpen(UIController::GetPage<UIMainMenu>()))
+            // Hidden once: a menu already closing keeps its one pending close.
+            if (const UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
+                menu != nullptr && menu->IsPageDisplayed() && !GameController::IsClosing(menu))
                 UIController::HidePage<UIMainMenu>();
             if (UIGame* game = uiGame.Get())
                 game->HideTutorial();

@@ -192,12 +192,8 @@ public:
         const bool decided = world.SailUntilDecided(20.0f);
         CheckCounts(name + ", end");
         world.Seconds(0.6f);
-        if (!decided) {
+        if (!decided || (!world.Won() && !world.Lost())) {
             world.Game().SkipLevelFromGameplay();
-        } else if (!world.Won() && !world.Lost()) {
-            // Play never began (the main menu was still closing when the level came back): a skip only
-            // acts in play, so the next level is jumped to.
-            GameController::NextLevelDev();
         } else if (world.Won()) {
             wins++;
             EXPECT_GE(world.Stars(), 1) << name;

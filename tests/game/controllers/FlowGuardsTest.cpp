@@ -73,6 +73,34 @@ TEST(FlowGuards, SkipAndUndoOutsidePlayChangeNothing) {
     }
 }
 
+TEST(FlowGuards, ALevelLoadedWhileTheMainMenuClosesGetsItsMenuBack) {
+    struct Case {
+        std::string name;
+        std::function<void(GameWorld&)> load;
+        int32_t index;
+    };
+    // Play began five frames ago: the main menu is still sliding away.
+    const Case cases[] = {
+        {"developer jump", [](GameWorld&) { GameController::NextLevelDev(); }, 3},
+        {"skipped from play", [](GameWorld& w) { w.Game().SkipLevelFromGameplay(); }, 3},
+        {"loaded again", [](GameWorld& w) { w.Game().LoadGame(); }, 2},
+    };
+    for (const Case& c : cases) {
+        GameWorld world;
+        world.Play(2);
+        world.Frames(5);
+        c.load(world);
+        world.Seconds(2.0f);
+        EXPECT_EQ(GameController::CurrentLevelIndex(), c.index) << c.name;
+        EXPECT_TRUE(GameWorld::IsDisplayed<UIMainMenu>()) << c.name;
+        EXPECT_FALSE(world.Controller().IsInputActive()) << c.name;
+        // The menu's tap starts play again.
+        world.Tap(GameWorld::Sea(5.0f, 9.0f));
+        world.Frames(1);
+        EXPECT_TRUE(world.Controller().IsInputActive()) << c.name;
+    }
+}
+
 TEST(FlowGuards, CompletingTheLastLevelShowsTheNextNumberAndPlaysTheFirst) {
     GameWorld world;
     const int32_t levels = world.Game().levelsDatabase.LevelsAmount();
