@@ -145,6 +145,7 @@ TEST(FlowGuards, DeveloperPanelJumpsByTapsAndPutsItselfAway) {
         EXPECT_EQ(GameController::CurrentLevelIndex(), step.index) << step.button;
         EXPECT_TRUE(PlaysLevelOfIndex(step.index)) << step.button;
         EXPECT_TRUE(GameWorld::IsDisplayed<UIMainMenu>()) << step.button;
+        EXPECT_FALSE(world.Controller().IsInputActive()) << step.button << ": the tap did not start play";
     }
     tap("Hide");
     EXPECT_FALSE(panel->ActiveSelf());
