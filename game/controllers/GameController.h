@@ -60,6 +60,7 @@ public:
     void SkipLevelFromGameplay();
 
     /// Whether a page is displayed but on its way out: hidden, with its input off, its close not yet come.
+    /// Not for the game page, whose input popups switch off as well.
     static bool IsClosing(const UIPage* page);
 
     /// Developer jumps: to the first level, the next one, or the previous one (from the first, to the
