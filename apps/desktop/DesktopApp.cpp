@@ -182,6 +182,7 @@ bool Session::Open() {
     Velora::Tidewatch::Content::GameStartOptions start;
     start.loadingScene = true;
     start.rewardedVideos = options.ads;
+    start.developerPanel = options.dev;
     game.Start(platform, options.level != 0 || !player ? options.level : player->GetScript().level, start);
     SetUpAdNetwork(options);
     renderer->UseFontMetricsForText();

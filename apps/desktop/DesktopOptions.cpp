@@ -84,6 +84,8 @@ bool DesktopOptions::Parse(std::span<const std::string_view> args, DesktopOption
             options.finish = true;
         } else if (arg == "--act-as-phone") {
             options.actAsPhone = true;
+        } else if (arg == "--dev") {
+            options.dev = true;
         } else if (arg == "--level") {
             if (!value(v))
                 return false;
@@ -179,6 +181,7 @@ void DesktopOptions::PrintUsage(std::ostream& out) {
            "                      installed or the source checkout's content folder\n"
            "  --level N           play level N (1 for the first) instead of the saved one\n"
            "  --act-as-phone      vibrate (through a game controller's rumble) as a phone would\n"
+           "  --dev               show the developer panel: jump to the first, previous or next level\n"
            "  --ads SOURCE        who answers rewarded videos: network (the stand-in ad network, the\n"
            "                      default), dummy (a test panel with reward and close buttons) or off\n"
            "  --ad-fill F         share of the stand-in network's loads that bring a video, 0 to 1\n"

@@ -37,6 +37,8 @@ struct DesktopOptions {
     /// Behave as a phone would: vibration and phone-only paths apply (the vibrator is a game
     /// controller's rumble).
     bool actAsPhone = false;
+    /// Show the developer panel (level jumps) over the game's pages.
+    bool dev = false;
     /// Play this level (1 for the first) instead of the saved one (0: the saved one).
     int level = 0;
     /// Who answers rewarded videos: the stand-in ad network, the dummy provider's panel, or nobody.

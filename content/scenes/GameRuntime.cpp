@@ -1,5 +1,6 @@
 #include "content/scenes/GameRuntime.h"
 
+#include "content/scenes/DevPanel.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/settings/GameInitSettings.h"
@@ -16,8 +17,11 @@ namespace Velora::Tidewatch::Content {
 GameRuntime::GameRuntime(Engine::Platform& platform, SceneStep adjust, GameStartOptions options)
     : runtime(platform) {
     std::shared_ptr<const ProjectInitSettings> initSettings = GameInitSettings(options);
-    auto buildGame = [adjust = std::move(adjust)](Engine::Scene& scene) {
+    auto buildGame = [adjust = std::move(adjust),
+                      developerPanel = options.developerPanel](Engine::Scene& scene) {
         BuildGameScene(scene);
+        if (developerPanel)
+            BuildDevPanel(scene);
         if (adjust)
             adjust(scene);
     };

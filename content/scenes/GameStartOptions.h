@@ -11,6 +11,8 @@ struct GameStartOptions {
     bool loadingScene = false;
     /// Who answers rewarded videos.
     RewardedAdsSource rewardedVideos = RewardedAdsSource::Network;
+    /// The developer panel (level jumps) over the game's pages.
+    bool developerPanel = false;
 };
 
 } // namespace Velora::Tidewatch::Content

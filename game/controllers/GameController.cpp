@@ -2,22 +2,26 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/controllers/LevelController.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
+#include "velora/ads/AdsManager.h"
 #include "velora/currencies/CurrenciesController.h"
 #include "velora/loading/GameLoading.h"
 #include "velora/save/SaveController.h"
 #include "velora/save/SimpleIntSave.h"
+#include "velora/skinstore/SkinStoreController.h"
 #include "velora/ui/UIController.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <typeindex>
 
 namespace Velora::Tidewatch {
 
@@ -103,6 +107,15 @@ void GameController::Start() {
                 game->StartGame();
         });
     }
+    pageClosedHandler = UIController::OnPageClosedEvent.Add(
+        [self = Engine::Ref<GameController>(*this)](UIPage&, std::type_index type) {
+            GameController* game = self.Get();
+            if (game != nullptr && game->mainMenuAfterClose && type == std::type_index(typeid(UIMainMenu))) {
+                game->mainMenuAfterClose = false;
+                UIController::ShowPage<UIMainMenu>();
+            }
+        });
+    SkinStore::SkinStoreController::Init();
     levelsDatabase.Init();
     if (LevelController* level = levelController.Get())
         level->Init();
@@ -111,16 +124,36 @@ void GameController::Start() {
     GameLoading::MarkAsReadyToHide();
 }
 
+void GameController::OnDestroy() {
+    UIController::OnPageClosedEvent.Remove(pageClosedHandler);
+}
+
+bool GameController::IsClosing(const UIPage* page) {
+    if (page == nullptr || !page->IsPageDisplayed())
+        return false;
+    const Engine::GraphicRaycaster* input = page->GraphicRaycaster();
+    return input != nullptr && !input->Enabled();
+}
+
+void GameController::ShowMainMenu() {
+    if (IsClosing(mainMenu.Get())) {
+        mainMenuAfterClose = true;
+        return;
+    }
+    UIController::ShowPage<UIMainMenu>();
+}
+
 void GameController::LoadGame() {
     LevelController* level = levelController.Get();
     const Level* current = levelsDatabase.GetLevelByIndex(CurrentLevelIndex());
     if (level != nullptr && current != nullptr)
         level->LoadLevel(*current);
     UIController::ShowPage<UIPersistent>();
-    UIController::ShowPage<UIMainMenu>();
+    ShowMainMenu();
 }
 
 void GameController::StartGame() {
+    mainMenuAfterClose = false;
     UIController::HidePage<UIMainMenu>();
     UIController::ShowPage<UIGame>();
     if (LevelController* level = levelController.Get())
@@ -140,15 +173,23 @@ void GameController::LevelFailed() {
     UIController::ShowPage<UIGameOver>();
 }
 
-void GameController::CloseAndLoad(const std::type_info& page) {
-    UIController::HidePage(page, [] {
-        UIController::ShowPage<UIMainMenu>();
+void GameController::CloseAndLoad(const std::type_info& page, bool requestInterstitial) {
+    UIController::HidePage(page, [self = Engine::Ref<GameController>(*this), requestInterstitial] {
+        if (GameController* game = self.Get())
+            game->ShowMainMenu();
         UIController::ShowPage<UIPersistent>();
+        if (requestInterstitial)
+            AdsManager::ShowInterstitial(nullptr, false);
     });
 }
 
+bool GameController::IsInPlay() const {
+    const LevelController* level = levelController.Get();
+    return level != nullptr && level->IsInputActive();
+}
+
 void GameController::OnLevelCompletePanelClosed() {
-    CloseAndLoad(typeid(UIComplete));
+    CloseAndLoad(typeid(UIComplete), true);
     LevelController::ApplyReward();
     SaveController::MarkAsSaveIsRequired();
     // The reward is kept even if the game is killed before it loses focus.
@@ -158,26 +199,28 @@ void GameController::OnLevelCompletePanelClosed() {
 
 void GameController::OnReplayButtonPressed() {
     SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), -1));
-    CloseAndLoad(typeid(UIComplete));
+    CloseAndLoad(typeid(UIComplete), true);
     LoadGame();
 }
 
 void GameController::OnLevelFailedPanelClosed() {
-    CloseAndLoad(typeid(UIGameOver));
+    CloseAndLoad(typeid(UIGameOver), true);
     LoadGame();
 }
 
 void GameController::OnSuccessfullySkippedLevel() {
     SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
-    CloseAndLoad(typeid(UIGameOver));
+    CloseAndLoad(typeid(UIGameOver), false);
     LoadGame();
 }
 
 void GameController::SkipLevelFromGameplay() {
-    if (LevelController* level = levelController.Get())
-        level->StopSimulation(false);
+    // Once the level has ended its outcome moves the index on; a skip then would move it twice.
+    if (!IsInPlay())
+        return;
+    levelController.Get()->StopSimulation(false);
     SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
-    CloseAndLoad(typeid(UIGame));
+    CloseAndLoad(typeid(UIGame), false);
     LoadGame();
 }
 

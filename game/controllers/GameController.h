@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/levels/LevelsDatabase.h"
@@ -11,6 +12,7 @@ namespace Velora {
 class CurrenciesController;
 class UIController;
 class UIMainMenu;
+class UIPage;
 } // namespace Velora
 
 namespace Velora::Tidewatch {
@@ -53,8 +55,13 @@ public:
     void OnLevelFailedPanelClosed();
     /// From the level failed page after a watched rewarded video: on to the next level.
     void OnSuccessfullySkippedLevel();
-    /// From the game page after a watched rewarded video: the run stops and the next level loads.
+    /// From the game page after a watched rewarded video: the run stops and the next level loads. Does
+    /// nothing unless the level is in play.
     void SkipLevelFromGameplay();
+
+    /// Whether a page is displayed but on its way out: hidden, with its input off, its close not yet come.
+    /// Not for the game page, whose input popups switch off as well.
+    static bool IsClosing(const UIPage* page);
 
     /// Developer jumps: to the first level, the next one, or the previous one (from the first, to the
     /// first again shown after the last).
@@ -65,15 +72,23 @@ public:
 protected:
     void OnCreated() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
-    // Hides a closing page, then loads the current level at once; once the page has gone, the main menu
-    // and the level label come back.
-    void CloseAndLoad(const std::type_info& page);
+    // Shows the main menu, or, while it is still closing (play began a moment ago), once it has closed:
+    // a show then would be ignored and the closing page would leave the level without its menu.
+    void ShowMainMenu();
+    // Hides a closing page; once it has gone, the main menu and the level label come back and, when
+    // asked, an interstitial is requested.
+    void CloseAndLoad(const std::type_info& page, bool requestInterstitial);
+    // The loaded level takes input and can still end.
+    bool IsInPlay() const;
 
     Engine::Ref<LevelController> levelController;
     Engine::Ref<CurrenciesController> currenciesController;
     Engine::Ref<UIMainMenu> mainMenu;
+    bool mainMenuAfterClose = false;
+    Engine::HandlerId pageClosedHandler = 0;
 };
 
 } // namespace Velora::Tidewatch

@@ -314,6 +314,9 @@ void LevelController::StopSimulation(bool resetProgress) {
 }
 
 void LevelController::Undo() {
+    // Once the level has ended its picked coins are the reward: an undo then would wipe them.
+    if (!isInputActive)
+        return;
     if (isResetSimulationAvailable) {
         StopSimulation(true);
         TrailBehaviour* main = mainTrailBehaviourRef.Get();
@@ -468,8 +471,9 @@ void LevelController::HandleInput() {
             skipTouch = false;
             lastStartPointPosition = touched->GetTransform().Position();
             StopSimulation(true);
+            // Hidden once: a menu already closing keeps its one pending close.
             if (const UIMainMenu* menu = UIController::GetPage<UIMainMenu>();
-                menu != nullptr && menu->IsPageDisplayed())
+                menu != nullptr && menu->IsPageDisplayed() && !GameController::IsClosing(menu))
                 UIController::HidePage<UIMainMenu>();
             if (UIGame* game = uiGame.Get())
                 game->HideTutorial();

@@ -80,7 +80,8 @@ public:
     void StartSimulation();
     /// Stops the simulation; with resetProgress, also puts the whole level back to its start.
     void StopSimulation(bool resetProgress);
-    /// Resets a started simulation; in every case clears the coin count.
+    /// While the level is in play: resets a started simulation and in every case clears the coin count.
+    /// Once the level has ended, does nothing.
     void Undo();
     /// The boat has picked up a swimmer.
     void OnCharacterSaved();

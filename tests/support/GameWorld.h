@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 namespace TestSupport {
@@ -30,10 +31,18 @@ class GameWorld {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
+    /// A run on the data folder the caller has set, so that runs one after another share their saves.
+    struct InCallersDataDirectory {};
+
     GameWorld() : GameWorld(Velora::Tidewatch::Content::GameStartOptions{}) {}
     explicit GameWorld(const Velora::Tidewatch::Content::GameStartOptions& options)
         : game(AsPhone(platform), {}, options) {
         // The game flow controller starts in the first frame: pools, trails, the first level.
+        Frames(1);
+    }
+    explicit GameWorld(InCallersDataDirectory,
+                       const Velora::Tidewatch::Content::GameStartOptions& options = {})
+        : dataDirectory(std::nullopt), game(AsPhone(platform), {}, options) {
         Frames(1);
     }
 
@@ -144,7 +153,8 @@ public:
         return !Controller().IsInputActive();
     }
 
-    TemporaryDataDirectory dataDirectory; // outlives the runtime, whose shutdown writes prefs
+    std::optional<TemporaryDataDirectory> dataDirectory{std::in_place}; // outlives the runtime, whose
+                                                                        // shutdown writes prefs
     Engine::HeadlessPlatform platform;
     Velora::Tidewatch::Content::GameRuntime game;
     Engine::Runtime& runtime = game.Runtime();

@@ -17,6 +17,10 @@ public:
     /// The authored tabs and skins.
     SkinsDatabase database;
 
+    /// Loads the selection: for each tab type, the stored skin while it still exists, otherwise the first
+    /// skin of that type's first tab (the stored choice stays until the player picks another).
+    static void Init();
+
     /// The selected skin of a tab type: before any selection, the first skin of that type's first tab.
     /// None, logged, when the store or the type has no skin.
     static const SkinData* GetSelectedProductData(SkinTab tab);

@@ -91,6 +91,9 @@ TEST_P(AdsDesktopSkipTest, SkipsTheLevelOnlyWhenTheVideosRewardWasEarned) {
     else
         EXPECT_FALSE(FramesUntil([] { return AdsManager::IsRewardBasedVideoLoaded(); }, 120));
     ASSERT_EQ(GameController::CurrentLevelIndex(), 0);
+    // A level is skipped from play only.
+    GameController::Instance()->StartGame();
+    Frame();
 
     session.NextLevel();
     EXPECT_TRUE(logs.Contains("[Desktop]: skipping level 1 takes a rewarded video"));

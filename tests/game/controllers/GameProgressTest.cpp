@@ -140,6 +140,7 @@ TEST(GameProgressTest, AStoredLevelIndexOutOfRangeOpensALevelAndTheGameGoesOnFro
         GameController::Instance()->OnLevelCompletePanelClosed();
         EXPECT_EQ(GameController::CurrentLevelIndex(), c.afterWin) << c.stored;
         EXPECT_TRUE(PlaysLevelOfIndex(c.afterWin)) << c.stored;
+        GameController::Instance()->StartGame();
         GameController::Instance()->SkipLevelFromGameplay();
         EXPECT_EQ(GameController::CurrentLevelIndex(), c.afterSkip) << c.stored;
         EXPECT_TRUE(PlaysLevelOfIndex(c.afterSkip)) << c.stored;
