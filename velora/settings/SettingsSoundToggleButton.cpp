@@ -1,25 +1,15 @@
 #include "velora/settings/SettingsSoundToggleButton.h"
 
-#include "engine/ui/Image.h"
 #include "velora/audio/AudioController.h"
 
 namespace Velora {
 
-void SettingsSoundToggleButton::OnEnable() {
-    isActive = AudioController::GetVolume() != 0.0f;
-    ShowState();
+bool SettingsSoundToggleButton::StoredState() const {
+    return AudioController::GetVolume() != 0.0f;
 }
 
-void SettingsSoundToggleButton::OnClick() {
-    isActive = !isActive;
-    ShowState();
-    AudioController::SetVolume(isActive ? 1.0f : 0.0f);
-    PlayButtonSound();
-}
-
-void SettingsSoundToggleButton::ShowState() {
-    if (Engine::Image* image = imageRef.Get())
-        image->SetSprite(isActive ? activeSprite : disableSprite);
+void SettingsSoundToggleButton::StoreState(bool on) {
+    AudioController::SetVolume(on ? 1.0f : 0.0f);
 }
 
 } // namespace Velora

@@ -1,25 +1,15 @@
 #include "velora/settings/SettingsVibrationToggleButton.h"
 
-#include "engine/ui/Image.h"
 #include "velora/audio/AudioController.h"
 
 namespace Velora {
 
-void SettingsVibrationToggleButton::OnEnable() {
-    isActive = AudioController::IsVibrationEnabled();
-    ShowState();
+bool SettingsVibrationToggleButton::StoredState() const {
+    return AudioController::IsVibrationEnabled();
 }
 
-void SettingsVibrationToggleButton::OnClick() {
-    isActive = !isActive;
-    ShowState();
-    AudioController::SetVibrationState(isActive);
-    PlayButtonSound();
-}
-
-void SettingsVibrationToggleButton::ShowState() {
-    if (Engine::Image* image = imageRef.Get())
-        image->SetSprite(isActive ? activeSprite : disableSprite);
+void SettingsVibrationToggleButton::StoreState(bool on) {
+    AudioController::SetVibrationState(on);
 }
 
 } // namespace Velora

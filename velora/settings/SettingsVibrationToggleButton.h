@@ -1,40 +1,14 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
-#include "engine/ui/Sprite.h"
-#include "velora/settings/SettingsButtonBase.h"
-
-#include <memory>
-
-namespace Engine {
-class Image;
-} // namespace Engine
+#include "velora/settings/SettingsToggleButton.h"
 
 namespace Velora {
 
 /// The vibration switch of the settings column, stored by the audio controller.
-class SettingsVibrationToggleButton : public SettingsButtonBase {
-public:
-    Engine::Ref<Engine::Image> imageRef;
-    std::shared_ptr<const Engine::Sprite> activeSprite;
-    std::shared_ptr<const Engine::Sprite> disableSprite;
-
-    /// Vibration is on, as the button shows it.
-    bool IsStateOn() const { return isActive; }
-
-    bool IsActive() override { return true; }
-    /// Flips the switch: the image and the stored vibration state follow; then the button sound.
-    void OnClick() override;
-
+class SettingsVibrationToggleButton : public SettingsToggleButton {
 protected:
-    /// Takes the stored vibration state each time the button comes into view: another switch (the main
-    /// menu's) may have changed it meanwhile.
-    void OnEnable() override;
-
-private:
-    void ShowState();
-
-    bool isActive = false;
+    bool StoredState() const override;
+    void StoreState(bool on) override;
 };
 
 } // namespace Velora
