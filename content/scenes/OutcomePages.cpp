@@ -95,6 +95,17 @@ Engine::Button& IconButton(Engine::SceneObject& parent, std::string name, const 
     return holder.AddComponent<Engine::Button>();
 }
 
+// A square button with rounded corners showing an icon alone.
+Engine::Button& RoundButton(Engine::SceneObject& parent, std::string name, const char* icon,
+                            const Engine::Color& fill, const Engine::Color& ink, glm::vec2 position,
+                            float size) {
+    Engine::Image& back =
+        Shape(parent, std::move(name), "RoundedRect", fill, CENTRE, position, glm::vec2(size));
+    back.SetRaycastTarget(true);
+    Shape(back.GetSceneObject(), "Icon", icon, ink, CENTRE, {0.0f, 0.0f}, glm::vec2(size * 0.6f));
+    return back.GetSceneObject().AddComponent<Engine::Button>();
+}
+
 Engine::Text& TapToContinue(Engine::SceneObject& page, std::string text) {
     return Label(page, "TapToContinue", std::move(text), BUTTON_FONT, WindowColours::TEXT_ON_SEA,
                  {0.5f, 0.0f}, {0.0f, 300.0f}, {900.0f, 120.0f});
@@ -162,7 +173,7 @@ void BuildComplete(UIController& manager) {
     complete.backInsideImage = back.inside;
     complete.backObject = back.content;
     for (int i = 0; i < 3; ++i) {
-        const glm::vec2 at{STAR_SPACING * static_cast<float>(i - 1), -320.0f + (i == 1 ? 30.0f : 0.0f)};
+        const glm::vec2 at{STAR_SPACING * static_cast<float>(i - 1), -300.0f + (i == 1 ? 30.0f : 0.0f)};
         Shape(*back.content, "StarSocket", IconSprites::STAR_EMPTY, STAR_SOCKET, {0.5f, 1.0f}, at,
               glm::vec2(STAR_SIZE));
         complete.starsImagesList.emplace_back(&Shape(*back.content, "Star", IconSprites::STAR, STAR_GOLD,
@@ -170,16 +181,16 @@ void BuildComplete(UIController& manager) {
     }
 
     Engine::Image& coin =
-        Shape(page, "Coins", IconSprites::COIN, STAR_GOLD, CENTRE, {-90.0f, 230.0f}, {110.0f, 110.0f});
+        Shape(page, "Coins", IconSprites::COIN, STAR_GOLD, CENTRE, {-90.0f, 90.0f}, {110.0f, 110.0f});
     complete.coinsImage = &coin;
     complete.coinsText = &Label(coin.GetSceneObject(), "Amount", "0", 76.0f, WindowColours::PANEL_TITLE,
                                 CENTRE, {170.0f, 0.0f}, {230.0f, 110.0f});
 
     complete.getX3Button =
         &IconButton(page, "GetX3Button", IconSprites::VIDEO, "GET x3", WindowColours::ACCEPT,
-                    WindowColours::ACCEPT_TEXT, {0.0f, 30.0f}, {600.0f, 160.0f});
-    complete.replayButton = &IconButton(page, "ReplayButton", IconSprites::REPLAY, "", WindowColours::LINK,
-                                        WindowColours::ACCEPT_TEXT, {0.0f, -200.0f}, {170.0f, 170.0f});
+                    WindowColours::ACCEPT_TEXT, {0.0f, -90.0f}, {600.0f, 160.0f});
+    complete.replayButton = &RoundButton(page, "ReplayButton", IconSprites::REPLAY, WindowColours::LINK,
+                                         WindowColours::ACCEPT_TEXT, {0.0f, -290.0f}, 170.0f);
     complete.tapToContinueText = &TapToContinue(page, "TAP TO CONTINUE");
     BuildBalance(page, complete);
 }
