@@ -428,9 +428,8 @@ void LevelController::ApplyReward() {
 }
 
 void LevelController::MultiplyReward(float multiplier) {
-    const double product = std::trunc(static_cast<double>(CoinsPickedAmount()) * multiplier);
-    SetCoinsPickedAmount(static_cast<int32_t>(std::clamp<double>(product, std::numeric_limits<int32_t>::min(),
-                                                                 std::numeric_limits<int32_t>::max())));
+    SetCoinsPickedAmount(Saturated(std::trunc(static_cast<double>(CoinsPickedAmount()) * multiplier)));
+    S().rewardMultiplier *= multiplier;
 }
 
 void LevelController::OnNewBoatSelected(SkinStore::SkinTab /*tab*/, const SkinStore::SkinData& /*product*/) {
