@@ -150,6 +150,18 @@ TEST(CompletePage, WithoutACoinCloudTheTripledCoinsArePaidAtOnce) {
     EXPECT_EQ(GameController::CurrentLevelIndex(), 1);
 }
 
+TEST(CompletePage, ARefusedX3VideoPaysTheCoinsOnceAndGoesOn) {
+    GameWorld world(Videos(Content::RewardedAdsSource::Off));
+    world.Play(0);
+    const int32_t before = Coins();
+    PlayToTheEnd(world, FIRST_LEVEL_WIN);
+    TapOn(world, Complete().getX3Button->GetSceneObject());
+    world.Seconds(1.5f);
+    EXPECT_EQ(Coins(), before + 2);
+    EXPECT_EQ(GameController::CurrentLevelIndex(), 1);
+    EXPECT_FALSE(world.Won());
+}
+
 TEST(CompletePage, TheScreenContinuesOnlyOnceTheLabelIsUpAndOnlyOnce) {
     GameWorld world;
     world.Play(0);
