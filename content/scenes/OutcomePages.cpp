@@ -2,6 +2,7 @@
 
 #include "content/art/IconSprites.h"
 #include "content/art/WindowColours.h"
+#include "content/templates/PressedTint.h"
 #include "content/templates/WindowParts.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -92,6 +93,7 @@ Engine::Button& IconButton(Engine::SceneObject& parent, std::string name, const 
     if (captioned)
         Label(holder, "Caption", std::move(caption), BUTTON_FONT, ink, CENTRE, {size.y * 0.35f, 0.0f},
               {size.x - size.y * 1.2f, size.y});
+    holder.AddComponent<PressedTint>();
     return holder.AddComponent<Engine::Button>();
 }
 
@@ -103,6 +105,7 @@ Engine::Button& RoundButton(Engine::SceneObject& parent, std::string name, const
         Shape(parent, std::move(name), "RoundedRect", fill, CENTRE, position, glm::vec2(size));
     back.SetRaycastTarget(true);
     Shape(back.GetSceneObject(), "Icon", icon, ink, CENTRE, {0.0f, 0.0f}, glm::vec2(size * 0.6f));
+    back.GetSceneObject().AddComponent<PressedTint>();
     return back.GetSceneObject().AddComponent<Engine::Button>();
 }
 
