@@ -240,6 +240,32 @@ TEST_F(ScriptedRun, LevelFourIsLostOnTheObstacle) {
     EXPECT_GT(outcome.CountNear(noX, noY, 60, IsTurquoise), 200) << "the no thanks button's caption";
 }
 
+// Played by taps alone: a tap before the complete page's label does nothing, one after it goes on.
+TEST_F(ScriptedRun, TheCompletePageGoesOnByATapOnceItsLabelIsUp) {
+    const ScriptRun run = Play("level1-continue");
+    ExpectACleanRun(run);
+    EXPECT_NE(run.output.find("[Desktop]: level 1 won with 3 stars"), std::string::npos) << run.output;
+    const Picture page = run.Shot("continue");
+    const auto [labelX, labelY] = PagePoint(0.0f, -660.0f);
+    EXPECT_GT(page.CountNear(labelX, labelY, 30,
+                             [](const unsigned char* p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; }),
+              100)
+        << "the tap-to-continue label";
+    EXPECT_NE(run.output.find("[Desktop]: level 2"), std::string::npos) << run.output;
+    const Picture menu = run.Shot("menu");
+    EXPECT_EQ(menu.CountInside(IsPanelWhite, IsGold), -1) << "the page's panel has gone";
+}
+
+TEST_F(ScriptedRun, TheFailedPagesNoThanksPlaysTheLevelAgain) {
+    const ScriptRun run = Play("level4-retry");
+    ExpectACleanRun(run);
+    const size_t lost = run.output.find("[Desktop]: level 4 lost");
+    ASSERT_NE(lost, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[Desktop]: level 4\n", lost), std::string::npos) << run.output;
+    const Picture menu = run.Shot("menu");
+    EXPECT_EQ(menu.CountInside(IsPanelWhite, IsGold), -1) << "the page's panel has gone";
+}
+
 // The sea, as the game draws it under the main menu.
 bool IsSea(const unsigned char* p) {
     return p[1] > p[0] + 60 && p[2] > p[0] + 60 && p[1] > 110;
