@@ -2,6 +2,7 @@
 
 #include "content/art/IconSprites.h"
 #include "content/art/WindowColours.h"
+#include "content/templates/ConfettiBurst.h"
 #include "content/templates/PressedTint.h"
 #include "content/templates/WindowParts.h"
 #include "engine/scene/RectTransform.h"
@@ -143,6 +144,9 @@ void BuildConfetti(Engine::SceneObject& page, UIComplete& complete) {
         const glm::vec2 size = i % 2 == 0 ? glm::vec2(26.0f, 44.0f) : glm::vec2(36.0f, 24.0f);
         Shape(confetti, "Piece", "RoundedRect", CONFETTI[i % std::size(CONFETTI)], CENTRE, {x, y}, size);
     }
+    confetti.AddComponent<ConfettiBurst>();
+    // Switched on by each show of the page, which starts the burst again.
+    confetti.SetActive(false);
     complete.levelCompletePaticleObj = &confetti;
 }
 

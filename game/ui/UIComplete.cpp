@@ -109,8 +109,13 @@ void UIComplete::PlayHideAnimation() {
         OutcomePageParts::ScaleOut(image->GetSceneObject(), 0.2f);
     const Engine::Ref<UIComplete> self(*this);
     OutcomePageParts::HideBack(blackFade, backOutlineImage, backInsideImage, backObject, [self] {
-        if (UIComplete* page = self.Get())
-            UIController::OnPageClosed(*page);
+        UIComplete* page = self.Get();
+        if (page == nullptr)
+            return;
+        // Off while closed, so that the next show starts the celebration again.
+        if (Engine::SceneObject* particle = page->levelCompletePaticleObj.Get())
+            particle->SetActive(false);
+        UIController::OnPageClosed(*page);
     });
 }
 
