@@ -224,6 +224,26 @@ TEST(CompletePage, ShowsAStarForEachStarWon) {
     }
 }
 
+TEST(CompletePage, EachShowStartsTheCelebrationAgain) {
+    GameWorld world;
+    Engine::SceneObject& confetti = *Complete().levelCompletePaticleObj;
+    ASSERT_FALSE(confetti.GetTransform().Children().empty());
+    Engine::RectTransform& piece =
+        Engine::RectTransform::Of(confetti.GetTransform().Children()[0]->GetSceneObject());
+    const glm::vec2 rest = piece.AnchoredPosition();
+    for (int show = 0; show < 2; ++show) {
+        UIController::ShowPage<UIComplete>();
+        world.Frames(1);
+        EXPECT_TRUE(confetti.ActiveSelf()) << show;
+        EXPECT_NEAR(piece.AnchoredPosition().y, rest.y, 50.0f) << show;
+        world.Seconds(2.0f);
+        EXPECT_LT(piece.AnchoredPosition().y, rest.y - 300.0f) << show << ": it has fallen";
+        UIController::HidePage<UIComplete>();
+        world.Seconds(1.0f);
+        EXPECT_FALSE(confetti.ActiveSelf()) << show;
+    }
+}
+
 // An authored list shorter than three stars is read within its size.
 TEST(CompletePage, AShortStarListIsReadWithinItsSize) {
     GameWorld world;
