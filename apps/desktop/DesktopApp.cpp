@@ -3,7 +3,6 @@
 #include "apps/desktop/ContentFault.h"
 #include "apps/desktop/FrameReport.h"
 #include "apps/desktop/GameSprites.h"
-#include "apps/desktop/OutcomeBanner.h"
 #include "apps/desktop/ScriptPlayer.h"
 #include "content/ContentDirectory.h"
 #include "content/ads/AdVideoPresenter.h"
@@ -153,7 +152,6 @@ private:
     std::unique_ptr<Engine::SceneRenderer> renderer;
     GameSession game;
     LevelOutcome outcome;
-    float outcomeShownSeconds = 0.0f;
     long lastAllocations = -1;
     bool shotFailed = false;
     bool waterMarksPrinted = false;
@@ -273,17 +271,12 @@ void Session::RunFrame(double now, float dt) {
     const LevelOutcome current = game.Outcome();
     if (current.state != outcome.state && current.state != LevelOutcome::State::Playing)
         Engine::Log::Info("[Desktop]: level " + std::to_string(game.LevelNumber()) + " " + Describe(current));
-    outcomeShownSeconds = current.state == outcome.state ? outcomeShownSeconds + dt : 0.0f;
     outcome = current;
     const long long allocationsBefore = Engine::AllocationCounter::Count();
     renderer->Draw(platform.ScreenSize(), static_cast<float>(Engine::Time::UnscaledTime()));
     lastAllocations = Engine::AllocationCounter::Available()
                           ? static_cast<long>(Engine::AllocationCounter::Count() - allocationsBefore)
                           : -1;
-    Engine::ScreenBatch& overlay = renderer->Passes().Screen();
-    overlay.Begin(platform.ScreenSize());
-    OutcomeBanner::Draw(overlay, platform.ScreenSize(), outcome, outcomeShownSeconds);
-    overlay.End();
 }
 
 int Session::Run() {

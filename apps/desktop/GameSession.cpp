@@ -75,17 +75,16 @@ LevelOutcome GameSession::Outcome() const {
     return {};
 }
 
-// The keys stand in for the outcome pages' buttons, so the game moves on, pays and saves as they would.
+// The keys press the outcome pages' own buttons, so a keyboard player and a finger do the same thing.
 void GameSession::Retry() {
-    GameController* game = GameController::Instance();
-    if (game == nullptr)
+    if (GameController::Instance() == nullptr)
         return;
     switch (Outcome().state) {
     case LevelOutcome::State::Won:
-        game->OnReplayButtonPressed();
+        UIController::GetPage<Velora::UIComplete>()->ReplayButton();
         break;
     case LevelOutcome::State::Lost:
-        game->OnLevelFailedPanelClosed();
+        UIController::GetPage<Velora::UIGameOver>()->NoThanksButton();
         break;
     case LevelOutcome::State::Playing:
         Reload(GameController::CurrentLevelIndex());
@@ -94,15 +93,14 @@ void GameSession::Retry() {
 }
 
 void GameSession::NextLevel() {
-    GameController* game = GameController::Instance();
-    if (game == nullptr)
+    if (GameController::Instance() == nullptr)
         return;
     switch (Outcome().state) {
     case LevelOutcome::State::Won:
-        game->OnLevelCompletePanelClosed();
+        UIController::GetPage<Velora::UIComplete>()->NoThanksButton();
         break;
     case LevelOutcome::State::Lost:
-        game->OnSuccessfullySkippedLevel();
+        UIController::GetPage<Velora::UIGameOver>()->SkipLevelButton();
         break;
     case LevelOutcome::State::Playing:
         skip.Ask();

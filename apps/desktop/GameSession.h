@@ -27,11 +27,11 @@ public:
     LevelOutcome Outcome() const;
     /// The number (from 1) of the level loaded last, as the game shows it; 0 before the first load.
     int LevelNumber() const { return levelNumber; }
-    /// R: after a win, back to the level just won without reward; after a loss, the same level again;
+    /// R: after a win, the complete page's replay button; after a loss, the failed page's no thanks;
     /// while playing, the level again from its start.
     void Retry();
-    /// N: after a win, the reward is paid, the progress saved and the next level loaded; after a loss the
-    /// level is skipped; while playing it is skipped once a rewarded video has been watched.
+    /// N: after a win, the complete page's tap to continue (the reward paid, the next level loaded); after
+    /// a loss, the failed page's skip by rewarded video; while playing, the skip by rewarded video.
     void NextLevel();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "content/ContentDirectory.h"
 #include "content/art/SeaColours.h"
+#include "content/scenes/OutcomePages.h"
 #include "content/templates/BoatTemplate.h"
 #include "content/templates/GameTemplates.h"
 #include "content/templates/Layers.h"
@@ -24,9 +25,7 @@
 #include "game/controllers/GameController.h"
 #include "game/controllers/LevelController.h"
 #include "game/levels/LevelsDatabaseFile.h"
-#include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
-#include "game/ui/UIGameOver.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/currencies/CurrenciesController.h"
@@ -187,8 +186,7 @@ UIController& BuildPages(Engine::Scene& scene) {
     game.undoButtonGroup = &UIChild(game.GetSceneObject(), "UndoButton").AddComponent<Engine::CanvasGroup>();
     game.tutorialHand = &UIChild(game.GetSceneObject(), "TutorialHand");
 
-    AddPage<UIComplete>(root, "UIComplete");
-    AddPage<UIGameOver>(root, "UIGameOver");
+    BuildOutcomePages(manager);
     AddPage<SkinStore::UISkinStore>(root, "UISkinStore");
     return manager;
 }

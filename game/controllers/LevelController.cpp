@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace Velora::Tidewatch {
@@ -60,7 +61,14 @@ struct State {
     Level currentLevel;
     int32_t totalCoinsPerLevel = 0;
     int32_t coinsPickedAmount = 0;
+    bool lostToObstacle = false;
+    float rewardMultiplier = 1.0f;
 };
+
+int32_t Saturated(double value) {
+    return static_cast<int32_t>(
+        std::clamp<double>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 State& S() {
     return Engine::RunState<State>();
@@ -102,6 +110,10 @@ int32_t LevelController::CoinsPickedAmount() {
 
 void LevelController::SetCoinsPickedAmount(int32_t value) {
     S().coinsPickedAmount = value;
+}
+
+bool LevelController::LostToObstacle() {
+    return S().lostToObstacle;
 }
 
 float LevelController::WaitingTimeLength() {
@@ -175,6 +187,8 @@ void LevelController::LoadLevel(const Level& level) {
     isResetSimulationAvailable = false;
     SetTotalCoinsPerLevel(0);
     SetCoinsPickedAmount(0);
+    S().lostToObstacle = false;
+    S().rewardMultiplier = 1.0f;
 
     ReturnToPoolAllItems();
     interactablesList.clear();
@@ -359,6 +373,8 @@ void LevelController::OnBoatDrowned() {
     if (controller == nullptr)
         return;
     controller->charactersSavedAmount = 0;
+    if (controller->isInputActive)
+        S().lostToObstacle = true;
     controller->CompleteTheLevel();
 }
 
@@ -403,12 +419,20 @@ void LevelController::OnLevelFailed() {
     });
 }
 
+int32_t LevelController::RewardCoins() {
+    // A redraw brings picked coins back to be picked again: the count may pass the level's coins.
+    const int32_t most =
+        Saturated(std::trunc(static_cast<double>(TotalCoinsPerLevel()) * S().rewardMultiplier));
+    return std::clamp(CoinsPickedAmount(), 0, std::max(most, 0));
+}
+
 void LevelController::ApplyReward() {
-    CurrenciesController::Add(CurrencyType::Coins, CoinsPickedAmount());
+    CurrenciesController::Add(CurrencyType::Coins, RewardCoins());
 }
 
 void LevelController::MultiplyReward(float multiplier) {
-    SetCoinsPickedAmount(static_cast<int32_t>(static_cast<float>(CoinsPickedAmount()) * multiplier));
+    SetCoinsPickedAmount(Saturated(std::trunc(static_cast<double>(CoinsPickedAmount()) * multiplier)));
+    S().rewardMultiplier *= multiplier;
 }
 
 void LevelController::OnNewBoatSelected(SkinStore::SkinTab /*tab*/, const SkinStore::SkinData& /*product*/) {

@@ -68,6 +68,8 @@ public:
     static void SetCoinsPickedAmount(int32_t value);
     /// The current level's full waiting duration in seconds.
     static float WaitingTimeLength();
+    /// True when the level loaded last was lost because the boat hit an obstacle.
+    static bool LostToObstacle();
 
     /// Finds the pools and pages, builds the item pools and takes the two trails.
     void Init();
@@ -95,9 +97,13 @@ public:
     static void OnCurrencyPicked(CurrencyType type, int32_t amount);
     /// Decides the outcome once and announces it 0.5 s later.
     void CompleteTheLevel();
-    /// Pays the picked coins into the coin balance.
+    /// The coins the level pays: those picked, but at most the level's coins (times the reward's
+    /// multiplier), however often a redraw brought them back.
+    static int32_t RewardCoins();
+    /// Pays the reward's coins into the coin balance.
     static void ApplyReward();
-    /// Multiplies the picked coins (the product truncated toward zero).
+    /// Multiplies the picked coins (the product truncated toward zero and saturated), and the most the level
+    /// pays with them.
     static void MultiplyReward(float multiplier);
     /// Replaces the boat by one of the skin selected now.
     void OnNewBoatSelected(SkinStore::SkinTab tab, const SkinStore::SkinData& product);

@@ -1,5 +1,4 @@
 #include "apps/desktop/FrameReport.h"
-#include "apps/desktop/OutcomeBanner.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +42,6 @@ TEST(FrameReport, SaysWhenAllocationsWereNotCounted) {
     report.Add(0.01, 2.0, -1);
     EXPECT_FALSE(report.AllocationsCounted());
     EXPECT_NE(report.Summary(9, 16).find("not counted"), std::string::npos);
-}
-
-TEST(OutcomeBanner, TitlesAndStars) {
-    EXPECT_EQ(OutcomeBanner::Title({LevelOutcome::State::Won, 2}), "Level complete");
-    EXPECT_EQ(OutcomeBanner::Title({LevelOutcome::State::Lost, 0}), "Level failed");
-    EXPECT_EQ(OutcomeBanner::Title({}), "");
-    EXPECT_EQ(OutcomeBanner::Stars(2), "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x86");
-    EXPECT_EQ(OutcomeBanner::Stars(0), "\xE2\x98\x86\xE2\x98\x86\xE2\x98\x86");
 }
 
 } // namespace

@@ -21,7 +21,7 @@
 
 // Plays the sample levels' scripts with the desktop game on SDL's offscreen driver (the test's
 // environment selects it) and checks the screenshots they write: the boat on its marker before the
-// stroke, the boat gone from it while sailing, and the outcome banner at the end.
+// stroke, the boat gone from it while sailing, and the outcome page at the end.
 namespace {
 
 struct Picture {
@@ -38,7 +38,7 @@ struct Picture {
                 count += kind(At(x, y)) ? 1 : 0;
         return count;
     }
-    // Pixels of a kind inside the box of rows and columns that are mostly of another kind (the banner's
+    // Pixels of a kind inside the box of rows and columns that are mostly of another kind (a page's
     // panel, found by its colour); -1 when no such box exists.
     int CountInside(const std::function<bool(const unsigned char*)>& box,
                     const std::function<bool(const unsigned char*)>& kind) const {
@@ -93,9 +93,30 @@ bool IsBuoyRed(const unsigned char* p) {
     return p[0] > 160 && p[1] < 90 && p[2] < 90;
 }
 
-// The banner's dark navy panel.
-bool IsBannerNavy(const unsigned char* p) {
-    return p[0] < 45 && p[1] > 30 && p[1] < 100 && p[2] > 60 && p[2] < 140 && p[2] > p[1];
+// The outcome pages' warm white panel.
+bool IsPanelWhite(const unsigned char* p) {
+    return p[0] > 235 && p[1] > 235 && p[2] > 225;
+}
+
+// The main button's orange: x3 on the complete page, skip on the failed page.
+bool IsButtonOrange(const unsigned char* p) {
+    return p[0] > 220 && p[1] > 100 && p[1] < 150 && p[2] < 70;
+}
+
+// The turquoise of the replay button and of the panel's outline.
+bool IsTurquoise(const unsigned char* p) {
+    return p[0] < 40 && p[1] > 100 && p[1] < 150 && p[2] > 120 && p[2] < 170;
+}
+
+// The dark writing on the pages' panel.
+bool IsPanelInk(const unsigned char* p) {
+    return p[0] < 90 && p[1] < 120 && p[2] < 140 && p[2] > p[0];
+}
+
+// The outcome pages are laid out on the 1080 x 1920 reference: a point of it (from the centre, y up) on a
+// 540 x 960 shot.
+std::pair<int, int> PagePoint(float x, float y) {
+    return {270 + static_cast<int>(x / 2.0f), 480 - static_cast<int>(y / 2.0f)};
 }
 
 // The gold of the stars won.
@@ -177,9 +198,18 @@ TEST_F(ScriptedRun, LevelOneIsWonWithThreeStars) {
     EXPECT_LT(outcome.CountNear(wx, wy, Reach(outcome) / 2, IsBuoyRed), 3) << "the saved swimmer is gone";
     const int cx = outcome.width / 2;
     const int cy = outcome.height / 2;
-    EXPECT_GT(outcome.CountNear(cx, cy, outcome.width / 3, IsBannerNavy), outcome.width * outcome.width / 10)
-        << "the banner shows";
-    EXPECT_GT(outcome.CountInside(IsBannerNavy, IsGold), 200) << "with its stars";
+    EXPECT_GT(outcome.CountNear(cx, cy, outcome.width / 3, IsPanelWhite), outcome.width * outcome.width / 10)
+        << "the complete page's panel shows";
+    for (const float x : {-230.0f, 0.0f, 230.0f}) {
+        const auto [px, py] = PagePoint(x, 280.0f);
+        EXPECT_GT(outcome.CountNear(px, py, 20, IsGold), 600) << "a star at " << x;
+    }
+    const auto [coinX, coinY] = PagePoint(-90.0f, 90.0f);
+    EXPECT_GT(outcome.CountNear(coinX, coinY, 20, IsGold), 600) << "the coin row";
+    const auto [x3X, x3Y] = PagePoint(-150.0f, -90.0f);
+    EXPECT_GT(outcome.CountNear(x3X, x3Y, 20, IsButtonOrange), 600) << "the x3 button";
+    const auto [replayX, replayY] = PagePoint(-70.0f, -290.0f);
+    EXPECT_GT(outcome.CountNear(replayX, replayY, 8, IsTurquoise), 150) << "the replay button";
 }
 
 TEST_F(ScriptedRun, LevelFourIsLostOnTheObstacle) {
@@ -197,11 +227,44 @@ TEST_F(ScriptedRun, LevelFourIsLostOnTheObstacle) {
     const Picture outcome = run.Shot("outcome");
     const int cx = outcome.width / 2;
     const int cy = outcome.height / 2;
-    EXPECT_GT(outcome.CountNear(cx, cy, outcome.width / 3, IsBannerNavy), outcome.width * outcome.width / 10)
-        << "the banner shows";
-    const int gold = outcome.CountInside(IsBannerNavy, IsGold);
-    EXPECT_GE(gold, 0) << "the banner is found";
-    EXPECT_LT(gold, 20) << "without stars";
+    EXPECT_GT(outcome.CountNear(cx, cy, outcome.width / 3, IsPanelWhite), outcome.width * outcome.width / 10)
+        << "the failed page's panel shows";
+    const int gold = outcome.CountInside(IsPanelWhite, IsGold);
+    EXPECT_GE(gold, 0) << "the panel is found";
+    EXPECT_LT(gold, 200) << "without stars";
+    const auto [reasonX, reasonY] = PagePoint(0.0f, 280.0f);
+    EXPECT_GT(outcome.CountNear(reasonX, reasonY, 30, IsPanelInk), 100) << "the reason's line";
+    const auto [skipX, skipY] = PagePoint(-150.0f, 30.0f);
+    EXPECT_GT(outcome.CountNear(skipX, skipY, 20, IsButtonOrange), 600) << "the skip button";
+    const auto [noX, noY] = PagePoint(0.0f, -200.0f);
+    EXPECT_GT(outcome.CountNear(noX, noY, 60, IsTurquoise), 200) << "the no thanks button's caption";
+}
+
+// Played by taps alone: a tap before the complete page's label does nothing, one after it goes on.
+TEST_F(ScriptedRun, TheCompletePageGoesOnByATapOnceItsLabelIsUp) {
+    const ScriptRun run = Play("level1-continue");
+    // Not held to the clean run's allocation figure: going on loads another level mid-run.
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[Desktop]: level 1 won with 3 stars"), std::string::npos) << run.output;
+    const Picture page = run.Shot("continue");
+    const auto [labelX, labelY] = PagePoint(0.0f, -660.0f);
+    EXPECT_GT(page.CountNear(labelX, labelY, 30,
+                             [](const unsigned char* p) { return p[0] > 230 && p[1] > 230 && p[2] > 230; }),
+              100)
+        << "the tap-to-continue label";
+    EXPECT_NE(run.output.find("[Desktop]: level 2"), std::string::npos) << run.output;
+    const Picture menu = run.Shot("menu");
+    EXPECT_EQ(menu.CountInside(IsPanelWhite, IsGold), -1) << "the page's panel has gone";
+}
+
+TEST_F(ScriptedRun, TheFailedPagesNoThanksPlaysTheLevelAgain) {
+    const ScriptRun run = Play("level4-retry");
+    ExpectACleanRun(run);
+    const size_t lost = run.output.find("[Desktop]: level 4 lost");
+    ASSERT_NE(lost, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[Desktop]: level 4\n", lost), std::string::npos) << run.output;
+    const Picture menu = run.Shot("menu");
+    EXPECT_EQ(menu.CountInside(IsPanelWhite, IsGold), -1) << "the page's panel has gone";
 }
 
 // The sea, as the game draws it under the main menu.

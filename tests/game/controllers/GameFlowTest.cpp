@@ -36,11 +36,12 @@ Stored ReadStored() {
             stored.GetSaveObject<Currency::Save>("currency:0")->Amount()};
 }
 
-// Plays the sample level of an index to an outcome, with 4 coins counted as picked.
+// Plays the sample level of an index to an outcome, with 4 coins counted as picked of 4 in the level.
 void Reach(GameWorld& world, int index, Outcome outcome) {
     world.Play(index);
     // As long as a level takes at the least: the main menu has gone.
     world.Seconds(1.0f);
+    LevelController::SetTotalCoinsPerLevel(4);
     LevelController::SetCoinsPickedAmount(4);
     if (outcome == Outcome::Won)
         world.Game().LevelComplete(2);

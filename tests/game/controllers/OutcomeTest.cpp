@@ -5,6 +5,7 @@
 #include "velora/currencies/CurrenciesController.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace Velora::Tidewatch {
@@ -150,6 +151,7 @@ TEST(Reward, ApplyingPaysThePickedCoinsIntoTheBalance) {
     GameWorld world;
     world.Play(0);
     const int32_t before = CurrenciesController::Get(CurrencyType::Coins);
+    LevelController::SetTotalCoinsPerLevel(7);
     LevelController::SetCoinsPickedAmount(7);
     LevelController::MultiplyReward(3.0f);
     LevelController::ApplyReward();
@@ -163,6 +165,39 @@ TEST(Reward, OnlyCoinsCountAsPickedCurrency) {
     LevelController::OnCurrencyPicked(CurrencyType::Coins, 2);
     LevelController::OnCurrencyPicked(static_cast<CurrencyType>(7), 5);
     EXPECT_EQ(LevelController::CoinsPickedAmount(), 3);
+}
+
+// Redrawing brings a level's coins back to be picked again; the level still pays at most its coins.
+TEST(Reward, APaidRewardIsAtMostTheLevelsCoinsTimesTheMultiplier) {
+    struct Case {
+        int32_t picked;
+        float multiplier;
+        int32_t paid;
+    };
+    for (const Case c : {Case{5, 1.0f, 2}, Case{1, 1.0f, 1}, Case{5, 3.0f, 6}, Case{1, 3.0f, 3}}) {
+        GameWorld world;
+        world.Play(0);
+        LevelController::SetTotalCoinsPerLevel(2);
+        const int32_t before = CurrenciesController::Get(CurrencyType::Coins);
+        for (int32_t i = 0; i < c.picked; ++i)
+            LevelController::OnCurrencyPicked(CurrencyType::Coins, 1);
+        LevelController::MultiplyReward(c.multiplier);
+        LevelController::ApplyReward();
+        EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), before + c.paid)
+            << c.picked << " picked, x" << c.multiplier;
+    }
+}
+
+TEST(Reward, MultipliedCoinsAndTheBalanceSaturate) {
+    GameWorld world;
+    world.Play(0);
+    LevelController::SetTotalCoinsPerLevel(std::numeric_limits<int32_t>::max());
+    LevelController::SetCoinsPickedAmount(std::numeric_limits<int32_t>::max() / 2);
+    LevelController::MultiplyReward(3.0f);
+    EXPECT_EQ(LevelController::CoinsPickedAmount(), std::numeric_limits<int32_t>::max());
+    CurrenciesController::Set(CurrencyType::Coins, 10);
+    LevelController::ApplyReward();
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), std::numeric_limits<int32_t>::max());
 }
 
 } // namespace
