@@ -159,7 +159,7 @@ TEST(FlowGuards, TheSaveSurvivesARestartAtEveryPointOfTheFlow) {
         int32_t indexAfter;
         int32_t coinsAfter;
     };
-    // One player's run, a restart after every step; 4 coins are counted in every won level.
+    // One player's run, a restart after every step; 4 coins of 4 are counted in every won level.
     const Step steps[] = {
         {"won, killed on the complete page", [](GameWorld& w) { w.Game().LevelComplete(2); }, 1, 0},
         {"won and the page closed",
@@ -197,6 +197,7 @@ TEST(FlowGuards, TheSaveSurvivesARestartAtEveryPointOfTheFlow) {
         EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins)
             << step.name << ": after the restart";
         world.Play(index);
+        LevelController::SetTotalCoinsPerLevel(4);
         LevelController::SetCoinsPickedAmount(4);
         step.act(world);
         world.Seconds(1.0f);
