@@ -35,9 +35,12 @@ void UIGame::PlayShowAnimation() {
 }
 
 void UIGame::PlayHideAnimation() {
+    // A second close would shut the page again once it has been shown anew.
+    if (closeCall != nullptr && closeCall->IsActive())
+        return;
     hiddenPageDelay = HIDE_SECONDS;
     const Engine::Ref<UIGame> self(*this);
-    Tween::DelayedCall(HIDE_SECONDS, [self] {
+    closeCall = Tween::DelayedCall(HIDE_SECONDS, [self] {
         if (UIGame* page = self.Get())
             UIController::OnPageClosed(*page);
     });

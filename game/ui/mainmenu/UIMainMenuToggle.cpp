@@ -8,6 +8,11 @@ void UIMainMenuToggle::OnCreated() {
     ShowState(IsStateActive());
 }
 
+void UIMainMenuToggle::Start() {
+    UIMainMenuButton::Start();
+    ShowState(IsStateActive());
+}
+
 void UIMainMenuToggle::OnButtonClicked() {
     UIMainMenuButton::OnButtonClicked();
     SetIsStateActive(!IsStateActive());
