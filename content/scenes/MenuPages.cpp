@@ -25,6 +25,7 @@
 #include "velora/skinstore/UISkinStore.h"
 #include "velora/ui/UIController.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,40 +60,43 @@ std::shared_ptr<const Engine::Sprite> Picture(const char* id) {
 }
 
 // A round button of the menu or HUD in a slot at its place on screen: the slot stays, the button slides
-// within it (its x = 0 is on screen). A press shrinks it a little.
+// within it (its x = 0 is on screen). The control wakes only once configure has set it up, so that a
+// toggle shows the stored state with its own pictures from the start.
 template <class B>
 B& RoundButton(Engine::SceneObject& parent, std::string name, const char* icon, glm::vec2 anchor,
-               glm::vec2 position, float offScreenX) {
+               glm::vec2 position, float offScreenX,
+               const std::function<void(B&, Engine::Image&)>& configure = {}) {
     Engine::SceneObject& slot = Child(parent, name + " Slot");
     Place(slot, anchor, position, {BUTTON_SIZE, BUTTON_SIZE});
     Engine::SceneObject& object = Child(slot, std::move(name));
+    object.SetActive(false);
     Engine::RectTransform& rect = Place(object, {0.5f, 0.5f}, {0.0f, 0.0f}, {BUTTON_SIZE, BUTTON_SIZE});
     auto& disc = object.AddComponent<Engine::Image>();
     disc.SetSprite(Picture("Disc"));
     disc.SetColor(BUTTON_FILL);
     auto& button = object.AddComponent<Engine::Button>();
-    Shape(object, "Icon", icon, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE});
+    Engine::Image& iconImage =
+        Shape(object, "Icon", icon, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE});
     auto& control = object.AddComponent<B>();
     control.buttonRef = button;
     control.rect = rect;
     control.showHideDuration = SLIDE_SECONDS;
     control.rectXPosBehindOfTheScreen = offScreenX;
+    if (configure)
+        configure(control, iconImage);
+    object.SetActive(true);
     return control;
 }
 
 template <class Toggle>
 Toggle& ToggleButton(Engine::SceneObject& parent, std::string name, const char* on, const char* off,
                      glm::vec2 position) {
-    auto& toggle = RoundButton<Toggle>(parent, std::move(name), on, {1.0f, 0.5f}, position, OFF_SCREEN_X);
-    // The icon, the button's first child, shows the state.
-    toggle.stateImage = toggle.GetSceneObject()
-                            .GetTransform()
-                            .GetChild(0)
-                            ->GetSceneObject()
-                            .template GetComponent<Engine::Image>();
-    toggle.enabledStateSprite = Picture(on);
-    toggle.disabledStateSprite = Picture(off);
-    return toggle;
+    return RoundButton<Toggle>(parent, std::move(name), on, {1.0f, 0.5f}, position, OFF_SCREEN_X,
+                               [on, off](Toggle& toggle, Engine::Image& icon) {
+                                   toggle.stateImage = icon;
+                                   toggle.enabledStateSprite = Picture(on);
+                                   toggle.disabledStateSprite = Picture(off);
+                               });
 }
 } // namespace
 

@@ -8,11 +8,6 @@ void UIMainMenuToggle::OnCreated() {
     ShowState(IsStateActive());
 }
 
-void UIMainMenuToggle::Start() {
-    UIMainMenuButton::Start();
-    ShowState(IsStateActive());
-}
-
 void UIMainMenuToggle::OnButtonClicked() {
     UIMainMenuButton::OnButtonClicked();
     SetIsStateActive(!IsStateActive());

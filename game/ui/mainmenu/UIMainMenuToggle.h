@@ -29,9 +29,6 @@ public:
 protected:
     /// Shows the stored state from the first frame on; afterwards the image changes only on a tap.
     void OnCreated() override;
-    /// Shows the stored state again once the scene is built: the image and the setting may have been
-    /// set after the toggle was created.
-    void Start() override;
 
 private:
     void ShowState(bool active);
