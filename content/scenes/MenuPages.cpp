@@ -131,7 +131,7 @@ void BuildMainMenu(UIMainMenu& page) {
     Engine::SceneObject& safeArea = Child(root, "SafeArea");
     page.safeArea = Stretch(safeArea);
     Engine::Text& tapLabel = Label(safeArea, "TapToPlay", "TAP TO PLAY", 84.0f, WindowColours::TEXT_ON_SEA,
-                                   {0.5f, 0.25f}, {0.0f, 0.0f}, {800.0f, 140.0f});
+                                   {0.5f, 0.15f}, {0.0f, 0.0f}, {800.0f, 140.0f});
     page.tapToPlayRect = Engine::RectTransform::Of(tapLabel.GetSceneObject());
 
     // The side buttons stand one above another at the right edge and slide out to the right.
