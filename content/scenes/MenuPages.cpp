@@ -23,6 +23,7 @@
 #include "game/ui/mainmenu/UIVibrationButton.h"
 #include "velora/currencies/CurrencyUIPanelSimple.h"
 #include "velora/skinstore/UISkinStore.h"
+#include "velora/ui/PressedScale.h"
 #include "velora/ui/UIController.h"
 
 #include <functional>
@@ -60,8 +61,8 @@ std::shared_ptr<const Engine::Sprite> Picture(const char* id) {
 }
 
 // A round button of the menu or HUD in a slot at its place on screen: the slot stays, the button slides
-// within it (its x = 0 is on screen). The control wakes only once configure has set it up, so that a
-// toggle shows the stored state with its own pictures from the start.
+// within it (its x = 0 is on screen) and shrinks under the finger. The control wakes only once configure has
+// set it up, so that a toggle shows the stored state with its own pictures from the start.
 template <class B>
 B& RoundButton(Engine::SceneObject& parent, std::string name, const char* icon, glm::vec2 anchor,
                glm::vec2 position, float offScreenX,
@@ -75,6 +76,7 @@ B& RoundButton(Engine::SceneObject& parent, std::string name, const char* icon, 
     disc.SetSprite(Picture("Disc"));
     disc.SetColor(BUTTON_FILL);
     auto& button = object.AddComponent<Engine::Button>();
+    object.AddComponent<PressedScale>();
     Engine::Image& iconImage =
         Shape(object, "Icon", icon, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE});
     auto& control = object.AddComponent<B>();
@@ -194,6 +196,7 @@ void BuildStoreBack(SkinStore::UISkinStore& page) {
     disc.SetSprite(Picture("Disc"));
     disc.SetColor(BUTTON_FILL);
     Shape(back, "Icon", IconSprites::CLOSE, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE});
+    back.AddComponent<PressedScale>();
     back.AddComponent<Engine::Button>().onClick.Add([] { UIController::HidePage<SkinStore::UISkinStore>(); });
 }
 

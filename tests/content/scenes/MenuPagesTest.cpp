@@ -134,6 +134,18 @@ TEST_F(MenuPagesTest, ATapOnTheMenuStartsPlayAndATapOnASideButtonDoesNot) {
     EXPECT_TRUE(Displayed<UIPersistent>());
 }
 
+TEST_F(MenuPagesTest, AButtonShrinksUnderTheFingerAndComesBackWhenReleased) {
+    Engine::SceneObject& button = Menu().soundButton.Get()->GetSceneObject();
+    const glm::vec2 point = button.GetComponent<Engine::RectTransform>()->WorldRect().Center();
+    platform.PointerDown(point, 0, true);
+    Frames(1);
+    EXPECT_LT(button.GetTransform().LocalScale().x, 1.0f);
+    platform.PointerUp(point, 0, true);
+    Frames(1);
+    EXPECT_EQ(button.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FALSE(InPlay());
+}
+
 TEST_F(MenuPagesTest, TheSoundAndVibrationTogglesShowAndKeepTheirStateAcrossARestart) {
     struct Case {
         const char* name;
