@@ -23,6 +23,7 @@
 #include "game/ui/mainmenu/UIVibrationButton.h"
 #include "velora/currencies/CurrencyUIPanelSimple.h"
 #include "velora/skinstore/UISkinStore.h"
+#include "velora/ui/NotchSaveArea.h"
 #include "velora/ui/PressedScale.h"
 #include "velora/ui/UIController.h"
 
@@ -152,7 +153,7 @@ void BuildMainMenu(UIMainMenu& page) {
 void BuildGame(UIGame& page) {
     Engine::SceneObject& root = page.GetSceneObject();
     Engine::SceneObject& safeArea = Child(root, "SafeArea");
-    Stretch(safeArea);
+    NotchSaveArea::RegisterRectTransform(Stretch(safeArea));
     const float x = EDGE_MARGIN + BUTTON_SIZE * 0.5f;
 
     auto& undo = RoundButton<UIUndoButton>(safeArea, "UndoButton", IconSprites::UNDO, {0.0f, 1.0f},
@@ -187,7 +188,7 @@ void BuildStoreBack(SkinStore::UISkinStore& page) {
     auto& shade = root.AddComponent<Engine::Image>();
     shade.SetColor(WindowColours::SHADE);
     Engine::SceneObject& safeArea = Child(root, "SafeArea");
-    Stretch(safeArea);
+    NotchSaveArea::RegisterRectTransform(Stretch(safeArea));
     Label(safeArea, "Title", "STORE", 84.0f, WindowColours::TEXT_ON_SEA, {0.5f, 1.0f}, {0.0f, -TOP_ROW},
           {600.0f, 120.0f});
     Engine::SceneObject& back = Child(safeArea, "BackButton");

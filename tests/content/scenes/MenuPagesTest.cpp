@@ -5,10 +5,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/actors/StartPointBehaviour.h"
 #include "game/controllers/GameController.h"
 #include "game/controllers/LevelController.h"
@@ -23,6 +25,7 @@
 #include "velora/ads/AdDummyHandler.h"
 #include "velora/ads/AdsManager.h"
 #include "velora/audio/AudioController.h"
+#include "velora/currencies/CurrencyUIPanelSimple.h"
 #include "velora/skinstore/UISkinStore.h"
 #include "velora/ui/UIController.h"
 
@@ -251,6 +254,41 @@ TEST_F(MenuPagesTest, TheHudHiddenTwiceWhileItClosesClosesOnceAndStaysUpWhenShow
     UIController::ShowPage<UIGame>();
     Seconds(0.4f);
     EXPECT_TRUE(Displayed<UIGame>());
+}
+
+// A phone whose notch takes the top 150 pixels and whose home bar takes the bottom 60.
+TEST(MenuPagesOnANotchedPhone, EveryButtonOfTheMenuTheHudAndTheStoreLiesInsideTheSafeArea) {
+    TestSupport::TemporaryDataDirectory dataDirectory;
+    Engine::HeadlessPlatform platform;
+    platform.SetIsPhonePlatform(true);
+    platform.SetScreenSize({1080, 1920});
+    const Engine::PixelRect safe{0, 60, 1080, 1710};
+    platform.SetSafeArea(safe);
+    Content::GameRuntime game(platform, nullptr, {});
+    game.Runtime().Run(60, FRAME);
+    const auto inside = [&](const Engine::SceneObject& object) {
+        const Engine::Rect rect = object.GetComponent<Engine::RectTransform>()->WorldRect();
+        return rect.min.x >= static_cast<float>(safe.x) && rect.min.y >= static_cast<float>(safe.y) &&
+               rect.Max().x <= static_cast<float>(safe.x + safe.width) &&
+               rect.Max().y <= static_cast<float>(safe.y + safe.height);
+    };
+    const auto buttons = [](const UIPage& page) {
+        return page.GetSceneObject().GetComponentsInChildren<Engine::Button>(true);
+    };
+    for (const UIPage* page : {static_cast<const UIPage*>(UIController::GetPage<UIMainMenu>()),
+                               static_cast<const UIPage*>(UIController::GetPage<UIGame>()),
+                               static_cast<const UIPage*>(UIController::GetPage<SkinStore::UISkinStore>())}) {
+        // Shown, so that every canvas is laid out.
+        UIController::ShowPage(typeid(*page));
+        game.Runtime().Run(60, FRAME);
+        const auto all = buttons(*page);
+        EXPECT_FALSE(all.empty()) << page->GetSceneObject().Name();
+        for (const Engine::Button* button : all)
+            EXPECT_TRUE(inside(button->GetSceneObject())) << button->GetSceneObject().Name();
+    }
+    const UIPersistent& persistent = *UIController::GetPage<UIPersistent>();
+    EXPECT_TRUE(inside(persistent.levelText.Get()->GetSceneObject()));
+    EXPECT_TRUE(inside(persistent.coinsPanel.Get()->GetSceneObject()));
 }
 
 } // namespace
