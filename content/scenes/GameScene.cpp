@@ -2,6 +2,7 @@
 
 #include "content/ContentDirectory.h"
 #include "content/art/SeaColours.h"
+#include "content/scenes/MenuPages.h"
 #include "content/scenes/OutcomePages.h"
 #include "content/templates/BoatTemplate.h"
 #include "content/templates/GameTemplates.h"
@@ -124,15 +125,6 @@ Engine::RectTransform& Stretch(Engine::SceneObject& object) {
     return rect;
 }
 
-// A child at the top of its parent: anchored to the top edge at x (0 to 1), of the given size.
-Engine::RectTransform& TopAnchored(Engine::SceneObject& object, float x, float fromTop, glm::vec2 size) {
-    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
-    rect.SetAnchors({x, 1.0f}, {x, 1.0f});
-    rect.SetAnchoredPosition({0.0f, -fromTop});
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
 // A page: a direct child of the page manager with its own sub-canvas and touch receiver.
 template <class Page> Page& AddPage(Engine::SceneObject& manager, std::string name) {
     Engine::SceneObject& object = UIChild(manager, std::move(name));
@@ -140,16 +132,6 @@ template <class Page> Page& AddPage(Engine::SceneObject& manager, std::string na
     object.AddComponent<Engine::Canvas>();
     object.AddComponent<Engine::GraphicRaycaster>();
     return object.AddComponent<Page>();
-}
-
-Engine::Text& Label(Engine::SceneObject& parent, std::string name, float fontSize) {
-    Engine::SceneObject& object = UIChild(parent, std::move(name));
-    Stretch(object);
-    auto& text = object.AddComponent<Engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetRaycastTarget(false);
-    return text;
 }
 
 UIController& BuildPages(Engine::Scene& scene) {
@@ -162,32 +144,12 @@ UIController& BuildPages(Engine::Scene& scene) {
     auto& manager = root.AddComponent<UIController>();
     manager.notchSaveArea = &root.AddComponent<NotchSaveArea>();
 
-    auto& persistent = AddPage<UIPersistent>(root, "UIPersistent");
-    Engine::SceneObject& safeArea = UIChild(persistent.GetSceneObject(), "SafeArea");
-    persistent.safeArea = &Stretch(safeArea);
-    Engine::SceneObject& levelLabel = UIChild(safeArea, "LevelText");
-    TopAnchored(levelLabel, 0.5f, 120.0f, {600.0f, 100.0f});
-    persistent.levelText = &Label(levelLabel, "Text", 64.0f);
-    Engine::SceneObject& coins = UIChild(safeArea, "CoinsPanel");
-    TopAnchored(coins, 1.0f, 120.0f, {300.0f, 100.0f}).SetPivot({1.0f, 0.5f});
-    auto& coinsPanel = coins.AddComponent<CurrencyUIPanelSimple>();
-    coinsPanel.SetCurrencyType(CurrencyType::Coins);
-    coinsPanel.SetUpdateOnChange(true);
-    coinsPanel.SetText(&Label(coins, "Amount", 56.0f));
-    persistent.coinsPanel = &coinsPanel;
-
-    auto& menu = AddPage<UIMainMenu>(root, "UIMainMenu");
-    // The whole screen takes the tap that starts play.
-    auto& tapArea = menu.GetSceneObject().AddComponent<Engine::Image>();
-    tapArea.SetColor(Engine::Color(0.0f));
-
-    auto& game = AddPage<UIGame>(root, "UIGame");
-    game.skipButtonGroup = &UIChild(game.GetSceneObject(), "SkipButton").AddComponent<Engine::CanvasGroup>();
-    game.undoButtonGroup = &UIChild(game.GetSceneObject(), "UndoButton").AddComponent<Engine::CanvasGroup>();
-    game.tutorialHand = &UIChild(game.GetSceneObject(), "TutorialHand");
+    MenuPages::BuildPersistent(AddPage<UIPersistent>(root, "UIPersistent"));
+    MenuPages::BuildMainMenu(AddPage<UIMainMenu>(root, "UIMainMenu"));
+    MenuPages::BuildGame(AddPage<UIGame>(root, "UIGame"));
 
     BuildOutcomePages(manager);
-    AddPage<SkinStore::UISkinStore>(root, "UISkinStore");
+    MenuPages::BuildStoreBack(AddPage<SkinStore::UISkinStore>(root, "UISkinStore"));
     return manager;
 }
 

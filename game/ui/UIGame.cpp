@@ -6,6 +6,7 @@
 #include "velora/tween/Tween.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenExtensions.h"
+#include "velora/tween/UITweenCases.h"
 #include "velora/ui/UIController.h"
 
 namespace Velora {
@@ -16,13 +17,8 @@ constexpr float FADE_SECONDS = 0.25f;
 constexpr float HIDE_SECONDS = 0.3f;
 
 std::shared_ptr<TweenCase> Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha) {
-    const Engine::CanvasGroup* start = group.Get();
-    if (start == nullptr)
-        return nullptr;
-    return Tween::DoFloat(start->Alpha(), alpha, FADE_SECONDS, [group](float value) {
-        if (Engine::CanvasGroup* g = group.Get())
-            g->SetAlpha(value);
-    });
+    Engine::CanvasGroup* target = group.Get();
+    return target != nullptr ? UITweenCases::DOFade(*target, alpha, FADE_SECONDS) : nullptr;
 }
 } // namespace
 
@@ -35,9 +31,12 @@ void UIGame::PlayShowAnimation() {
 }
 
 void UIGame::PlayHideAnimation() {
+    // A second close would shut the page again once it has been shown anew.
+    if (closeCall != nullptr && closeCall->IsActive())
+        return;
     hiddenPageDelay = HIDE_SECONDS;
     const Engine::Ref<UIGame> self(*this);
-    Tween::DelayedCall(HIDE_SECONDS, [self] {
+    closeCall = Tween::DelayedCall(HIDE_SECONDS, [self] {
         if (UIGame* page = self.Get())
             UIController::OnPageClosed(*page);
     });

@@ -12,11 +12,15 @@ class CanvasGroup;
 namespace Velora {
 
 class TweenCase;
+class UIMainMenuButton;
 
 /// The play HUD: the skip and undo buttons, which fade while a path is drawn, and the tutorial hand of
 /// the first level.
 class UIGame : public UIPage {
 public:
+    /// The skip-level button (by rewarded video) and the undo button.
+    Engine::Ref<UIMainMenuButton> skipButton;
+    Engine::Ref<UIMainMenuButton> undoButton;
     /// Group alpha of the skip button.
     Engine::Ref<Engine::CanvasGroup> skipButtonGroup;
     /// Group alpha of the undo button.
@@ -28,7 +32,7 @@ public:
     void Initialise() override;
     /// Shows the tutorial hand on the first level only; open at once.
     void PlayShowAnimation() override;
-    /// Closes 0.3 s later.
+    /// Closes 0.3 s later; hidden again while it closes, the one close already booked stands.
     void PlayHideAnimation() override;
 
     /// Hides the tutorial hand.
@@ -49,6 +53,7 @@ private:
     float hiddenPageDelay = 0.0f;
     std::shared_ptr<TweenCase> skipButtonTween;
     std::shared_ptr<TweenCase> undoButtonTween;
+    std::shared_ptr<TweenCase> closeCall;
 };
 
 } // namespace Velora

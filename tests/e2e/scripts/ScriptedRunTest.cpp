@@ -333,6 +333,50 @@ bool IsWhite(const unsigned char* p) {
     return p[0] > 235 && p[1] > 235 && p[2] > 235;
 }
 
+// The dark fill of the menu's and the HUD's round buttons.
+bool IsButtonNavy(const unsigned char* p) {
+    return p[0] < 40 && p[1] > 30 && p[1] < 80 && p[2] > 50 && p[2] < 100 && p[2] > p[1];
+}
+
+// The menu's tap-to-play label and its three side buttons at the right edge, then the HUD's undo button
+// at the top left and skip button at the top right, on a tall and a wide window. Places are canvas units
+// of the 1080 x 1920 reference, which the window fits by its shorter scale.
+TEST_F(ScriptedRun, TheMenuAndTheHudShowTheirControls) {
+    for (const char* size : {"540x960", "1280x720"}) {
+        const ScriptRun run = Play("menu-hud", std::string("--size ") + size);
+        ExpectACleanRun(run);
+        const Picture menu = run.Shot("menu");
+        const Picture hud = run.Shot("hud");
+        ASSERT_GT(menu.width, 0) << size;
+        const float scale =
+            std::min(static_cast<float>(menu.width) / 1080.0f, static_cast<float>(menu.height) / 1920.0f);
+        const auto px = [scale](float units) { return static_cast<int>(units * scale); };
+        const int button = px(150.0f);
+        const int area = button * button;
+        const int sideX = menu.width - px(115.0f);
+        for (const float up : {190.0f, 0.0f, -190.0f}) {
+            const int y = menu.height / 2 - px(up);
+            EXPECT_GT(menu.CountNear(sideX, y, button / 2, IsButtonNavy), area / 6)
+                << size << " side button " << up;
+            EXPECT_GT(menu.CountNear(sideX, y, button / 3, IsWhite), area / 40) << size << " its icon " << up;
+            EXPECT_LT(hud.CountNear(sideX, y, button / 2, IsButtonNavy), area / 40)
+                << size << " slid out " << up;
+        }
+        const int labelY = menu.height - menu.height * 15 / 100;
+        EXPECT_GT(menu.CountNear(menu.width / 2, labelY, px(80.0f), IsWhite), area / 40)
+            << size << " tap to play";
+        EXPECT_LT(hud.CountNear(menu.width / 2, labelY, px(80.0f), IsWhite), area / 200)
+            << size << " label gone";
+
+        const int topY = px(120.0f);
+        for (const int x : {px(115.0f), hud.width - px(115.0f)}) {
+            EXPECT_GT(hud.CountNear(x, topY, button / 2, IsButtonNavy), area / 6)
+                << size << " HUD button at " << x;
+            EXPECT_GT(hud.CountNear(x, topY, button / 3, IsWhite), area / 40) << size << " its icon at " << x;
+        }
+    }
+}
+
 TEST_F(ScriptedRun, SkippingALevelWatchesTheRewardedVideoFirst) {
     const ScriptRun run = Play("skip-video", "--ads network --ad-latency 0");
     // Not held to the clean run's allocation figure: the skip loads another level mid-run, and the video

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Velora {
+class UIGame;
+class UIMainMenu;
+namespace SkinStore {
+class UISkinStore;
+} // namespace SkinStore
+namespace Tidewatch {
+class UIPersistent;
+} // namespace Tidewatch
+} // namespace Velora
+
+namespace Velora::Tidewatch::Content {
+
+/// The pages that frame a level, drawn and touchable: the level label and coin counter, the main menu
+/// with its tap-to-play label, side buttons and settings corner, and the play HUD with its skip and undo
+/// buttons and the tutorial hand. Each page object is already a page with its own canvas.
+namespace MenuPages {
+void BuildPersistent(UIPersistent& page);
+void BuildMainMenu(UIMainMenu& page);
+void BuildGame(UIGame& page);
+/// The store's way back to the menu, until the store has a page of its own.
+void BuildStoreBack(SkinStore::UISkinStore& page);
+} // namespace MenuPages
+
+} // namespace Velora::Tidewatch::Content
