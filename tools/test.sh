@@ -22,7 +22,7 @@ done
 # which tests carry the label); a suite that gains some joins this list.
 echo "== tsan (threads) =="
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target tests_engine tests_velora
+cmake --build --preset tsan -j "$jobs" --target tests_engine tests_velora tests_content tests_desktop
 ctest --preset tsan -j "$jobs" -L threads
 
 # Every fuzz harness for a short fixed time: a crash, a sanitizer report or a hang fails the run.
