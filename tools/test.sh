@@ -12,7 +12,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRID
 
 jobs=$(nproc)
 for preset in release asan; do
-  echo "== $preset =="
+  echo "== $preset (${SECONDS} s in) =="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
@@ -20,14 +20,15 @@ done
 
 # Only the suites holding threaded tests are built under ThreadSanitizer (tests/CMakeLists.txt lists
 # which tests carry the label); a suite that gains some joins this list.
-echo "== tsan (threads) =="
+echo "== tsan (threads) (${SECONDS} s in) =="
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target tests_engine tests_velora tests_content tests_desktop
 ctest --preset tsan -j "$jobs" -L threads
 
 # Every fuzz harness for a short fixed time: a crash, a sanitizer report or a hang fails the run.
-echo "== fuzz =="
+echo "== fuzz (${SECONDS} s in) =="
 bash tools/fuzz.sh
 
-echo "== clang-format =="
+echo "== clang-format (${SECONDS} s in) =="
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+echo "== all passed in ${SECONDS} s =="
