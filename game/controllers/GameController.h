@@ -90,6 +90,8 @@ private:
     Engine::Ref<CurrenciesController> currenciesController;
     Engine::Ref<UIMainMenu> mainMenu;
     bool mainMenuAfterClose = false;
+    // Play began while the game page was still closing: it is shown again once it has closed.
+    bool gameAfterClose = false;
     Engine::HandlerId pageClosedHandler = 0;
 };
 
