@@ -114,6 +114,11 @@ void GameController::Start() {
                 game->mainMenuAfterClose = false;
                 UIController::ShowPage<UIMainMenu>();
             }
+            if (game != nullptr && game->gameAfterClose && type == std::type_index(typeid(UIGame))) {
+                game->gameAfterClose = false;
+                if (game->IsInPlay())
+                    UIController::ShowPage<UIGame>();
+            }
         });
     SkinStore::SkinStoreController::Init();
     levelsDatabase.Init();
@@ -155,6 +160,8 @@ void GameController::LoadGame() {
 void GameController::StartGame() {
     mainMenuAfterClose = false;
     UIController::HidePage<UIMainMenu>();
+    const UIGame* page = UIController::GetPage<UIGame>();
+    gameAfterClose = page != nullptr && page->IsClosing();
     UIController::ShowPage<UIGame>();
     if (LevelController* level = levelController.Get())
         level->StartGame();

@@ -63,6 +63,11 @@ public:
     /// Not for the game page, whose input popups switch off as well.
     static bool IsClosing(const UIPage* page);
 
+    /// Shows the main menu, or, while it is still closing (play began or the store opened a moment ago),
+    /// once it has closed: a show then would be ignored and the closing page would leave the level without
+    /// its menu.
+    void ShowMainMenu();
+
     /// Developer jumps: to the first level, the next one, or the previous one (from the first, to the
     /// first again shown after the last).
     static void FirstLevelDev();
@@ -75,9 +80,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Shows the main menu, or, while it is still closing (play began a moment ago), once it has closed:
-    // a show then would be ignored and the closing page would leave the level without its menu.
-    void ShowMainMenu();
     // Hides a closing page; once it has gone, the main menu and the level label come back and, when
     // asked, an interstitial is requested.
     void CloseAndLoad(const std::type_info& page, bool requestInterstitial);
@@ -88,6 +90,8 @@ private:
     Engine::Ref<CurrenciesController> currenciesController;
     Engine::Ref<UIMainMenu> mainMenu;
     bool mainMenuAfterClose = false;
+    // Play began while the game page was still closing: it is shown again once it has closed.
+    bool gameAfterClose = false;
     Engine::HandlerId pageClosedHandler = 0;
 };
 

@@ -42,6 +42,10 @@ void UIGame::PlayHideAnimation() {
     });
 }
 
+bool UIGame::IsClosing() const {
+    return IsPageDisplayed() && closeCall != nullptr && closeCall->IsActive();
+}
+
 void UIGame::HideTutorial() {
     if (Engine::SceneObject* hand = tutorialHand.Get())
         hand->SetActive(false);

@@ -44,6 +44,9 @@ public:
     /// Fades both buttons back to alpha 1 over 0.25 s.
     void UnfadeButtons();
 
+    /// Displayed, but its booked close not yet come: a show now would be ignored.
+    bool IsClosing() const;
+
     /// How long the page takes to close, in seconds.
     float HiddenPageDelay() const { return hiddenPageDelay; }
 

@@ -1,5 +1,6 @@
 #include "game/ui/mainmenu/UIStoreButton.h"
 
+#include "game/controllers/GameController.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/skinstore/UISkinStore.h"
@@ -34,7 +35,11 @@ void UIStoreButton::OnPageClosed(UIPage& /*page*/, std::type_index pageType) {
 }
 
 void UIStoreButton::OnSkinsStoreClosed() {
-    UIController::ShowPage<UIMainMenu>();
+    // The game flow waits for a menu still closing from the tap that opened the store.
+    if (Tidewatch::GameController* game = Tidewatch::GameController::Instance())
+        game->ShowMainMenu();
+    else
+        UIController::ShowPage<UIMainMenu>();
     UIController::ShowPage<Tidewatch::UIPersistent>();
 }
 

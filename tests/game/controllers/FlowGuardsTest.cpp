@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/controllers/GameController.h"
 #include "game/controllers/LevelController.h"
+#include "game/ui/UIGame.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "tests/support/GameWorld.h"
@@ -99,6 +100,22 @@ TEST(FlowGuards, ALevelLoadedWhileTheMainMenuClosesGetsItsMenuBack) {
         world.Frames(1);
         EXPECT_TRUE(world.Controller().IsInputActive()) << c.name;
     }
+}
+
+TEST(FlowGuards, PlayStartedWhileTheGamePageStillClosesGetsThePageBack) {
+    GameWorld world;
+    world.Play(2);
+    world.Seconds(1.0f);
+    world.Game().SkipLevelFromGameplay();
+    world.Frames(2);
+    ASSERT_TRUE(GameWorld::IsDisplayed<UIMainMenu>());
+    // The game page is still fading out when the menu's tap starts the next level.
+    world.Tap(GameWorld::Sea(5.0f, 9.0f));
+    world.Frames(1);
+    ASSERT_TRUE(world.Controller().IsInputActive());
+    world.Seconds(1.0f);
+    EXPECT_TRUE(GameWorld::IsDisplayed<UIGame>());
+    EXPECT_FALSE(GameWorld::IsDisplayed<UIMainMenu>());
 }
 
 TEST(FlowGuards, CompletingTheLastLevelShowsTheNextNumberAndPlaysTheFirst) {

@@ -182,6 +182,19 @@ TEST(StoreButton, TheMenuAndTheLevelLabelMakeWayForTheStoreAndComeBackWhenItClos
     EXPECT_FALSE(GameWorld::IsDisplayed<UIMainMenu>());
 }
 
+TEST(StoreButton, AStoreLeftWhileTheMenuIsStillClosingBringsTheMenuBackOnceItHasClosed) {
+    GameWorld world;
+    auto& store = AddButton<UIStoreButton>(world, "Store");
+    world.Load(0);
+    ASSERT_TRUE(GameWorld::IsDisplayed<UIMainMenu>());
+    Tap(store);
+    world.Frames(1);
+    UIController::HidePage<SkinStore::UISkinStore>();
+    world.Seconds(1.0f);
+    EXPECT_TRUE(GameWorld::IsDisplayed<UIMainMenu>());
+    EXPECT_TRUE(GameWorld::IsDisplayed<UIPersistent>());
+}
+
 TEST(LevelLabels, ThePersistentLabelShowsTheLevelNumberAndTheStandAloneOneItsPlaceholder) {
     Engine::LogCapture logs;
     GameWorld world;
