@@ -9,6 +9,8 @@ class SettingsSoundToggleButton : public SettingsToggleButton {
 protected:
     bool StoredState() const override;
     void StoreState(bool on) override;
+    Engine::HandlerId Watch(std::function<void()> changed) override;
+    void Unwatch(Engine::HandlerId handler) override;
 };
 
 } // namespace Velora

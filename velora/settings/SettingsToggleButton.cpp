@@ -7,6 +7,14 @@ namespace Velora {
 void SettingsToggleButton::OnEnable() {
     isActive = StoredState();
     ShowState();
+    watchHandler = Watch([this] {
+        isActive = StoredState();
+        ShowState();
+    });
+}
+
+void SettingsToggleButton::OnDisable() {
+    Unwatch(watchHandler);
 }
 
 void SettingsToggleButton::OnClick() {

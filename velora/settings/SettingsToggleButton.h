@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "velora/settings/SettingsButtonBase.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -27,17 +29,22 @@ public:
     void OnClick() override;
 
 protected:
-    /// Takes the stored setting each time the button comes into view: another switch (the main menu's)
-    /// may have changed it meanwhile.
+    /// While on screen, the image follows the stored setting: another switch of the same setting (the
+    /// main menu's) may change it.
     void OnEnable() override;
+    void OnDisable() override;
 
     virtual bool StoredState() const = 0;
     virtual void StoreState(bool on) = 0;
+    /// Calls changed whenever the stored setting changes, until Unwatch.
+    virtual Engine::HandlerId Watch(std::function<void()> changed) = 0;
+    virtual void Unwatch(Engine::HandlerId handler) = 0;
 
 private:
     void ShowState();
 
     bool isActive = false;
+    Engine::HandlerId watchHandler = 0;
 };
 
 } // namespace Velora

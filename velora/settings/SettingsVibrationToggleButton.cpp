@@ -2,6 +2,8 @@
 
 #include "velora/audio/AudioController.h"
 
+#include <utility>
+
 namespace Velora {
 
 bool SettingsVibrationToggleButton::StoredState() const {
@@ -10,6 +12,14 @@ bool SettingsVibrationToggleButton::StoredState() const {
 
 void SettingsVibrationToggleButton::StoreState(bool on) {
     AudioController::SetVibrationState(on);
+}
+
+Engine::HandlerId SettingsVibrationToggleButton::Watch(std::function<void()> changed) {
+    return AudioController::OnVibrationChanged.Add([changed = std::move(changed)](bool) { changed(); });
+}
+
+void SettingsVibrationToggleButton::Unwatch(Engine::HandlerId handler) {
+    AudioController::OnVibrationChanged.Remove(handler);
 }
 
 } // namespace Velora

@@ -4,8 +4,13 @@
 
 namespace Velora {
 
-void UIMainMenuToggle::OnCreated() {
+void UIMainMenuToggle::OnEnable() {
     ShowState(IsStateActive());
+    watchHandler = Watch([this] { ShowState(IsStateActive()); });
+}
+
+void UIMainMenuToggle::OnDisable() {
+    Unwatch(watchHandler);
 }
 
 void UIMainMenuToggle::OnButtonClicked() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/mainmenu/UIMainMenuButton.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -27,11 +29,19 @@ public:
     void OnButtonClicked() override;
 
 protected:
-    /// Shows the stored state from the first frame on; afterwards the image changes only on a tap.
-    void OnCreated() override;
+    /// Shows the stored state from the first frame on and, while on screen, follows the stored setting:
+    /// another switch of the same setting (the settings column's) may change it.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Calls changed whenever the stored setting changes, until Unwatch.
+    virtual Engine::HandlerId Watch(std::function<void()> changed) = 0;
+    virtual void Unwatch(Engine::HandlerId handler) = 0;
 
 private:
     void ShowState(bool active);
+
+    Engine::HandlerId watchHandler = 0;
 };
 
 } // namespace Velora

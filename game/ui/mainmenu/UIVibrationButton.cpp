@@ -2,6 +2,8 @@
 
 #include "velora/audio/AudioController.h"
 
+#include <utility>
+
 namespace Velora {
 
 bool UIVibrationButton::IsStateActive() const {
@@ -10,6 +12,14 @@ bool UIVibrationButton::IsStateActive() const {
 
 void UIVibrationButton::SetIsStateActive(bool value) {
     AudioController::SetVibrationState(value);
+}
+
+Engine::HandlerId UIVibrationButton::Watch(std::function<void()> changed) {
+    return AudioController::OnVibrationChanged.Add([changed = std::move(changed)](bool) { changed(); });
+}
+
+void UIVibrationButton::Unwatch(Engine::HandlerId handler) {
+    AudioController::OnVibrationChanged.Remove(handler);
 }
 
 } // namespace Velora

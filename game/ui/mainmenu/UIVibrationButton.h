@@ -11,6 +11,8 @@ public:
     bool IsStateActive() const override;
     /// Stores the vibration state.
     void SetIsStateActive(bool value) override;
+    Engine::HandlerId Watch(std::function<void()> changed) override;
+    void Unwatch(Engine::HandlerId handler) override;
 };
 
 } // namespace Velora

@@ -89,22 +89,19 @@ struct SwitchCase {
     std::function<Switch(Engine::SceneObject&)> make;
     std::function<bool()> stored;
     std::function<void(bool)> store;
-    // The menu's switches change their image only when tapped; the column's take the stored state each
-    // time they come into view.
-    bool followsTheStoreWhenShownAgain;
 };
 
-TEST_F(SwitchesTest, ASwitchShowsTheStoredStateFromTheStartAndItsTapOutlivesARestart) {
+TEST_F(SwitchesTest, ASwitchShowsTheStoredStateFromTheStartFollowsItAndItsTapOutlivesARestart) {
     const auto sound = [] { return AudioController::IsAudioModuleEnabled(); };
     const auto storeSound = [](bool on) { AudioController::SetVolume(on ? 1.0f : 0.0f); };
     const auto vibration = [] { return AudioController::IsVibrationEnabled(); };
     const auto storeVibration = [](bool on) { AudioController::SetVibrationState(on); };
     const SwitchCase cases[] = {
-        {"menu sound", MenuSwitch<Velora::UISoundButton>, sound, storeSound, false},
-        {"menu vibration", MenuSwitch<Velora::UIVibrationButton>, vibration, storeVibration, false},
-        {"settings sound", SettingsSwitch<Velora::SettingsSoundToggleButton>, sound, storeSound, true},
+        {"menu sound", MenuSwitch<Velora::UISoundButton>, sound, storeSound},
+        {"menu vibration", MenuSwitch<Velora::UIVibrationButton>, vibration, storeVibration},
+        {"settings sound", SettingsSwitch<Velora::SettingsSoundToggleButton>, sound, storeSound},
         {"settings vibration", SettingsSwitch<Velora::SettingsVibrationToggleButton>, vibration,
-         storeVibration, true},
+         storeVibration},
     };
     for (const SwitchCase& c : cases) {
         for (const bool startOn : {true, false}) {
@@ -124,12 +121,14 @@ TEST_F(SwitchesTest, ASwitchShowsTheStoredStateFromTheStartAndItsTapOutlivesARes
             Switch second = c.make(Create(c.name));
             EXPECT_EQ(second.ShowsOn(), !startOn) << name << ": after a restart";
 
+            // The other switch of the same setting (menu and settings column are on screen together).
             c.store(startOn);
-            Frames(1);
-            EXPECT_EQ(second.ShowsOn(), !startOn) << name << ": not tapped";
+            EXPECT_EQ(second.ShowsOn(), startOn) << name << ": changed elsewhere";
+            EXPECT_EQ(c.stored(), startOn) << name << ": showing it changes nothing";
             second.image->GetSceneObject().SetActive(false);
+            c.store(!startOn);
             second.image->GetSceneObject().SetActive(true);
-            EXPECT_EQ(second.ShowsOn(), c.followsTheStoreWhenShownAgain ? startOn : !startOn) << name;
+            EXPECT_EQ(second.ShowsOn(), !startOn) << name << ": changed while out of view";
         }
     }
 }
