@@ -238,7 +238,7 @@ void BuildOutcomePages(UIController& manager) {
     BuildGameOver(manager);
     if (!manager.currencyCloud) {
         const FloatingCloudSettings coin(UIComplete::COIN_CLOUD, Picture(IconSprites::COIN),
-                                         glm::vec2(FLYING_COIN_SIZE));
+                                         glm::vec2(FLYING_COIN_SIZE), STAR_GOLD);
         manager.currencyCloud =
             std::make_shared<FloatingCloud>(std::vector<FloatingCloud::Data>{FloatingCloud::Data(coin)});
     }
