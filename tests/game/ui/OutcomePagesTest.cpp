@@ -131,6 +131,26 @@ TEST(CompletePage, TheX3VideoPaysThreeTimesTheCoinsAndOpensTheNextLevelsMenu) {
     }
 }
 
+TEST(CompletePage, ItsBalanceShowsTheCoinsHeldAndFollowsThePayment) {
+    GameWorld world(Videos(Content::RewardedAdsSource::Dummy));
+    world.Seconds(1.5f);
+    CurrenciesController::Set(CurrencyType::Coins, 40);
+    world.Play(0);
+    PlayToTheEnd(world, FIRST_LEVEL_WIN);
+    ASSERT_TRUE(world.Won());
+    const auto balance = [] {
+        return Complete()
+            .globalCoinsBalanceRect->GetSceneObject()
+            .GetComponentInChildren<Engine::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(balance(), "40");
+    TapOn(world, Complete().getX3Button->GetSceneObject());
+    TapRewardOfTheVideo(world);
+    world.Seconds(4.0f);
+    EXPECT_EQ(balance(), "46");
+}
+
 TEST(CompletePage, WithoutACoinCloudTheTripledCoinsArePaidAtOnce) {
     GameWorld world(Videos(Content::RewardedAdsSource::Dummy));
     world.Seconds(1.5f);
