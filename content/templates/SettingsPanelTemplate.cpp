@@ -43,8 +43,9 @@ const Engine::Color ICON_COLOUR{1.0f, 1.0f, 1.0f, 1.0f};
 Engine::SceneObject& RoundButton(Engine::SceneObject& panel, const char* name) {
     Engine::SceneObject& object = Child(panel, name);
     Engine::RectTransform& rect = Engine::RectTransform::Of(object);
+    // Pivoted at its centre so that it shrinks under the finger and pops in about its middle.
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rect.SetPivot({0.0f, 1.0f});
+    rect.SetAnchoredPosition({BUTTON_SIZE * 0.5f, -BUTTON_SIZE * 0.5f});
     rect.SetSizeDelta({BUTTON_SIZE, BUTTON_SIZE});
     auto& disc = object.AddComponent<Engine::Image>();
     disc.SetSprite(ProceduralSprite("Disc"));
@@ -99,8 +100,8 @@ Engine::Template SettingsPanelTemplate(std::string privacyAddress, std::string t
                 auto& panel = root.AddComponent<SettingsPanel>();
                 panel.settingsAnimation = animation;
                 panel.mainRect.SetRectTransform(rect);
-                panel.xPanelPosition = 0.0f;
-                panel.yPanelPosition = -(BUTTON_SIZE + GAP);
+                panel.xPanelPosition = BUTTON_SIZE * 0.5f;
+                panel.yPanelPosition = -(BUTTON_SIZE * 1.5f + GAP);
                 panel.elementSpace = BUTTON_SIZE + GAP;
 
                 Engine::SceneObject& gear = RoundButton(root, "Settings Button");
