@@ -158,8 +158,8 @@ void BuildBalance(Engine::SceneObject& page, UIComplete& complete) {
     auto& balance = holder.AddComponent<CurrencyUIPanelSimple>();
     balance.SetCurrencyType(CurrencyType::Coins);
     balance.SetUpdateOnChange(true);
-    balance.SetIcon(
-        &Shape(holder, "Icon", IconSprites::COIN, STAR_GOLD, {0.0f, 0.5f}, {55.0f, 0.0f}, {90.0f, 90.0f}));
+    // The drawn coin, not given to the panel: it would put the currency's own picture in its place.
+    Shape(holder, "Icon", IconSprites::COIN, STAR_GOLD, {0.0f, 0.5f}, {55.0f, 0.0f}, {90.0f, 90.0f});
     balance.SetText(&Label(holder, "Amount", "0", 56.0f, WindowColours::TEXT_ON_SEA, CENTRE, {50.0f, 0.0f},
                            {200.0f, 110.0f}));
     complete.globalCoinsBalanceRect = &Engine::RectTransform::Of(holder);

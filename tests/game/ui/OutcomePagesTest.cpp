@@ -1,3 +1,4 @@
+#include "content/art/IconSprites.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -145,6 +146,12 @@ TEST(CompletePage, ItsBalanceShowsTheCoinsHeldAndFollowsThePayment) {
             ->GetText();
     };
     EXPECT_EQ(balance(), "40");
+    const auto coin = Complete()
+                          .globalCoinsBalanceRect->GetSceneObject()
+                          .GetComponentInChildren<Engine::Image>()
+                          ->GetSprite();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->name, Content::IconSprites::COIN) << "the drawn coin, not the currency's own picture";
     TapOn(world, Complete().getX3Button->GetSceneObject());
     TapRewardOfTheVideo(world);
     world.Seconds(4.0f);
