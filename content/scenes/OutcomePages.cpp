@@ -6,6 +6,7 @@
 #include "content/templates/PressedTint.h"
 #include "content/templates/WindowParts.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGameOver.h"
+#include "velora/currencies/CurrenciesController.h"
 #include "velora/currencies/CurrencyUIPanelSimple.h"
 #include "velora/currencies/FloatingCloud.h"
 #include "velora/currencies/FloatingCloudSettings.h"
@@ -156,11 +158,16 @@ void BuildBalance(Engine::SceneObject& page, UIComplete& complete) {
     auto& balance = holder.AddComponent<CurrencyUIPanelSimple>();
     balance.SetCurrencyType(CurrencyType::Coins);
     balance.SetUpdateOnChange(true);
-    balance.SetIcon(
-        &Shape(holder, "Icon", IconSprites::COIN, STAR_GOLD, {0.0f, 0.5f}, {55.0f, 0.0f}, {90.0f, 90.0f}));
+    // The drawn coin, not given to the panel: it would put the currency's own picture in its place.
+    Shape(holder, "Icon", IconSprites::COIN, STAR_GOLD, {0.0f, 0.5f}, {55.0f, 0.0f}, {90.0f, 90.0f});
     balance.SetText(&Label(holder, "Amount", "0", 56.0f, WindowColours::TEXT_ON_SEA, CENTRE, {50.0f, 0.0f},
                            {200.0f, 110.0f}));
     complete.globalCoinsBalanceRect = &Engine::RectTransform::Of(holder);
+    // No page initialises this panel: it takes the coins held once the currencies are up.
+    CurrenciesController::InvokeOrSubcrtibe([panel = Engine::Ref<CurrencyUIPanelSimple>(balance)] {
+        if (CurrencyUIPanelSimple* shown = panel.Get())
+            shown->Initialise();
+    });
 }
 
 void BuildComplete(UIController& manager) {
@@ -238,7 +245,7 @@ void BuildOutcomePages(UIController& manager) {
     BuildGameOver(manager);
     if (!manager.currencyCloud) {
         const FloatingCloudSettings coin(UIComplete::COIN_CLOUD, Picture(IconSprites::COIN),
-                                         glm::vec2(FLYING_COIN_SIZE));
+                                         glm::vec2(FLYING_COIN_SIZE), STAR_GOLD);
         manager.currencyCloud =
             std::make_shared<FloatingCloud>(std::vector<FloatingCloud::Data>{FloatingCloud::Data(coin)});
     }

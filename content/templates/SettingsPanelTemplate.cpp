@@ -1,7 +1,9 @@
 #include "content/templates/SettingsPanelTemplate.h"
 
+#include "content/art/IconSprites.h"
 #include "content/art/ProceduralSprite.h"
 #include "content/settings/GameAdsSettings.h"
+#include "content/templates/WindowParts.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -9,14 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextAnchor.h"
 #include "velora/ads/AdsSettings.h"
 #include "velora/settings/SettingsLinkButton.h"
 #include "velora/settings/SettingsPanel.h"
 #include "velora/settings/SettingsScaleAnimation.h"
 #include "velora/settings/SettingsSoundToggleButton.h"
 #include "velora/settings/SettingsVibrationToggleButton.h"
+#include "velora/ui/PressedScale.h"
 
 #include <memory>
 #include <utility>
@@ -24,59 +25,59 @@
 namespace Velora::Tidewatch::Content {
 
 namespace {
-// Every touch target at least 48 dp: 150 canvas units on the 1080-wide reference.
+using namespace WindowParts;
+
+// Every touch target at least 48 dp: 150 canvas units on the 1080-wide reference. The look is the main
+// menu's side buttons: a dark disc with a white icon that shrinks under the finger.
 constexpr float BUTTON_SIZE = 150.0f;
+constexpr float ICON_SIZE = 96.0f;
 constexpr float GAP = 20.0f;
 constexpr float MARGIN = 40.0f;
-constexpr float LABEL_SIZE = 30.0f;
-const Engine::Color BUTTON_COLOUR{0.05f, 0.33f, 0.45f, 0.92f};
+// The two links share one icon: a caption under it tells them apart.
+constexpr float LINK_ICON_SIZE = 72.0f;
+constexpr float CAPTION_SIZE = 28.0f;
+const Engine::Color BUTTON_FILL{0.04f, 0.18f, 0.27f, 0.9f};
+const Engine::Color ICON_COLOUR{1.0f, 1.0f, 1.0f, 1.0f};
 
-Engine::SceneObject& UIChild(Engine::SceneObject& parent, const char* name) {
-    Engine::SceneObject& child = parent.GetScene().CreateObject(name, &parent.GetTransform());
-    child.SetLayer(Engine::LayerMask::NameToLayer("UI"));
-    return child;
-}
-
-// A square button hanging from the panel's top left corner, with a centred label.
-Engine::SceneObject& SquareButton(Engine::SceneObject& panel, const char* name, const char* label,
-                                  const std::shared_ptr<const Engine::Sprite>& shape) {
-    Engine::SceneObject& object = UIChild(panel, name);
+// A round button hanging from the panel's top left corner.
+Engine::SceneObject& RoundButton(Engine::SceneObject& panel, const char* name) {
+    Engine::SceneObject& object = Child(panel, name);
     Engine::RectTransform& rect = Engine::RectTransform::Of(object);
+    // Pivoted at its centre so that it shrinks under the finger and pops in about its middle.
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rect.SetPivot({0.0f, 1.0f});
+    rect.SetAnchoredPosition({BUTTON_SIZE * 0.5f, -BUTTON_SIZE * 0.5f});
     rect.SetSizeDelta({BUTTON_SIZE, BUTTON_SIZE});
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(shape);
-    image.SetColor(BUTTON_COLOUR);
+    auto& disc = object.AddComponent<Engine::Image>();
+    disc.SetSprite(ProceduralSprite("Disc"));
+    disc.SetColor(BUTTON_FILL);
     object.AddComponent<Engine::Button>();
-
-    Engine::SceneObject& text = UIChild(object, "Label");
-    Engine::RectTransform& textRect = Engine::RectTransform::Of(text);
-    textRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    textRect.SetSizeDelta({0.0f, 0.0f});
-    auto& caption = text.AddComponent<Engine::Text>();
-    caption.SetText(label);
-    caption.SetFontSize(LABEL_SIZE);
-    caption.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    caption.SetRaycastTarget(false);
+    object.AddComponent<PressedScale>();
     return object;
 }
 
+Engine::Image& CentredIcon(Engine::SceneObject& button, const char* icon) {
+    return Shape(button, "Icon", icon, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE});
+}
+
 template <class Toggle>
-void AddToggle(SettingsPanel& panel, const char* name, const char* label,
-               const std::shared_ptr<const Engine::Sprite>& on,
-               const std::shared_ptr<const Engine::Sprite>& off) {
-    Engine::SceneObject& object = SquareButton(panel.GetSceneObject(), name, label, on);
+void AddToggle(SettingsPanel& panel, const char* name, const char* on, const char* off) {
+    Engine::SceneObject& object = RoundButton(panel.GetSceneObject(), name);
+    // Woken only once its pictures are set, so that it shows the stored state from the start.
+    object.SetActive(false);
     auto& toggle = object.AddComponent<Toggle>();
-    toggle.imageRef = object.GetComponent<Engine::Image>();
-    toggle.activeSprite = on;
-    toggle.disableSprite = off;
+    toggle.imageRef = CentredIcon(object, on);
+    toggle.activeSprite = ProceduralSprite(on);
+    toggle.disableSprite = ProceduralSprite(off);
+    object.SetActive(true);
     panel.settingsButtonsInfo.push_back({toggle});
 }
 
-void AddLink(SettingsPanel& panel, const char* name, const char* label,
-             const std::shared_ptr<const Engine::Sprite>& shape, std::string address) {
-    Engine::SceneObject& object = SquareButton(panel.GetSceneObject(), name, label, shape);
+void AddLink(SettingsPanel& panel, const char* name, const char* caption, std::string address) {
+    Engine::SceneObject& object = RoundButton(panel.GetSceneObject(), name);
+    Shape(object, "Icon", IconSprites::LINK, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 16.0f},
+          {LINK_ICON_SIZE, LINK_ICON_SIZE});
+    Label(object, "Caption", caption, CAPTION_SIZE, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, -40.0f},
+          {BUTTON_SIZE, CAPTION_SIZE * 1.4f});
     auto& link = object.AddComponent<SettingsLinkButton>();
     link.url = std::move(address);
     panel.settingsButtonsInfo.push_back({link});
@@ -99,23 +100,22 @@ Engine::Template SettingsPanelTemplate(std::string privacyAddress, std::string t
                 auto& panel = root.AddComponent<SettingsPanel>();
                 panel.settingsAnimation = animation;
                 panel.mainRect.SetRectTransform(rect);
-                panel.xPanelPosition = 0.0f;
-                panel.yPanelPosition = -(BUTTON_SIZE + GAP);
+                panel.xPanelPosition = BUTTON_SIZE * 0.5f;
+                panel.yPanelPosition = -(BUTTON_SIZE * 1.5f + GAP);
                 panel.elementSpace = BUTTON_SIZE + GAP;
 
-                const auto disc = ProceduralSprite("Disc");
-                const auto rounded = ProceduralSprite("RoundedRect");
-                // The switched-off state is the same shape drawn as a ring: it reads without colour.
-                const auto ring = ProceduralSprite("Ring");
-                Engine::SceneObject& gear = SquareButton(root, "Settings Button", "MENU", disc);
+                Engine::SceneObject& gear = RoundButton(root, "Settings Button");
+                CentredIcon(gear, IconSprites::SETTINGS);
                 gear.GetComponent<Engine::Button>()->onClick.Add([ref = Engine::Ref<SettingsPanel>(panel)] {
                     if (SettingsPanel* p = ref.Get())
                         p->SettingsButton();
                 });
-                AddToggle<SettingsSoundToggleButton>(panel, "Sound", "SOUND", rounded, ring);
-                AddToggle<SettingsVibrationToggleButton>(panel, "Vibration", "VIBRO", rounded, ring);
-                AddLink(panel, "Privacy Policy", "PRIVACY", rounded, privacyAddress);
-                AddLink(panel, "Terms of Use", "TERMS", rounded, termsAddress);
+                AddToggle<SettingsSoundToggleButton>(panel, "Sound", IconSprites::SOUND_ON,
+                                                     IconSprites::SOUND_OFF);
+                AddToggle<SettingsVibrationToggleButton>(panel, "Vibration", IconSprites::VIBRATION_ON,
+                                                         IconSprites::VIBRATION_OFF);
+                AddLink(panel, "Privacy Policy", "Privacy", privacyAddress);
+                AddLink(panel, "Terms of Use", "Terms", termsAddress);
             }};
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Velora::Tidewatch::Content::WindowParts {
@@ -106,7 +107,10 @@ Engine::SceneObject& RoundedPanel(Engine::SceneObject& parent, std::string name,
     auto& catcher = holder.AddComponent<Engine::Image>();
     catcher.SetColor(Engine::Color(0.0f));
     // Two rounded bands give the corners, a plain middle fills the gap between their rounded inner edges.
-    const float band = cornerRadius / ROUNDED_RECT_RADIUS_SHARE;
+    // A panel lower than a band takes bands of its own height (and their smaller corners), so that
+    // nothing is drawn outside its place.
+    const float band = std::min(cornerRadius / ROUNDED_RECT_RADIUS_SHARE, size.y);
+    cornerRadius = band * ROUNDED_RECT_RADIUS_SHARE;
     PanelPiece(holder, "Top", "RoundedRect", color, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, band});
     PanelPiece(holder, "Bottom", "RoundedRect", color, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f},
                {0.0f, band});

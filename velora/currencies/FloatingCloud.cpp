@@ -203,7 +203,8 @@ void FloatingCloud::Animation::Launch(size_t index, glm::vec3 start) {
 
     const std::weak_ptr<Animation> self = weak_from_this();
     if (Engine::Image* image = elements[index].image.Get()) {
-        image->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+        // Fades in with the element's own colour (a coin stays gold).
+        SetAlpha(*image, 0.0f);
         Add(Tween::DoFloat(
             0.0f, 1.0f, FADE_IN_TIME,
             [self, index](float alpha) {

@@ -10,12 +10,15 @@ FloatingCloudSettings::FloatingCloudSettings(std::string name, Engine::Template 
     : name(std::move(name)), elementTemplate(std::move(elementTemplate)) {}
 
 FloatingCloudSettings::FloatingCloudSettings(std::string name, std::shared_ptr<const Engine::Sprite> sprite,
-                                             glm::vec2 size)
+                                             glm::vec2 size, const Engine::Color& color)
     : name(std::move(name)), sprite(std::move(sprite)) {
-    elementTemplate = Engine::Template{this->name, [image = this->sprite, size](Engine::SceneObject& root) {
-                                           Engine::RectTransform::Of(root).SetSizeDelta(size);
-                                           root.AddComponent<Engine::Image>().SetSprite(image);
-                                       }};
+    elementTemplate =
+        Engine::Template{this->name, [image = this->sprite, size, color](Engine::SceneObject& root) {
+                             Engine::RectTransform::Of(root).SetSizeDelta(size);
+                             auto& element = root.AddComponent<Engine::Image>();
+                             element.SetSprite(image);
+                             element.SetColor(color);
+                         }};
 }
 
 void FloatingCloudSettings::SetAudio(AudioClipRef appear, AudioClipRef collect) {

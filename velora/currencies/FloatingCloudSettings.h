@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/MathUtils.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
 #include "velora/audio/AudioSettings.h"
@@ -19,8 +20,9 @@ public:
 
     /// A case flying instances of the given template.
     FloatingCloudSettings(std::string name, Engine::Template elementTemplate);
-    /// A case flying an interface element that shows the sprite at the given size.
-    FloatingCloudSettings(std::string name, std::shared_ptr<const Engine::Sprite> sprite, glm::vec2 size);
+    /// A case flying an interface element that shows the sprite at the given size, tinted by the colour.
+    FloatingCloudSettings(std::string name, std::shared_ptr<const Engine::Sprite> sprite, glm::vec2 size,
+                          const Engine::Color& color = Engine::Color(1.0f));
 
     /// Sets both sounds; either may be none.
     void SetAudio(AudioClipRef appearAudioClip, AudioClipRef collectAudioClip);

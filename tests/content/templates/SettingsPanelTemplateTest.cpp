@@ -1,10 +1,14 @@
 #include "content/templates/SettingsPanelTemplate.h"
+#include "content/art/IconSprites.h"
 #include "content/settings/GameAdsSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UIWorld.h"
 #include "velora/ads/AdsSettings.h"
+#include "velora/audio/AudioController.h"
 #include "velora/settings/SettingsLinkButton.h"
 #include "velora/settings/SettingsPanel.h"
 #include "velora/settings/SettingsSoundToggleButton.h"
@@ -58,6 +62,46 @@ TEST(SettingsPanelTemplate, UnfoldsItsSwitchesAndTheShippedLinksUnderTheSettings
     world.Tap(terms->RectTransform()->WorldRect().Center());
     EXPECT_EQ(world.platform.OpenedAddresses(),
               (std::vector<std::string>{shipped->privacyLink, shipped->termsOfUseLink}));
+}
+
+// The column's buttons draw icons: the switches the stored state and its change on a tap, the links one
+// icon told apart by its caption.
+TEST(SettingsPanelTemplate, ItsButtonsShowTheirIconsAndTheSwitchesTheStoredState) {
+    TestSupport::UIWorld world;
+    world.Create("Tween").AddComponent<Tween>();
+    Tween::Initialise(300, 30, 0, false);
+    AudioController::SetVolume(0.0f);
+    AudioController::SetVibrationState(true);
+    Engine::Canvas& canvas = world.MakeCanvas("Canvas");
+    Engine::SceneObject& root = world.GetScene().Instantiate(SettingsPanelTemplate(), &canvas.GetTransform());
+    world.Tick();
+    SettingsPanel& panel = *root.GetComponent<SettingsPanel>();
+    world.Tap(root.GetComponent<Engine::RectTransform>()->WorldRect().Center());
+    world.Frames(60);
+
+    const auto icon = [](const SettingsButtonBase& button) {
+        for (Engine::Transform* child : button.GetTransform().Children())
+            if (child->GetSceneObject().Name() == "Icon")
+                return child->GetSceneObject().GetComponent<Engine::Image>()->GetSprite()->name;
+        return std::string();
+    };
+    const auto caption = [](const SettingsButtonBase& button) {
+        const Engine::Text* text = button.GetSceneObject().GetComponentInChildren<Engine::Text>();
+        return text != nullptr ? text->GetText() : std::string();
+    };
+    const std::vector<SettingsButtonInfo>& entries = panel.SettingsButtonsInfo();
+    ASSERT_EQ(entries.size(), 4u);
+    SettingsButtonBase& sound = *entries[0].SettingsButton();
+    EXPECT_EQ(icon(sound), IconSprites::SOUND_OFF) << "sound stored off";
+    EXPECT_EQ(icon(*entries[1].SettingsButton()), IconSprites::VIBRATION_ON) << "vibration stored on";
+    EXPECT_EQ(icon(*entries[2].SettingsButton()), IconSprites::LINK);
+    EXPECT_EQ(icon(*entries[3].SettingsButton()), IconSprites::LINK);
+    EXPECT_EQ(caption(*entries[2].SettingsButton()), "Privacy");
+    EXPECT_EQ(caption(*entries[3].SettingsButton()), "Terms");
+
+    world.Tap(sound.RectTransform()->WorldRect().Center());
+    EXPECT_EQ(icon(sound), IconSprites::SOUND_ON);
+    EXPECT_EQ(AudioController::GetVolume(), 1.0f);
 }
 
 } // namespace

@@ -377,6 +377,68 @@ TEST_F(ScriptedRun, TheMenuAndTheHudShowTheirControls) {
     }
 }
 
+// Levels 1 to 3 by taps and strokes alone, on the tall window: the settings column unfolded under its
+// button, each complete page, the HUD, the next level's menu, and the failed page on the way.
+TEST_F(ScriptedRun, LevelsOneToThreeArePlayedByTapsAndStrokes) {
+    const ScriptRun run = Play("levels1to3");
+    // Not held to the clean run's allocation figure: it loads levels mid-run.
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    size_t at = 0;
+    for (const char* line : {"level 1 won with 3 stars", "level 2 won with 3 stars", "level 3 lost",
+                             "level 3 won with 3 stars"}) {
+        at = run.output.find(std::string("[Desktop]: ") + line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+
+    // Round buttons of 150 units, 75 pixels on the 540-wide window.
+    constexpr int BUTTON = 75;
+    constexpr int AREA = BUTTON * BUTTON;
+    const auto roundButton = [](const Picture& shot, int x, int y, const std::string& what) {
+        EXPECT_GT(shot.CountNear(x, y, BUTTON / 2, IsButtonNavy), AREA / 6) << what;
+        EXPECT_GT(shot.CountNear(x, y, BUTTON / 3, IsWhite), AREA / 40) << what << "'s icon";
+    };
+    const Picture settings = run.Shot("settings");
+    ASSERT_EQ(settings.width, 540);
+    const int columnX = 57;
+    roundButton(settings, columnX, 57, "the settings button");
+    int row = 0;
+    for (const char* entry : {"sound", "vibration", "privacy", "terms"})
+        roundButton(settings, columnX, 57 + 85 * ++row, entry);
+
+    const Picture menu = run.Shot("menu-2");
+    for (const int up : {95, 0, -95})
+        roundButton(menu, 540 - 57, 480 - up, "side button " + std::to_string(up));
+    EXPECT_GT(menu.CountNear(270, 960 - 144, 40, IsWhite), AREA / 40) << "tap to play";
+    EXPECT_LT(menu.CountNear(columnX, 57 + 85, BUTTON / 2, IsButtonNavy), AREA / 40) << "the column folded";
+
+    const Picture hud = run.Shot("hud-2");
+    roundButton(hud, 57, 60, "undo");
+    roundButton(hud, 540 - 57, 60, "skip");
+
+    for (const char* name : {"complete-1", "complete-2", "complete-3"}) {
+        const Picture page = run.Shot(name);
+        for (const float x : {-230.0f, 0.0f, 230.0f}) {
+            const auto [px, py] = PagePoint(x, 280.0f);
+            EXPECT_GT(page.CountNear(px, py, 20, IsGold), 600) << name << " star at " << x;
+        }
+        const auto [coinX, coinY] = PagePoint(-90.0f, 90.0f);
+        EXPECT_GT(page.CountNear(coinX, coinY, 20, IsGold), 600) << name << " coin row";
+        const auto [x3X, x3Y] = PagePoint(-150.0f, -90.0f);
+        EXPECT_GT(page.CountNear(x3X, x3Y, 20, IsButtonOrange), 600) << name << " x3 button";
+        const auto [replayX, replayY] = PagePoint(-70.0f, -290.0f);
+        EXPECT_GT(page.CountNear(replayX, replayY, 8, IsTurquoise), 150) << name << " replay button";
+    }
+
+    const Picture failed = run.Shot("failed-3");
+    EXPECT_LT(failed.CountInside(IsPanelWhite, IsGold), 200) << "no stars";
+    const auto [reasonX, reasonY] = PagePoint(0.0f, 280.0f);
+    EXPECT_GT(failed.CountNear(reasonX, reasonY, 30, IsPanelInk), 100) << "the reason's line";
+    const auto [skipX, skipY] = PagePoint(-150.0f, 30.0f);
+    EXPECT_GT(failed.CountNear(skipX, skipY, 20, IsButtonOrange), 600) << "the skip button";
+    const auto [noX, noY] = PagePoint(0.0f, -200.0f);
+    EXPECT_GT(failed.CountNear(noX, noY, 60, IsTurquoise), 200) << "the no thanks button's caption";
+}
+
 TEST_F(ScriptedRun, SkippingALevelWatchesTheRewardedVideoFirst) {
     const ScriptRun run = Play("skip-video", "--ads network --ad-latency 0");
     // Not held to the clean run's allocation figure: the skip loads another level mid-run, and the video

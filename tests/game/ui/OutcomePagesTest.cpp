@@ -1,3 +1,4 @@
+#include "content/art/IconSprites.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -129,6 +130,32 @@ TEST(CompletePage, TheX3VideoPaysThreeTimesTheCoinsAndOpensTheNextLevelsMenu) {
         EXPECT_EQ(GameController::CurrentLevelIndex(), 1);
         EXPECT_TRUE(GameWorld::IsDisplayed<UIMainMenu>());
     }
+}
+
+TEST(CompletePage, ItsBalanceShowsTheCoinsHeldAndFollowsThePayment) {
+    GameWorld world(Videos(Content::RewardedAdsSource::Dummy));
+    world.Seconds(1.5f);
+    CurrenciesController::Set(CurrencyType::Coins, 40);
+    world.Play(0);
+    PlayToTheEnd(world, FIRST_LEVEL_WIN);
+    ASSERT_TRUE(world.Won());
+    const auto balance = [] {
+        return Complete()
+            .globalCoinsBalanceRect->GetSceneObject()
+            .GetComponentInChildren<Engine::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(balance(), "40");
+    const auto coin = Complete()
+                          .globalCoinsBalanceRect->GetSceneObject()
+                          .GetComponentInChildren<Engine::Image>()
+                          ->GetSprite();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->name, Content::IconSprites::COIN) << "the drawn coin, not the currency's own picture";
+    TapOn(world, Complete().getX3Button->GetSceneObject());
+    TapRewardOfTheVideo(world);
+    world.Seconds(4.0f);
+    EXPECT_EQ(balance(), "46");
 }
 
 TEST(CompletePage, WithoutACoinCloudTheTripledCoinsArePaidAtOnce) {

@@ -168,6 +168,22 @@ TEST_F(FloatingCloudTest, AnUnregisteredCloudIsReportedAndNothingRuns) {
     EXPECT_TRUE(FloatingCloud::ActiveClouds().empty());
 }
 
+TEST_F(FloatingCloudTest, ATintedIconFadesInWithItsOwnColour) {
+    Start({});
+    const Engine::Color gold{1.0f, 0.8f, 0.2f, 1.0f};
+    FloatingCloud::RegisterCase(
+        Velora::FloatingCloudSettings("Coin", std::make_shared<Engine::Sprite>(), glm::vec2(80.0f), gold));
+    FloatingCloud::SpawnCurrency("Coin", *source, *target, 3, "", [] {});
+    Seconds(0.5f);
+    const std::vector<Engine::SceneObject*> out = ActiveElements("Coin");
+    ASSERT_EQ(out.size(), 3u);
+    for (Engine::SceneObject* element : out) {
+        const Engine::Color shown = element->GetComponent<Engine::Image>()->GetColor();
+        EXPECT_EQ(glm::vec3(shown), glm::vec3(gold));
+        EXPECT_GT(shown.w, 0.5f);
+    }
+}
+
 TEST_F(FloatingCloudTest, ANameRegisteredTwiceKeepsTheFirstCase) {
     Start({Coins(0, true)});
     const auto first = FloatingCloud::GetCase(FloatingCloud::StringToHash("Coins"));
