@@ -37,6 +37,8 @@ void UIParticle::OnCreated() {
 
 void UIParticle::Init(std::shared_ptr<const UIParticleSettings> source, float timeSpend,
                       glm::vec2 targetAnchoredPosition, glm::vec2 normalizedVelocity) {
+    if (!source)
+        return;
     settings = std::move(source);
     const UIParticleSettings& s = *settings;
     SetSprite(s.sprite);

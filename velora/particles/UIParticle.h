@@ -20,7 +20,8 @@ struct UIParticleSettings;
 /// One interface particle: an image moved, turned, sized and tinted by its own code each frame.
 class UIParticle : public Engine::Component {
 public:
-    /// Starts the particle aged timeSpend seconds, born at the offset and flying along the direction.
+    /// Starts the particle aged timeSpend seconds, born at the offset and flying along the direction;
+    /// without settings nothing changes.
     void Init(std::shared_ptr<const UIParticleSettings> settings, float timeSpend,
               glm::vec2 targetAnchoredPosition, glm::vec2 normalizedVelocity);
     /// One frame's step; true when the particle has expired (and nothing else was done).
