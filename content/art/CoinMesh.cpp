@@ -10,17 +10,19 @@ namespace Velora::Tidewatch::Content {
 namespace {
 
 constexpr int SIDES = 12;
-constexpr float RADIUS = 0.225f;
-constexpr float THICKNESS = 0.07f;
+// Twice the coin's first size: smaller, it read as a crumb on the sea.
+constexpr float RADIUS = 0.45f;
+constexpr float THICKNESS = 0.12f;
 // The raised middle on both faces.
-constexpr float BOSS_RADIUS = 0.14f;
-constexpr float BOSS_THICKNESS = 0.09f;
+constexpr float BOSS_RADIUS = 0.28f;
+constexpr float BOSS_THICKNESS = 0.16f;
 // The coin hovers with its lowest point this far above the water.
 constexpr float HOVER = 0.12f;
 
-constexpr Engine::Color FACE{1.0f, 0.80f, 0.20f, 1.0f};
-constexpr Engine::Color RIM{0.90f, 0.60f, 0.12f, 1.0f};
-constexpr Engine::Color BOSS{1.0f, 0.88f, 0.42f, 1.0f};
+// Pale golds: the light takes about a quarter off, and the coin must still outshine the sea.
+constexpr Engine::Color FACE{1.0f, 0.90f, 0.32f, 1.0f};
+constexpr Engine::Color RIM{1.0f, 0.72f, 0.16f, 1.0f};
+constexpr Engine::Color BOSS{1.0f, 0.96f, 0.62f, 1.0f};
 
 // A polygon in the x-y plane at the back of a disc of the given thickness, a corner straight down so the
 // coin's height is its full width.

@@ -4,6 +4,7 @@
 #include "content/art/SeaColours.h"
 #include "content/scenes/MenuPages.h"
 #include "content/scenes/OutcomePages.h"
+#include "content/scenes/PlayAreaFit.h"
 #include "content/templates/BoatTemplate.h"
 #include "content/templates/GameTemplates.h"
 #include "content/templates/Layers.h"
@@ -77,6 +78,7 @@ void BuildCamera(Engine::Scene& scene, LevelController& level) {
     object.GetTransform().SetRotation(Engine::Math::Euler(CAMERA_PITCH, 0.0f, 0.0f));
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetFieldOfView(CAMERA_FIELD_OF_VIEW);
+    object.AddComponent<PlayAreaFit>().framedFieldOfView = CAMERA_FIELD_OF_VIEW;
     level.cameraRef = &camera;
 }
 
@@ -139,7 +141,9 @@ UIController& BuildPages(Engine::Scene& scene) {
     root.SetLayer(Engine::LayerMask::NameToLayer("UI"));
     Engine::RectTransform::Of(root);
     root.AddComponent<Engine::Canvas>();
-    root.AddComponent<Engine::CanvasScaler>();
+    // The whole reference layout stays on screen: a wide window scales the interface by its height, so
+    // the level label keeps to its band above the play area.
+    root.AddComponent<Engine::CanvasScaler>().SetMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     root.AddComponent<Engine::GraphicRaycaster>();
     auto& manager = root.AddComponent<UIController>();
     manager.notchSaveArea = &root.AddComponent<NotchSaveArea>();

@@ -18,12 +18,23 @@ void CanvasScaler::SetMatchWidthOrHeight(float value) {
     LayoutRevision::Advance();
 }
 
+void CanvasScaler::SetMatchMode(ScreenMatchMode value) {
+    matchMode = value;
+    LayoutRevision::Advance();
+}
+
 float CanvasScaler::ScaleFactorFor(glm::vec2 screenSize) const {
     if (!(screenSize.x > 0.0f && screenSize.y > 0.0f && referenceResolution.x > 0.0f &&
           referenceResolution.y > 0.0f))
         return 1.0f;
-    const float logWidth = std::log2(screenSize.x / referenceResolution.x);
-    const float logHeight = std::log2(screenSize.y / referenceResolution.y);
+    const float byWidth = screenSize.x / referenceResolution.x;
+    const float byHeight = screenSize.y / referenceResolution.y;
+    if (matchMode == ScreenMatchMode::Expand)
+        return std::min(byWidth, byHeight);
+    if (matchMode == ScreenMatchMode::Shrink)
+        return std::max(byWidth, byHeight);
+    const float logWidth = std::log2(byWidth);
+    const float logHeight = std::log2(byHeight);
     return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
 }
 

@@ -11,6 +11,12 @@ namespace Engine {
 /// logarithmic scale, so that doubling one side and halving the other cancel out at a match of 0.5.
 class CanvasScaler : public Component {
 public:
+    /// How the scale follows the screen: a blend of width and height, or the reference resolution kept
+    /// whole inside the screen (Expand: the smaller of the two ratios), or covering it (Shrink: the larger).
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+    ScreenMatchMode MatchMode() const { return matchMode; }
+    void SetMatchMode(ScreenMatchMode value);
     glm::vec2 ReferenceResolution() const { return referenceResolution; }
     void SetReferenceResolution(glm::vec2 value);
     /// 0 matches the width, 1 the height; values outside are clamped.
@@ -26,6 +32,7 @@ public:
 private:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
+    ScreenMatchMode matchMode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 } // namespace Engine

@@ -56,7 +56,7 @@ std::vector<MeshCase> AllMeshes() {
          -0.01f,
          0.2f,
          0.4f},
-        {"Coin", [] { return CoinMesh(); }, {0.45f, 0.45f, UNCHECKED}, 0.05f, 0.2f, 0.5f, 0.7f},
+        {"Coin", [] { return CoinMesh(); }, {0.9f, 0.9f, UNCHECKED}, 0.05f, 0.2f, 0.9f, 1.2f},
         {"SmallRock",
          [] { return RockMesh(0.3f, 1); },
          {0.6f, UNCHECKED, 0.6f},

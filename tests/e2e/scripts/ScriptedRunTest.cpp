@@ -377,6 +377,59 @@ TEST_F(ScriptedRun, TheMenuAndTheHudShowTheirControls) {
     }
 }
 
+// The renderer's backdrop, one flat teal, where no sea is drawn.
+bool IsBackdrop(const unsigned char* p) {
+    return std::abs(p[0] - 13) <= 2 && std::abs(p[1] - 115) <= 2 && std::abs(p[2] - 140) <= 2;
+}
+
+// Level 1's HUD in windows of every shape: the sea reaches each corner, the whole play area (its corners,
+// the start marker and the farthest swimmer) is on screen, and the level label keeps to its band above
+// the play area's far edge.
+TEST_F(ScriptedRun, AnyWindowShapeShowsSeaThePlayAreaAndTheLabelInItsBand) {
+    for (const char* size : {"540x960", "1080x1920", "900x600", "1200x400"}) {
+        const ScriptRun run = Play("window-shape", std::string("--size ") + size);
+        ExpectACleanRun(run);
+        const Picture hud = run.Shot("hud");
+        ASSERT_GT(hud.width, 0) << size;
+        const int corner = 2 * std::max(2, hud.height / 200);
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{hud.width - corner, 0}, std::pair{0, hud.height - corner},
+              std::pair{hud.width - corner, hud.height - corner}}) {
+            EXPECT_EQ(hud.CountNear(x + corner / 2, y + corner / 2, corner / 2, IsSea), corner * corner)
+                << size << " sea in the corner at " << x << "," << y;
+            EXPECT_EQ(hud.CountNear(x + corner / 2, y + corner / 2, corner / 2, IsBackdrop), 0)
+                << size << " no backdrop in the corner at " << x << "," << y;
+        }
+        int farEdge = hud.height;
+        for (const char* mark :
+             {"start", "far-swimmer", "near-left", "near-right", "far-left", "far-right"}) {
+            ASSERT_TRUE(run.marks.count(mark)) << size << " " << mark << "\n" << run.output;
+            const auto [x, y] = run.marks.at(mark);
+            EXPECT_TRUE(x >= 0 && x < hud.width && y >= 0 && y < hud.height)
+                << size << " " << mark << " on screen";
+            farEdge = std::min(farEdge, y);
+        }
+        const auto [sx, sy] = run.marks.at("start");
+        EXPECT_GT(hud.CountNear(sx, sy, Reach(hud), IsBoatOrange), 0) << size << " the boat on its marker";
+        const auto [wx, wy] = run.marks.at("far-swimmer");
+        EXPECT_GT(hud.CountNear(wx, wy, Reach(hud), IsBuoyRed), 0) << size << " the farthest swimmer";
+        // The label: the first block of rows with white letters in the middle third, from the top down to
+        // the first row without any (the tutorial hand and the buoys' white lie further down).
+        int labelTop = -1;
+        int labelBottom = -1;
+        for (int y = 0; y < hud.height && (labelTop < 0 || labelBottom == y - 1); ++y)
+            for (int x = hud.width / 3; x < hud.width * 2 / 3; ++x)
+                if (IsWhite(hud.At(x, y))) {
+                    labelTop = labelTop < 0 ? y : labelTop;
+                    labelBottom = y;
+                    break;
+                }
+        EXPECT_GE(labelTop, 0) << size << " the label shows";
+        EXPECT_LE(labelTop, hud.height / 10) << size << " the label at the top";
+        EXPECT_LT(labelBottom, farEdge) << size << " the label clear of the play area";
+    }
+}
+
 // Levels 1 to 3 by taps and strokes alone, on the tall window: the settings column unfolded under its
 // button, each complete page, the HUD, the next level's menu, and the failed page on the way.
 TEST_F(ScriptedRun, LevelsOneToThreeArePlayedByTapsAndStrokes) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +35,25 @@ TEST(CanvasScalerTest, ScaleFactorBlendsWidthAndHeightOnALogScale) {
         const float scale = scaler.ScaleFactorFor(c.screen);
         EXPECT_NEAR(scale, c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
         EXPECT_TRUE(std::isfinite(scale));
+    }
+}
+
+// Expand keeps the whole reference on screen (a wide window scales by its height), Shrink fills the
+// screen with it; both ignore the blend, and a screen without area still gives 1.
+TEST(CanvasScalerTest, ExpandAndShrinkTakeTheSmallerOrLargerRatio) {
+    using Mode = Engine::CanvasScaler::ScreenMatchMode;
+    const std::tuple<glm::vec2, Mode, float> cases[] = {
+        {{1080, 1920}, Mode::Expand, 1.0f},     {{540, 960}, Mode::Expand, 0.5f},
+        {{1200, 400}, Mode::Expand, 0.208333f}, {{900, 600}, Mode::Expand, 0.3125f},
+        {{900, 2400}, Mode::Expand, 0.833333f}, {{1200, 400}, Mode::Shrink, 1.111111f},
+        {{900, 600}, Mode::Shrink, 0.833333f},  {{0, 400}, Mode::Expand, 1.0f},
+    };
+    TestSupport::UIWorld ui;
+    auto& scaler = ui.GetScene().CreateObject("Canvas").AddComponent<Engine::CanvasScaler>();
+    scaler.SetMatchWidthOrHeight(0.5f);
+    for (const auto& [screen, mode, scale] : cases) {
+        scaler.SetMatchMode(mode);
+        EXPECT_NEAR(scaler.ScaleFactorFor(screen), scale, 1e-5f) << screen.x << "x" << screen.y;
     }
 }
 

@@ -1,5 +1,10 @@
 #include "engine/platform/sdl/gles2/SeaPass.h"
 
+#include <glm/common.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+#include <glm/vec4.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,7 +73,56 @@ float Hash01(uint32_t seed, uint32_t x, uint32_t z) {
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFFu);
 }
 
+// Where the view's edge through one clip-space corner meets the water at height level, cut at reach from
+// centre when it misses the water or meets it farther out.
+glm::vec2 CornerOnWater(const glm::mat4& inverse, glm::vec2 ndc, float level, glm::vec2 centre, float reach) {
+    const glm::vec4 nearH = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+    const glm::vec4 farH = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    const glm::vec3 nearPoint = glm::vec3(nearH) / nearH.w;
+    const glm::vec3 farPoint = glm::vec3(farH) / farH.w;
+    const glm::vec3 direction = farPoint - nearPoint;
+    glm::vec2 hit{farPoint.x, farPoint.z};
+    if (direction.y < 0.0f && nearPoint.y > level) {
+        const float t = (level - nearPoint.y) / direction.y;
+        const glm::vec3 p = nearPoint + direction * std::min(t, 1.0f);
+        hit = {p.x, p.z};
+    }
+    const glm::vec2 offset = hit - centre;
+    const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+    return length > reach ? centre + offset * (reach / length) : hit;
+}
+
 } // namespace
+
+SeaStyle SeaPass::Covering(const SeaStyle& style, const glm::mat4& viewProjection) {
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    const float cell = std::max(style.cellSize, 0.05f);
+    // Waves and the facets' nudges move the rim by less than a cell; two keep it out of sight.
+    const float margin = 2.0f * cell;
+    glm::vec2 low = style.center - style.size * 0.5f;
+    glm::vec2 high = style.center + style.size * 0.5f;
+    bool inside = true;
+    static constexpr glm::vec2 CORNERS[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}};
+    for (const glm::vec2 corner : CORNERS) {
+        const glm::vec2 hit = CornerOnWater(inverse, corner, style.level, style.center, MAX_REACH);
+        if (!std::isfinite(hit.x) || !std::isfinite(hit.y))
+            continue;
+        inside = inside && hit.x >= low.x && hit.x <= high.x && hit.y >= low.y && hit.y <= high.y;
+        low = glm::min(low, hit - margin);
+        high = glm::max(high, hit + margin);
+    }
+    if (inside)
+        return style;
+    // Grow by whole cells on each side, so the grid keeps its cell size.
+    const glm::vec2 oldLow = style.center - style.size * 0.5f;
+    const glm::vec2 oldHigh = style.center + style.size * 0.5f;
+    low = oldLow - glm::ceil((oldLow - low) / cell) * cell;
+    high = oldHigh + glm::ceil((high - oldHigh) / cell) * cell;
+    SeaStyle grown = style;
+    grown.center = (low + high) * 0.5f;
+    grown.size = high - low;
+    return grown;
+}
 
 void SeaPass::BuildGrid(const SeaStyle& style, std::vector<float>& out) {
     out.clear();
@@ -143,6 +197,9 @@ void SeaPass::SetStyle(const SeaStyle& seaStyle) {
 void SeaPass::Draw(const CameraMatrices& camera, const DirectionalLight& light, float timeSeconds) {
     if (!Compile())
         return;
+    const SeaStyle covering = Covering(style, camera.ViewProjection());
+    if (covering.size != style.size || covering.center != style.center)
+        SetStyle(covering);
     const GlFunctions& gl = Gl();
     program.Use(camera, light);
     gl.Enable(GL_DEPTH_TEST);

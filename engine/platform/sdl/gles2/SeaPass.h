@@ -7,6 +7,8 @@
 #include "engine/platform/sdl/gles2/SeaStyle.h"
 #include "engine/platform/sdl/gles2/VertexLayout.h"
 
+#include <glm/mat4x4.hpp>
+
 #include <vector>
 
 namespace Engine {
@@ -27,11 +29,17 @@ public:
     void SetStyle(const SeaStyle& style);
     const SeaStyle& Style() const { return style; }
 
-    /// Draws the sea at the given time in seconds; it writes depth so floating things sink into it.
+    /// Draws the sea at the given time in seconds; it writes depth so floating things sink into it. A view
+    /// that sees past the patch's rim (a wide window) grows the patch first, so the sea fills the view.
     void Draw(const CameraMatrices& camera, const DirectionalLight& light, float timeSeconds);
 
     /// The grid's facet corners: per vertex the facet's three grid points (x, z) and which one it is.
     static void BuildGrid(const SeaStyle& style, std::vector<float>& out);
+    /// The style with its patch grown, in whole cells, to hold where the view's corners meet the still
+    /// water plus a margin, or the style itself when the patch already holds them. Rays that miss the
+    /// water or reach very far are cut at MAX_REACH from the patch's centre.
+    static SeaStyle Covering(const SeaStyle& style, const glm::mat4& viewProjection);
+    static constexpr float MAX_REACH = 160.0f;
     /// Floats per grid vertex in BuildGrid's output.
     static constexpr int FLOATS_PER_VERTEX = 7;
 

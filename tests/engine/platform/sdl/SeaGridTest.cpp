@@ -1,6 +1,12 @@
 #include "engine/platform/sdl/gles2/SeaPass.h"
 
+#include "engine/math/MathUtils.h"
+#include "engine/platform/sdl/gles2/CameraMatrices.h"
+
+#include <glm/matrix.hpp>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <vector>
 
@@ -88,6 +94,60 @@ TEST(SeaGrid, RimStaysOnThePatchAndInnerPointsStayInside) {
 TEST(SeaGrid, TheSeedAloneDecidesTheNudges) {
     EXPECT_EQ(Grid(Patch({8.0f, 8.0f}, 1.0f, 0.3f, 5)), Grid(Patch({8.0f, 8.0f}, 1.0f, 0.3f, 5)));
     EXPECT_NE(Grid(Patch({8.0f, 8.0f}, 1.0f, 0.3f, 5)), Grid(Patch({8.0f, 8.0f}, 1.0f, 0.3f, 6)));
+}
+
+// The game's view: looking down at 60 degrees from behind the play area, 40 degrees high.
+struct CoverCase {
+    float aspect;
+    bool grows;
+};
+
+class SeaCovering : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(SeaCovering, HoldsWhereEveryViewCornerMeetsTheWater) {
+    const CoverCase c = GetParam();
+    const Engine::CameraMatrices view = Engine::CameraMatrices::FromTransform(
+        {0.0f, 31.0f, -19.4f}, Engine::Math::Euler(60.0f, 0.0f, 0.0f), 40.0f, c.aspect, 0.3f, 1000.0f);
+    const SeaStyle before;
+    const SeaStyle after = SeaPass::Covering(before, view.ViewProjection());
+    EXPECT_EQ(after.size != before.size, c.grows);
+    const glm::vec2 low = after.center - after.size * 0.5f;
+    const glm::vec2 high = after.center + after.size * 0.5f;
+    // The old patch stays inside, grown by whole cells.
+    EXPECT_LE(low.x, -24.0f);
+    EXPECT_GE(high.x, 24.0f);
+    EXPECT_LE(low.y, -36.0f);
+    EXPECT_GE(high.y, 36.0f);
+    const glm::vec2 cells = after.size / before.cellSize;
+    EXPECT_NEAR(cells.x, std::round(cells.x), 1e-3f);
+    EXPECT_NEAR(cells.y, std::round(cells.y), 1e-3f);
+    const glm::mat4 inverse = glm::inverse(view.ViewProjection());
+    for (const glm::vec2 ndc : {glm::vec2{-1, -1}, glm::vec2{1, -1}, glm::vec2{-1, 1}, glm::vec2{1, 1}}) {
+        const glm::vec4 n = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+        const glm::vec4 f = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+        const glm::vec3 a = glm::vec3(n) / n.w;
+        const glm::vec3 d = glm::vec3(f) / f.w - a;
+        const glm::vec3 hit = a + d * ((after.level - a.y) / d.y);
+        EXPECT_GT(hit.x, low.x) << ndc.x << "," << ndc.y;
+        EXPECT_LT(hit.x, high.x) << ndc.x << "," << ndc.y;
+        EXPECT_GT(hit.z, low.y) << ndc.x << "," << ndc.y;
+        EXPECT_LT(hit.z, high.y) << ndc.x << "," << ndc.y;
+    }
+    // A second look finds nothing more to grow.
+    EXPECT_EQ(SeaPass::Covering(after, view.ViewProjection()).size, after.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, SeaCovering,
+                         ::testing::Values(CoverCase{9.0f / 16.0f, false}, CoverCase{1.5f, true},
+                                           CoverCase{3.0f, true}));
+
+// A view that looks above the horizon is cut at the reach, not grown without end.
+TEST(SeaCovering, ReachBoundsAViewOfTheHorizon) {
+    const Engine::CameraMatrices view = Engine::CameraMatrices::FromTransform(
+        {0.0f, 5.0f, 0.0f}, Engine::Math::Euler(5.0f, 0.0f, 0.0f), 60.0f, 2.0f, 0.3f, 1000.0f);
+    const SeaStyle after = SeaPass::Covering(SeaStyle{}, view.ViewProjection());
+    EXPECT_LE(after.size.x, 2.0f * (SeaPass::MAX_REACH + 2.0f * after.cellSize + after.cellSize));
+    EXPECT_LE(after.size.y, 2.0f * (SeaPass::MAX_REACH + 2.0f * after.cellSize + after.cellSize));
 }
 
 } // namespace
