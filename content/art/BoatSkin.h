@@ -8,6 +8,16 @@
 
 namespace Velora::Tidewatch::Content {
 
+/// A boat's build against the classic hull: each factor scales one measure of it.
+struct BoatProportions {
+    float length = 1.0f;
+    float beam = 1.0f;
+    /// The cabin's length, on top of the boat's.
+    float cabinLength = 1.0f;
+    /// The cabin's height above the deck line.
+    float cabinHeight = 1.0f;
+};
+
 /// The colours of one look of the player's boat; the skin store offers one boat per skin.
 struct BoatSkin {
     /// Stable name of the skin, for the store and the save.
@@ -27,6 +37,7 @@ struct BoatSkin {
     /// Coins, or for a skin paid by videos the number of rewarded videos to watch; 0 is owned from the start.
     int32_t price = 0;
     bool paidByVideos = false;
+    BoatProportions shape{};
 };
 
 /// The warm white-and-orange boat every player starts with.
@@ -73,7 +84,9 @@ inline constexpr BoatSkin TUG_BOAT_SKIN{"tug",
                                         {0.20f, 0.20f, 0.22f, 1.0f},
                                         {0.22f, 0.34f, 0.42f, 1.0f},
                                         "Tug",
-                                        300};
+                                        300,
+                                        false,
+                                        {0.90f, 1.08f, 0.70f, 1.20f}};
 /// A racing yellow speedboat with a black band and a dark screen.
 inline constexpr BoatSkin SPEEDBOAT_BOAT_SKIN{"speedboat",
                                               {0.99f, 0.83f, 0.16f, 1.0f},
@@ -84,7 +97,9 @@ inline constexpr BoatSkin SPEEDBOAT_BOAT_SKIN{"speedboat",
                                               {0.08f, 0.08f, 0.10f, 1.0f},
                                               {0.10f, 0.14f, 0.20f, 1.0f},
                                               "Speedboat",
-                                              500};
+                                              500,
+                                              false,
+                                              {1.10f, 0.90f, 0.60f, 0.70f}};
 /// Rescue orange all over with a white band.
 inline constexpr BoatSkin LIFEBOAT_BOAT_SKIN{"lifeboat",
                                              {1.00f, 0.42f, 0.05f, 1.0f},
@@ -96,7 +111,8 @@ inline constexpr BoatSkin LIFEBOAT_BOAT_SKIN{"lifeboat",
                                              {0.20f, 0.36f, 0.52f, 1.0f},
                                              "Lifeboat",
                                              5,
-                                             true};
+                                             true,
+                                             {0.95f, 1.05f, 1.20f, 0.90f}};
 /// Sea green hulls with a teak deck and a white cabin.
 inline constexpr BoatSkin CATAMARAN_BOAT_SKIN{"catamaran",
                                               {0.20f, 0.66f, 0.60f, 1.0f},
@@ -107,7 +123,9 @@ inline constexpr BoatSkin CATAMARAN_BOAT_SKIN{"catamaran",
                                               {0.16f, 0.56f, 0.52f, 1.0f},
                                               {0.22f, 0.40f, 0.52f, 1.0f},
                                               "Catamaran",
-                                              800};
+                                              800,
+                                              false,
+                                              {1.00f, 1.10f, 1.10f, 0.80f}};
 /// A grey hovercraft with a black skirt and a red roof.
 inline constexpr BoatSkin HOVERCRAFT_BOAT_SKIN{"hovercraft",
                                                {0.62f, 0.66f, 0.70f, 1.0f},
@@ -118,7 +136,9 @@ inline constexpr BoatSkin HOVERCRAFT_BOAT_SKIN{"hovercraft",
                                                {0.86f, 0.18f, 0.18f, 1.0f},
                                                {0.18f, 0.26f, 0.36f, 1.0f},
                                                "Hovercraft",
-                                               1200};
+                                               1200,
+                                               false,
+                                               {0.92f, 1.10f, 1.25f, 0.85f}};
 /// A tarred pirate sloop with a blood-red band and a weathered cabin.
 inline constexpr BoatSkin PIRATE_SLOOP_BOAT_SKIN{"pirate_sloop",
                                                  {0.24f, 0.16f, 0.12f, 1.0f},
@@ -130,7 +150,8 @@ inline constexpr BoatSkin PIRATE_SLOOP_BOAT_SKIN{"pirate_sloop",
                                                  {0.85f, 0.70f, 0.30f, 1.0f},
                                                  "Pirate Sloop",
                                                  8,
-                                                 true};
+                                                 true,
+                                                 {1.08f, 0.92f, 0.55f, 1.15f}};
 
 /// Every authored boat skin, the starting one first, in store order.
 inline constexpr std::array<BoatSkin, 9> BOAT_SKINS{
