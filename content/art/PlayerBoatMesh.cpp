@@ -38,23 +38,28 @@ glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
 }
 
 void AddCabin(FlatMeshBuilder& builder, const BoatSkin& skin) {
-    const float x = CABIN_HALF_WIDTH;
-    const float topFront = CABIN_FRONT - WINDSCREEN_LEAN;
-    const Corners bottom{glm::vec3(-x, CABIN_FLOOR, CABIN_BACK), glm::vec3(x, CABIN_FLOOR, CABIN_BACK),
-                         glm::vec3(x, CABIN_FLOOR, CABIN_FRONT), glm::vec3(-x, CABIN_FLOOR, CABIN_FRONT)};
-    const Corners top{glm::vec3(-x, CABIN_TOP, CABIN_BACK), glm::vec3(x, CABIN_TOP, CABIN_BACK),
-                      glm::vec3(x, CABIN_TOP, topFront), glm::vec3(-x, CABIN_TOP, topFront)};
+    const BoatProportions& shape = skin.shape;
+    const float x = CABIN_HALF_WIDTH * shape.beam;
+    const float along = shape.length * shape.cabinLength;
+    const float back = CABIN_BACK * along;
+    const float front = CABIN_FRONT * along;
+    const float cabinTop = CABIN_FLOOR + (CABIN_TOP - CABIN_FLOOR) * shape.cabinHeight;
+    const float topFront = front - WINDSCREEN_LEAN * shape.cabinHeight;
+    const Corners bottom{glm::vec3(-x, CABIN_FLOOR, back), glm::vec3(x, CABIN_FLOOR, back),
+                         glm::vec3(x, CABIN_FLOOR, front), glm::vec3(-x, CABIN_FLOOR, front)};
+    const Corners top{glm::vec3(-x, cabinTop, back), glm::vec3(x, cabinTop, back),
+                      glm::vec3(x, cabinTop, topFront), glm::vec3(-x, cabinTop, topFront)};
     builder.AddHexahedron(bottom, top, skin.cabin);
 
     const float rx = x + ROOF_OVERHANG;
-    const float ry = CABIN_TOP + ROOF_THICKNESS;
-    const Corners roofBottom{glm::vec3(-rx, CABIN_TOP, CABIN_BACK - ROOF_OVERHANG),
-                             glm::vec3(rx, CABIN_TOP, CABIN_BACK - ROOF_OVERHANG),
-                             glm::vec3(rx, CABIN_TOP, topFront + ROOF_OVERHANG),
-                             glm::vec3(-rx, CABIN_TOP, topFront + ROOF_OVERHANG)};
-    const Corners roofTop{
-        glm::vec3(-rx, ry, CABIN_BACK - ROOF_OVERHANG), glm::vec3(rx, ry, CABIN_BACK - ROOF_OVERHANG),
-        glm::vec3(rx, ry, topFront + ROOF_OVERHANG), glm::vec3(-rx, ry, topFront + ROOF_OVERHANG)};
+    const float ry = cabinTop + ROOF_THICKNESS;
+    const Corners roofBottom{glm::vec3(-rx, cabinTop, back - ROOF_OVERHANG),
+                             glm::vec3(rx, cabinTop, back - ROOF_OVERHANG),
+                             glm::vec3(rx, cabinTop, topFront + ROOF_OVERHANG),
+                             glm::vec3(-rx, cabinTop, topFront + ROOF_OVERHANG)};
+    const Corners roofTop{glm::vec3(-rx, ry, back - ROOF_OVERHANG), glm::vec3(rx, ry, back - ROOF_OVERHANG),
+                          glm::vec3(rx, ry, topFront + ROOF_OVERHANG),
+                          glm::vec3(-rx, ry, topFront + ROOF_OVERHANG)};
     builder.AddHexahedron(roofBottom, roofTop, skin.roof);
 
     // The windscreen covers the upper part of the leaning front.
@@ -74,8 +79,8 @@ void AddCabin(FlatMeshBuilder& builder, const BoatSkin& skin) {
     for (const float side : {1.0f, -1.0f}) {
         const float wx = side * x;
         const float y0 = CABIN_FLOOR + 0.12f;
-        const float y1 = CABIN_TOP - 0.05f;
-        const float z0 = CABIN_BACK + 0.07f;
+        const float y1 = cabinTop - 0.05f;
+        const float z0 = back + 0.07f;
         const float z1 = topFront - 0.03f;
         const Corners window{glm::vec3(wx, y0, z0), glm::vec3(wx, y0, z1), glm::vec3(wx, y1, z1),
                              glm::vec3(wx, y1, z0)};
@@ -85,13 +90,19 @@ void AddCabin(FlatMeshBuilder& builder, const BoatSkin& skin) {
 
 std::shared_ptr<Engine::Mesh> BuildPlayerBoat(const BoatSkin& skin) {
     FlatMeshBuilder builder;
-    HullShape::Add(builder, STATIONS, {skin.stripe, skin.stripe, skin.hull, skin.bottom, skin.deck});
+    std::array<HullShape::Station, STATIONS.size()> stations = STATIONS;
+    for (HullShape::Station& station : stations) {
+        station.z *= skin.shape.length;
+        station.halfWidth *= skin.shape.beam;
+    }
+    HullShape::Add(builder, stations, {skin.stripe, skin.stripe, skin.hull, skin.bottom, skin.deck});
     AddCabin(builder, skin);
     return builder.Build("PlayerBoat");
 }
 
-// A skin's colours, channel by channel, as the cache key: two skins that look alike share a mesh.
-using SkinKey = std::array<float, 28>;
+// A skin's colours, channel by channel, and its proportions as the cache key: two skins that look alike
+// share a mesh.
+using SkinKey = std::array<float, 32>;
 
 SkinKey KeyOf(const BoatSkin& skin) {
     SkinKey key{};
@@ -100,6 +111,9 @@ SkinKey KeyOf(const BoatSkin& skin) {
          {skin.hull, skin.stripe, skin.bottom, skin.deck, skin.cabin, skin.roof, skin.glass})
         for (int channel = 0; channel < 4; ++channel)
             key[i++] = c[channel];
+    for (const float factor :
+         {skin.shape.length, skin.shape.beam, skin.shape.cabinLength, skin.shape.cabinHeight})
+        key[i++] = factor;
     return key;
 }
 

@@ -49,6 +49,8 @@ namespace {
 const glm::vec3 CAMERA_POSITION{0.0f, 31.0f, -19.4f};
 constexpr float CAMERA_PITCH = 60.0f;
 constexpr float CAMERA_FIELD_OF_VIEW = 40.0f;
+// Coins the store pays for one rewarded video.
+constexpr int32_t COINS_FOR_ADS = 50;
 const glm::vec3 SEA_SIZE{200.0f, 1.0f, 200.0f};
 
 const Engine::Template& Require(const TemplateRegistry& templates, const std::string& name) {
@@ -107,10 +109,20 @@ void BuildPools(Engine::Scene& scene, const TemplateRegistry& templates) {
 
 void BuildSkinStore(Engine::Scene& scene, const TemplateRegistry& templates) {
     auto& store = scene.CreateObject("Skin Store").AddComponent<SkinStore::SkinStoreController>();
-    store.database.tabs.push_back({"boats", "Boats", SkinStore::SkinTab::Boats});
-    for (const BoatSkin& skin : BOAT_SKINS)
-        store.database.products.push_back(
-            {std::string(skin.id), 0, Require(templates, BoatTemplateName(skin))});
+    SkinStore::SkinsDatabase& db = store.database;
+    db.tabs.push_back({"boats", "Boats", true, SkinStore::SkinTab::Boats});
+    db.coinsForAdsAmount = COINS_FOR_ADS;
+    db.currencyForAds = CurrencyType::Coins;
+    for (const BoatSkin& skin : BOAT_SKINS) {
+        SkinStore::SkinData& product = db.products.emplace_back();
+        product.uniqueId = std::string(skin.id);
+        product.id = static_cast<int32_t>(db.products.size() - 1);
+        product.name = std::string(skin.name);
+        product.skinTemplate = Require(templates, BoatTemplateName(skin));
+        product.purchaseType = skin.paidByVideos ? SkinStore::SkinData::PurchaseType::RewardedVideo
+                                                 : SkinStore::SkinData::PurchaseType::InGameCurrency;
+        product.cost = skin.price;
+    }
 }
 
 Engine::SceneObject& UIChild(Engine::SceneObject& parent, std::string name) {

@@ -3,14 +3,15 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/RunState.h"
 #include "engine/scene/Ref.h"
+#include "velora/ads/AdsManager.h"
+#include "velora/currencies/CurrenciesController.h"
 #include "velora/save/SaveController.h"
-#include "velora/save/SimpleStringSave.h"
+#include "velora/skinstore/UISkinStore.h"
+#include "velora/ui/UIController.h"
 
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace Velora::SkinStore {
 
@@ -19,76 +20,245 @@ SkinStoreController::ProductDelegate SkinStoreController::OnProductSelected;
 namespace {
 struct State {
     Engine::Ref<SkinStoreController> instance;
-    // Index in the products of the selected skin of each tab type, once Init has run.
+    // Each tab with skins and its skins, as indices into the database, once Init has run.
+    std::vector<SkinsDatabase::TabProducts> products;
+    // Index in the products of the selected skin of each tab type.
     std::map<SkinTab, size_t> selected;
+    std::optional<size_t> selectedTab;
     void OnRunEnd() { SkinStoreController::OnProductSelected.Clear(); }
 };
 
 // The scene's store; a fresh runtime starts without one, and without this run's listeners.
-Engine::Ref<SkinStoreController>& Instance() {
-    return Engine::RunState<State>().instance;
+State& S() {
+    return Engine::RunState<State>();
 }
 
-constexpr std::array TAB_TYPES{std::pair{SkinTab::Boats, "Boats"}};
+SkinStoreController* Store() {
+    return S().instance.Get();
+}
 
-// The first skin of a tab type's tabs, in tab order, that passes the test.
+// The first real skin of a tab type, taking its tabs in tabs order, that passes the test. Both the default
+// unlock and the selection fallback use it, so a first start gives away exactly one skin.
 template <class Test>
 std::optional<size_t> FindProduct(const SkinsDatabase& db, SkinTab type, const Test& test) {
     for (size_t t = 0; t < db.tabs.size(); ++t) {
         if (db.tabs[t].type != type)
             continue;
-        for (size_t p = 0; p < db.products.size(); ++p)
-            if (db.products[p].tabId == static_cast<int32_t>(t) && test(db.products[p]))
-                return p;
+        for (const SkinsDatabase::TabProducts& tab : S().products) {
+            if (tab.first != t)
+                continue;
+            for (size_t p : tab.second)
+                if (!db.products[p].isDummy && test(db.products[p]))
+                    return p;
+        }
     }
     return std::nullopt;
+}
+
+// The index of a skin of the scene's store, none for a skin from elsewhere.
+std::optional<size_t> IndexOf(const SkinsDatabase& db, const SkinData& product) {
+    if (db.products.empty() || &product < db.products.data() ||
+        &product >= db.products.data() + db.products.size())
+        return std::nullopt;
+    return static_cast<size_t>(&product - db.products.data());
+}
+
+std::optional<SkinTab> TypeOf(const SkinsDatabase& db, const SkinData& product) {
+    if (product.tabId < 0 || static_cast<size_t>(product.tabId) >= db.tabs.size())
+        return std::nullopt;
+    return db.tabs[static_cast<size_t>(product.tabId)].type;
+}
+
+void Unlock(const SkinData& product) {
+    if (product.IsUnlocked())
+        return;
+    product.SetUnlocked(true);
+    SaveController::MarkAsSaveIsRequired();
+}
+
+// An earned video toward the skin with this id, looked up again: the scene may have changed meanwhile.
+void OnVideoEarned(const std::string& uniqueId, bool select) {
+    SkinStoreController* store = Store();
+    if (store == nullptr)
+        return;
+    for (const SkinData& product : store->database.products) {
+        if (product.uniqueId != uniqueId || product.isDummy || product.save == nullptr)
+            continue;
+        product.SetRewardedVideoWatchedAmount(product.RewardedVideoWatchedAmount() + 1);
+        SaveController::MarkAsSaveIsRequired();
+        if (product.RewardedVideoWatchedAmount() >= product.cost) {
+            Unlock(product);
+            if (select)
+                SkinStoreController::SelectProduct(product);
+        }
+        return;
+    }
 }
 } // namespace
 
 void SkinStoreController::Init() {
-    State& s = Engine::RunState<State>();
+    State& s = S();
+    s.products.clear();
     s.selected.clear();
-    const SkinStoreController* store = s.instance.Get();
+    s.selectedTab.reset();
+    SkinStoreController* store = s.instance.Get();
     if (store == nullptr)
         return;
-    for (const auto& [type, name] : TAB_TYPES) {
-        const std::shared_ptr<SimpleStringSave> stored =
-            SaveController::GetSaveObject<SimpleStringSave>(std::string("Skin Store Type: ") + name);
+    SkinsDatabase& db = store->database;
+    s.products = db.Init();
+    for (SkinTab type : SkinsDatabase::TAB_TYPES) {
+        const std::optional<size_t> first = FindProduct(db, type, [](const SkinData&) { return true; });
+        if (!first)
+            continue;
+        Unlock(db.products[*first]);
+        const std::string stored = db.SelectedId(type);
         std::optional<size_t> found;
-        if (stored != nullptr && !stored->Value().empty())
-            found = FindProduct(store->database, type,
-                                [&](const SkinData& product) { return product.uniqueId == stored->Value(); });
-        if (!found)
-            found = FindProduct(store->database, type, [](const SkinData&) { return true; });
-        if (found)
-            s.selected[type] = *found;
+        if (!stored.empty())
+            found =
+                FindProduct(db, type, [&](const SkinData& product) { return product.uniqueId == stored; });
+        const size_t chosen = found.value_or(*first);
+        Unlock(db.products[chosen]);
+        s.selected[type] = chosen;
     }
+    if (!db.tabs.empty())
+        s.selectedTab = 0;
+}
+
+void SkinStoreController::OpenStore() {
+    UIController::ShowPage<UISkinStore>();
+}
+
+bool SkinStoreController::SelectProduct(const SkinData& product) {
+    SkinStoreController* store = Store();
+    if (store == nullptr || product.isDummy || !product.IsUnlocked())
+        return false;
+    SkinsDatabase& db = store->database;
+    const std::optional<size_t> index = IndexOf(db, product);
+    const std::optional<SkinTab> type = TypeOf(db, product);
+    if (!index || !type) {
+        Engine::Log::Error("[Skin Store]: skin " + product.uniqueId + " is not one of the store's");
+        return false;
+    }
+    if (db.SetSelectedId(*type, product.uniqueId))
+        SaveController::MarkAsSaveIsRequired();
+    S().selected[*type] = *index;
+    OnProductSelected.Raise(*type, product);
+    return true;
+}
+
+bool SkinStoreController::BuyProduct(const SkinData& product, bool select, bool free) {
+    SkinStoreController* store = Store();
+    if (store == nullptr || product.isDummy || !IndexOf(store->database, product) ||
+        !TypeOf(store->database, product))
+        return false;
+    if (product.IsUnlocked())
+        return SelectProduct(product);
+    if (free) {
+        Unlock(product);
+        if (select)
+            SelectProduct(product);
+        return true;
+    }
+    if (product.purchaseType == SkinData::PurchaseType::InGameCurrency) {
+        if (product.cost < 0 || !CurrenciesController::HasAmount(product.currency, product.cost))
+            return false;
+        CurrenciesController::Substract(product.currency, product.cost);
+        Unlock(product);
+        if (select)
+            SelectProduct(product);
+        return true;
+    }
+    AdsManager::ShowRewardBasedVideo(
+        [uniqueId = product.uniqueId, select](bool hasReward) {
+            if (hasReward)
+                OnVideoEarned(uniqueId, select);
+        },
+        true);
+    return false;
 }
 
 void SkinStoreController::OnCreated() {
-    Instance() = Engine::Ref<SkinStoreController>(*this);
+    S().instance = Engine::Ref<SkinStoreController>(*this);
 }
 
 const SkinData* SkinStoreController::GetSelectedProductData(SkinTab tab) {
-    const SkinStoreController* store = Instance().Get();
+    const SkinStoreController* store = Store();
     if (store == nullptr) {
         Engine::Log::Error("[Skin Store]: there is no skin store in the scene");
         return nullptr;
     }
     const SkinsDatabase& db = store->database;
-    const std::map<SkinTab, size_t>& selected = Engine::RunState<State>().selected;
+    const std::map<SkinTab, size_t>& selected = S().selected;
     if (const auto chosen = selected.find(tab);
         chosen != selected.end() && chosen->second < db.products.size())
         return &db.products[chosen->second];
-    if (const std::optional<size_t> first = FindProduct(db, tab, [](const SkinData&) { return true; }))
-        return &db.products[*first];
     Engine::Log::Error("[Skin Store]: no skin of tab type " + std::to_string(static_cast<int>(tab)));
     return nullptr;
+}
+
+const SkinData* SkinStoreController::GetSelectedProductData(const TabData& tab) {
+    return GetSelectedProductData(tab.type);
+}
+
+const SkinData* SkinStoreController::GetSelectedProductData(int32_t tabId) {
+    const TabData* tab = GetTab(tabId);
+    return tab != nullptr ? GetSelectedProductData(tab->type) : nullptr;
 }
 
 const Engine::Template* SkinStoreController::GetSelectedTemplate(SkinTab tab) {
     const SkinData* product = GetSelectedProductData(tab);
     return product != nullptr ? &product->skinTemplate : nullptr;
+}
+
+const Engine::Template* SkinStoreController::GetSelectedTemplate(const TabData& tab) {
+    return GetSelectedTemplate(tab.type);
+}
+
+const Engine::Template* SkinStoreController::GetSelectedTemplate(int32_t tabId) {
+    const SkinData* product = GetSelectedProductData(tabId);
+    return product != nullptr ? &product->skinTemplate : nullptr;
+}
+
+std::vector<const SkinData*> SkinStoreController::GetProducts(const TabData& tab) {
+    std::vector<const SkinData*> found;
+    const SkinStoreController* store = Store();
+    if (store == nullptr)
+        return found;
+    const SkinsDatabase& db = store->database;
+    for (const SkinsDatabase::TabProducts& entry : S().products)
+        if (db.tabs[entry.first].uniqueId == tab.uniqueId) {
+            for (size_t p : entry.second)
+                found.push_back(&db.products[p]);
+            break;
+        }
+    return found;
+}
+
+const TabData* SkinStoreController::GetTab(int32_t tabId) {
+    const SkinStoreController* store = Store();
+    if (store == nullptr || tabId < 0 || static_cast<size_t>(tabId) >= store->database.tabs.size())
+        return nullptr;
+    return &store->database.tabs[static_cast<size_t>(tabId)];
+}
+
+const TabData* SkinStoreController::SelectedTabData() {
+    const std::optional<size_t> tab = S().selectedTab;
+    return tab ? GetTab(static_cast<int32_t>(*tab)) : nullptr;
+}
+
+int32_t SkinStoreController::TabsCount() {
+    const SkinStoreController* store = Store();
+    return store != nullptr ? static_cast<int32_t>(store->database.tabs.size()) : 0;
+}
+
+int32_t SkinStoreController::CoinsForAdsAmount() {
+    const SkinStoreController* store = Store();
+    return store != nullptr ? store->database.coinsForAdsAmount : 0;
+}
+
+CurrencyType SkinStoreController::CoinsForAdsCurrency() {
+    const SkinStoreController* store = Store();
+    return store != nullptr ? store->database.currencyForAds : CurrencyType::Coins;
 }
 
 } // namespace Velora::SkinStore

@@ -96,7 +96,7 @@ std::vector<MeshCase> AllMeshes() {
     for (const BoatSkin& skin : BOAT_SKINS)
         cases.push_back({"PlayerBoat_" + std::string(skin.id),
                          [&skin] { return PlayerBoatMesh(skin); },
-                         {0.7f, UNCHECKED, 1.4f},
+                         {0.7f * skin.shape.beam, UNCHECKED, 1.4f * skin.shape.length},
                          -0.2f,
                          -0.05f,
                          0.4f,
@@ -196,11 +196,14 @@ std::array<float, 4> Channels(const Color& c) {
     return {c.x, c.y, c.z, c.w};
 }
 
-TEST(PlayerBoat, ASkinRecoloursTheSameShape) {
+TEST(PlayerBoat, ASkinOfTheClassicBuildRecoloursItAndOtherBuildsDiffer) {
     const auto classic = PlayerBoatMesh(CLASSIC_BOAT_SKIN);
     for (const BoatSkin& skin : BOAT_SKINS) {
         const auto boat = PlayerBoatMesh(skin);
-        EXPECT_EQ(boat->Positions(), classic->Positions()) << skin.id;
+        const BoatProportions& shape = skin.shape;
+        const bool classicBuild = shape.length == 1.0f && shape.beam == 1.0f && shape.cabinLength == 1.0f &&
+                                  shape.cabinHeight == 1.0f;
+        EXPECT_EQ(boat->Positions() == classic->Positions(), classicBuild) << skin.id;
         const std::set<std::array<float, 4>> expected{
             Channels(skin.hull),  Channels(skin.stripe), Channels(skin.bottom), Channels(skin.deck),
             Channels(skin.cabin), Channels(skin.roof),   Channels(skin.glass)};
