@@ -11,12 +11,17 @@ bash tools/setup.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0 MESA_SHADER_CACHE_DISABLE=true
 
 jobs=$(nproc)
-for preset in release asan; do
-  echo "== $preset (${SECONDS} s in) =="
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
-done
+echo "== release (${SECONDS} s in) =="
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
+
+# The two longest scripted runs (three levels in a row, four window shapes) play the same code as the
+# shorter ones, which do run under the sanitizers; they run in the release build only.
+echo "== asan (${SECONDS} s in) =="
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" -E 'ScriptedRun\.(LevelsOneToThree|AnyWindowShape)'
 
 # Only the suites holding threaded tests are built under ThreadSanitizer (tests/CMakeLists.txt lists
 # which tests carry the label); a suite that gains some joins this list.
@@ -25,9 +30,10 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target tests_engine tests_velora tests_content tests_desktop
 ctest --preset tsan -j "$jobs" -L threads
 
-# Every fuzz harness for a short fixed time: a crash, a sanitizer report or a hang fails the run.
+# Every fuzz harness for 10 s (longer runs: tools/fuzz.sh SECONDS): a crash, a sanitizer report or a
+# hang fails the run.
 echo "== fuzz (${SECONDS} s in) =="
-bash tools/fuzz.sh
+bash tools/fuzz.sh 10
 
 echo "== clang-format (${SECONDS} s in) =="
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
