@@ -71,6 +71,8 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     }
     indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
+    // A run holds at least one quad, so a page that alternates shaders more than the last allocates nothing.
+    runs.reserve(MAX_QUADS);
     const std::string vertexSource = ShapeMask::ComposeVertex(VERTEX_BODY);
     const auto attributes = {"a_position", "a_uv",   "a_color",   "a_local",
                              "a_shape",    "a_fill", "a_feather", "a_form"};
