@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
-#include <glm/matrix.hpp>
 
 namespace Engine {
 
@@ -63,6 +62,9 @@ void LitMeshPass::Begin(const CameraMatrices& camera, const DirectionalLight& li
     gl.CullFace(GL_BACK);
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Other passes use the program and buffers in between: the first draw uploads everything.
+    hasLast = false;
+    lastMesh = nullptr;
 }
 
 void LitMeshPass::SetBlend(BlendMode mode) {
@@ -76,24 +78,47 @@ void LitMeshPass::SetBlend(BlendMode mode) {
         gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+glm::mat3 LitMeshPass::NormalMatrix(const glm::mat4& model) {
+    // The cofactor matrix is the inverse transpose times the determinant; the shader normalises, so only
+    // the determinant's sign is kept (a mirrored mesh keeps its normals outward). It needs no division,
+    // so a matrix scaled flat to nothing gives finite normals instead of an inverse's infinities.
+    const glm::vec3 x(model[0]);
+    const glm::vec3 y(model[1]);
+    const glm::vec3 z(model[2]);
+    const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+    return glm::dot(x, cofactors[0]) < 0.0f ? -cofactors : cofactors;
+}
+
 void LitMeshPass::Draw(const GlMesh& mesh, const glm::mat4& model, Color material) {
     if (!active || mesh.VertexCount() == 0)
         return;
     const GlFunctions& gl = Gl();
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(model)));
-    gl.UniformMatrix4fv(modelMatrix, 1, GL_FALSE, glm::value_ptr(model));
-    gl.UniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
-    gl.Uniform4f(materialColor, material.x, material.y, material.z, material.w);
-    mesh.Bind();
-    layout.Enable();
+    if (!hasLast || model != lastModel) {
+        const glm::mat3 normals = NormalMatrix(model);
+        gl.UniformMatrix4fv(modelMatrix, 1, GL_FALSE, glm::value_ptr(model));
+        gl.UniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+        lastModel = model;
+    }
+    if (!hasLast || material != lastMaterial) {
+        gl.Uniform4f(materialColor, material.x, material.y, material.z, material.w);
+        lastMaterial = material;
+    }
+    // The attributes stay on between draws; only another mesh's buffer needs them pointed again.
+    if (!hasLast || &mesh != lastMesh) {
+        mesh.Bind();
+        layout.Enable();
+        lastMesh = &mesh;
+    }
+    hasLast = true;
     gl.DrawArrays(GL_TRIANGLES, 0, mesh.VertexCount());
-    layout.Disable();
 }
 
 void LitMeshPass::End() {
     if (!active)
         return;
     const GlFunctions& gl = Gl();
+    if (hasLast)
+        layout.Disable();
     gl.Disable(GL_CULL_FACE);
     gl.DepthMask(GL_TRUE);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

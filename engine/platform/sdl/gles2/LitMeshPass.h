@@ -7,6 +7,9 @@
 #include "engine/platform/sdl/gles2/VertexLayout.h"
 #include "engine/render/Material.h"
 
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+
 namespace Engine {
 
 /// Draws flat-shaded meshes lit by one directional light: per-vertex colour times the material colour,
@@ -31,6 +34,9 @@ public:
     /// Restores the state the other passes expect.
     void End();
 
+    /// The matrix that turns a mesh's normals for this world matrix, up to a positive scale.
+    static glm::mat3 NormalMatrix(const glm::mat4& model);
+
 private:
     LitProgram program;
     VertexLayout layout{3, 3, 4};
@@ -40,6 +46,11 @@ private:
     ShaderDialect dialect = ShaderDialect::Es100;
     bool compileTried = false;
     bool active = false;
+    // What the last draw since Begin left in the program, so repeated state is not sent again.
+    glm::mat4 lastModel{1.0f};
+    Color lastMaterial{1.0f};
+    const GlMesh* lastMesh = nullptr;
+    bool hasLast = false;
 };
 
 } // namespace Engine

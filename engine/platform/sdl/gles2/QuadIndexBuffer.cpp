@@ -19,9 +19,10 @@ void QuadIndexBuffer::Upload(int quads) {
     buffer.Upload(indices.data(), indices.size() * sizeof(uint16_t));
 }
 
-void QuadIndexBuffer::Draw(int quads) const {
+void QuadIndexBuffer::Draw(int quads, int first) const {
     buffer.Bind();
-    Gl().DrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    const auto offset = static_cast<uintptr_t>(first) * 6 * sizeof(uint16_t);
+    Gl().DrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(offset));
 }
 
 } // namespace Engine

@@ -13,8 +13,8 @@ public:
 
     /// Uploads the indices of this many quads (at most MAX_QUADS).
     void Upload(int quads);
-    /// Draws the first quads of the bound vertex buffer.
-    void Draw(int quads) const;
+    /// Draws this many quads of the bound vertex buffer, from quad first on.
+    void Draw(int quads, int first = 0) const;
 
 private:
     GlBuffer buffer{GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW};

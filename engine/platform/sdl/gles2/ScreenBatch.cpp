@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace Engine {
 
@@ -38,6 +39,24 @@ void main() {
 }
 )";
 
+// The two short forms: text reads the atlas and has no outline; shapes take the atlas's white block,
+// which reads as one, so they leave the texture out.
+constexpr const char* TEXT_FRAGMENT_BODY = R"(
+uniform sampler2D u_atlas;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = vec4(v_color.rgb, v_color.a * texture2D(u_atlas, v_uv).a);
+}
+)";
+
+constexpr const char* BOX_FRAGMENT_BODY = R"(
+varying vec4 v_color;
+void main() {
+    gl_FragColor = vec4(v_color.rgb, v_color.a * ShapeCoverage());
+}
+)";
+
 } // namespace
 
 bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> fontAtlas) {
@@ -52,14 +71,36 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     }
     indexBuffer.Upload(MAX_QUADS);
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
-    if (!program.Build(
-            "screen batch", ShapeMask::ComposeVertex(VERTEX_BODY), ShapeMask::ComposeFragment(FRAGMENT_BODY),
-            {"a_position", "a_uv", "a_color", "a_local", "a_shape", "a_fill", "a_feather", "a_form"},
-            dialect))
-        return false;
-    projection = program.Uniform("u_projection");
-    sampler = program.Uniform("u_atlas");
+    // A run holds at least one quad, so a page that alternates shaders more than the last allocates nothing.
+    runs.reserve(MAX_QUADS);
+    const std::string vertexSource = ShapeMask::ComposeVertex(VERTEX_BODY);
+    const auto attributes = {"a_position", "a_uv",   "a_color",   "a_local",
+                             "a_shape",    "a_fill", "a_feather", "a_form"};
+    const std::string fragments[] = {ShapeMask::ComposeFragment(FRAGMENT_BODY),
+                                     ShapeMask::ComposeBoxFragment(BOX_FRAGMENT_BODY),
+                                     ShapeMask::ComposeBoxFragment(TEXT_FRAGMENT_BODY)};
+    static constexpr std::string_view NAMES[] = {"screen batch", "screen batch boxes", "screen batch text"};
+    // Without a short form its quads take the full one, which draws everything.
+    for (size_t kind = 0; kind < shaders.size(); ++kind) {
+        Shader& shader = shaders[kind];
+        if (!shader.program.Build(NAMES[kind], vertexSource, fragments[kind], attributes, dialect)) {
+            if (kind == 0)
+                return false;
+            continue;
+        }
+        shader.projection = shader.program.Uniform("u_projection");
+        shader.sampler = shader.program.Uniform("u_atlas");
+    }
     return true;
+}
+
+ScreenBatch::Kind ScreenBatch::KindOf(const ShapeMask::Attributes& mask) const {
+    Kind kind = Kind::Full;
+    if (mask.shape[0] <= 0.0f)
+        kind = Kind::Text;
+    else if (ShapeMask::IsPlainBox(mask))
+        kind = Kind::Box;
+    return shaders[static_cast<size_t>(kind)].program.IsValid() ? kind : Kind::Full;
 }
 
 void ScreenBatch::Begin(glm::ivec2 screenSize) {
@@ -85,6 +126,10 @@ void ScreenBatch::PopGroupAlpha() {
 void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask) {
     if (quads == MAX_QUADS)
         Flush();
+    const Kind kind = KindOf(mask);
+    if (runs.empty() || runs.back().kind != kind)
+        runs.push_back({quads, 0, kind});
+    ++runs.back().quads;
     const float a = color.w * groupAlpha;
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 p = corners.position[i];
@@ -150,25 +195,35 @@ void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const Text
 }
 
 void ScreenBatch::Flush() {
-    if (quads == 0 || !program.IsValid()) {
+    if (quads == 0 || !shaders[static_cast<size_t>(Kind::Full)].program.IsValid()) {
         vertices.clear();
+        runs.clear();
         quads = 0;
         return;
     }
-    const GlFunctions& gl = Gl();
-    program.Use();
     BlendedOverlay::Begin(false);
     const glm::mat4 ortho =
         glm::ortho(0.0f, static_cast<float>(screen.x), 0.0f, static_cast<float>(screen.y));
-    gl.UniformMatrix4fv(projection, 1, GL_FALSE, glm::value_ptr(ortho));
     atlas->Bind(0);
-    gl.Uniform1i(sampler, 0);
     vertexBuffer.Upload(vertices.data(), vertices.size() * sizeof(float));
     layout.Enable();
-    indexBuffer.Draw(quads);
+    // Runs keep the draw order; each takes the shortest shader that draws all of its quads.
+    const Shader* current = nullptr;
+    for (const Run& run : runs) {
+        const Shader& shader = shaders[static_cast<size_t>(run.kind)];
+        if (&shader != current) {
+            current = &shader;
+            shader.program.Use();
+            Gl().UniformMatrix4fv(shader.projection, 1, GL_FALSE, glm::value_ptr(ortho));
+            if (shader.sampler >= 0)
+                Gl().Uniform1i(shader.sampler, 0);
+        }
+        indexBuffer.Draw(run.quads, run.first);
+    }
     layout.Disable();
     BlendedOverlay::End();
     vertices.clear();
+    runs.clear();
     quads = 0;
 }
 

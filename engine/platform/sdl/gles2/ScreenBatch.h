@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/gles2/TextStyle.h"
 #include "engine/platform/sdl/gles2/VertexLayout.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -56,10 +57,26 @@ private:
         glm::vec2 uv[4];
         glm::vec2 local[4];
     };
+    /// The shader a quad takes: the full shapes over the atlas, plain boxes alone, or text alone.
+    enum class Kind { Full, Box, Text };
+    /// Quads in a row that take the same shader.
+    struct Run {
+        int first;
+        int quads;
+        Kind kind;
+    };
+    /// A program with its uniforms.
+    struct Shader {
+        ShaderProgram program;
+        GLint projection = -1;
+        GLint sampler = -1;
+    };
+    Kind KindOf(const ShapeMask::Attributes& mask) const;
     void Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask);
     void Flush();
 
-    ShaderProgram program;
+    std::array<Shader, 3> shaders;
+    std::vector<Run> runs;
     VertexLayout layout{2, 2, 4, 2, 4, 4, 1, 2};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};
     QuadIndexBuffer indexBuffer;
@@ -71,8 +88,6 @@ private:
     float groupAlpha = 1.0f;
     glm::ivec2 screen{1};
     int quads = 0;
-    GLint projection = -1;
-    GLint sampler = -1;
 };
 
 } // namespace Engine

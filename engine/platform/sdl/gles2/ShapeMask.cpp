@@ -41,12 +41,29 @@ varying float v_feather;
 varying vec2 v_form;
 )";
 
-constexpr std::string_view SOURCE = R"(
-const float TAU = 6.28318531;
+constexpr std::string_view BOX_DISTANCE = R"(
 float BoxDistance(vec2 p, vec2 halfSize, float radius) {
     vec2 q = abs(p) - halfSize + vec2(radius);
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
+)";
+
+// The same steps as the full function for a box without a fill mask. A software rasteriser runs every
+// branch of a shader for every pixel, so plain quads are far cheaper without the other outlines.
+constexpr std::string_view BOX_SOURCE = R"(
+float ShapeMask(vec2 local, vec4 shape, vec4 fill, float feather, vec2 form) {
+    vec2 halfSize = shape.xy;
+    if (halfSize.x <= 0.0)
+        return 1.0;
+    float d = BoxDistance(local, halfSize, shape.z);
+    if (shape.w > 0.0)
+        d = abs(d + shape.w * 0.5) - shape.w * 0.5;
+    return clamp(0.5 - d / max(feather, 1.0), 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view SOURCE = R"(
+const float TAU = 6.28318531;
 // Bottom half width r1, top half width r2, half height he.
 float TrapezoidDistance(vec2 p, float r1, float r2, float he) {
     vec2 k1 = vec2(r2, he);
@@ -121,6 +138,9 @@ float ShapeMask(vec2 local, vec4 shape, vec4 fill, float feather, vec2 form) {
     }
     return alpha;
 }
+)";
+
+constexpr std::string_view COVERAGE = R"(
 float ShapeCoverage() {
     return ShapeMask(v_local, v_shape, v_fill, v_feather, v_form);
 }
@@ -138,9 +158,24 @@ std::string ShapeMask::ComposeVertex(std::string_view body) {
 
 std::string ShapeMask::ComposeFragment(std::string_view body) {
     std::string source(FRAGMENT_HEADER);
+    source += BOX_DISTANCE;
     source += SOURCE;
+    source += COVERAGE;
     source += body;
     return source;
+}
+
+std::string ShapeMask::ComposeBoxFragment(std::string_view body) {
+    std::string source(FRAGMENT_HEADER);
+    source += BOX_DISTANCE;
+    source += BOX_SOURCE;
+    source += COVERAGE;
+    source += body;
+    return source;
+}
+
+bool ShapeMask::IsPlainBox(const Attributes& attributes) {
+    return attributes.form[0] < 0.5f && attributes.fill[0] < 0.5f;
 }
 
 ShapeMask::Attributes ShapeMask::ForStyle(const QuadStyle& style, glm::vec2 half, float pixelsPerUnit) {

@@ -37,6 +37,10 @@ public:
     /// A fragment shader: the version and precision lines, the shape's varyings, the function and
     /// `float ShapeCoverage()` that applies it to them, then the body.
     static std::string ComposeFragment(std::string_view body);
+    /// The same for quads that are plain boxes (see IsPlainBox): a shorter function with the same result.
+    static std::string ComposeBoxFragment(std::string_view body);
+    /// True when the arguments ask for a box (rounded or banded) without a fill mask, or for no shape.
+    static bool IsPlainBox(const Attributes& attributes);
 };
 
 } // namespace Engine
