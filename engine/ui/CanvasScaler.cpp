@@ -8,17 +8,25 @@
 
 namespace Engine {
 
+// Only a real change counts as a layout change: fitters set these every frame.
 void CanvasScaler::SetReferenceResolution(glm::vec2 value) {
+    if (value == referenceResolution)
+        return;
     referenceResolution = value;
     LayoutRevision::Advance();
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float value) {
-    matchWidthOrHeight = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    const float match = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    if (match == matchWidthOrHeight)
+        return;
+    matchWidthOrHeight = match;
     LayoutRevision::Advance();
 }
 
 void CanvasScaler::SetMatchMode(ScreenMatchMode value) {
+    if (value == matchMode)
+        return;
     matchMode = value;
     LayoutRevision::Advance();
 }

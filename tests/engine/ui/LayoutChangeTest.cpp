@@ -233,6 +233,11 @@ TEST(LayoutIdleTest, SteadyFramesAndChangesThatMoveNothingKeepTheRevision) {
         label.SetText("LEVEL " + std::to_string(i + 1));
         label.SetColor({1, 1, 1, 0.5f});
         s.panel.SetSizeDelta(s.panel.SizeDelta());
+        // A fitter that sets the scaler every frame to what it already holds.
+        auto* scaler = s.root.GetComponent<Engine::CanvasScaler>();
+        scaler->SetMatchWidthOrHeight(scaler->MatchWidthOrHeight());
+        scaler->SetMatchMode(scaler->MatchMode());
+        scaler->SetReferenceResolution(scaler->ReferenceResolution());
         s.ui.Tap({300, 830});
     }
     EXPECT_EQ(Engine::LayoutRevision::Current(), settled)
