@@ -9,6 +9,7 @@
 #include "content/templates/GameTemplates.h"
 #include "content/templates/Layers.h"
 #include "content/templates/TemplateParts.h"
+#include "content/templates/WindowParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -125,24 +126,10 @@ void BuildSkinStore(Engine::Scene& scene, const TemplateRegistry& templates) {
     }
 }
 
-Engine::SceneObject& UIChild(Engine::SceneObject& parent, std::string name) {
-    Engine::SceneObject& child = parent.GetScene().CreateObject(std::move(name), &parent.GetTransform());
-    child.SetLayer(Engine::LayerMask::NameToLayer("UI"));
-    Engine::RectTransform::Of(child);
-    return child;
-}
-
-Engine::RectTransform& Stretch(Engine::SceneObject& object) {
-    Engine::RectTransform& rect = Engine::RectTransform::Of(object);
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    return rect;
-}
-
 // A page: a direct child of the page manager with its own sub-canvas and touch receiver.
 template <class Page> Page& AddPage(Engine::SceneObject& manager, std::string name) {
-    Engine::SceneObject& object = UIChild(manager, std::move(name));
-    Stretch(object);
+    Engine::SceneObject& object = WindowParts::Child(manager, std::move(name));
+    WindowParts::Stretch(object);
     object.AddComponent<Engine::Canvas>();
     object.AddComponent<Engine::GraphicRaycaster>();
     return object.AddComponent<Page>();
