@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     Velora::SaveController::WaitForWrites();
     if (!Engine::PreferenceStore::Save())
         return 1;
-    const std::filesystem::path data = world.dataDirectory.Path();
+    const std::filesystem::path data = world.dataDirectory->Path();
     const bool copied =
         CopyInto(data / Velora::SaveController::SAVE_FILE_NAME, out / "save_archive", "won-level-1") &&
         CopyInto(data / Engine::PreferenceStore::FILE_NAME, out / "preference_store", "won-level-1.json");
