@@ -52,6 +52,10 @@ Engine::SeaStyle GameSea() {
     sea.deep = Colours::SEA_DEEP;
     sea.shallow = Colours::SEA;
     sea.foam = Colours::FOAM;
+    sea.waveHeight = Colours::WAVE_HEIGHT;
+    sea.level = Colours::WATER_LEVEL;
+    sea.foamStart = Colours::FOAM_START;
+    sea.foamEnd = Colours::FOAM_END;
     return sea;
 }
 

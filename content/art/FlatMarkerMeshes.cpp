@@ -11,10 +11,11 @@ namespace {
 
 constexpr glm::vec3 UP{0.0f, 1.0f, 0.0f};
 
-// Start marker: a ring 1.2 across and an arrow inside it, a thin slab on the water.
-constexpr int MARKER_SEGMENTS = 32;
-constexpr float MARKER_OUTER = 0.60f;
-constexpr float MARKER_INNER = 0.48f;
+// Start marker: a ring 2 across round the resting boat (1.4 long), so it shows beside the hull, and an
+// arrow just outside it ahead of the bow; a thin slab on the water.
+constexpr int MARKER_SEGMENTS = 40;
+constexpr float MARKER_OUTER = 1.0f;
+constexpr float MARKER_INNER = 0.86f;
 constexpr float MARKER_THICKNESS = 0.03f;
 constexpr Engine::Color MARKER_RING{0.97f, 0.97f, 0.95f, 1.0f};
 constexpr Engine::Color MARKER_ARROW{1.0f, 1.0f, 1.0f, 1.0f};
@@ -29,11 +30,8 @@ std::shared_ptr<Engine::Mesh> BuildStartMarker() {
     const std::vector<float> outer(MARKER_SEGMENTS, MARKER_OUTER);
     builder.AddFlatRing(MARKER_INNER, outer, 0.0f, MARKER_THICKNESS, MARKER_RING);
     const glm::vec3 lift = UP * MARKER_THICKNESS;
-    const std::array<glm::vec3, 4> shaft{glm::vec3(-0.06f, 0.0f, -0.26f), glm::vec3(0.06f, 0.0f, -0.26f),
-                                         glm::vec3(0.06f, 0.0f, 0.04f), glm::vec3(-0.06f, 0.0f, 0.04f)};
-    builder.AddPrism(shaft, lift, MARKER_ARROW, MARKER_ARROW);
-    const std::array<glm::vec3, 3> head{glm::vec3(-0.19f, 0.0f, 0.04f), glm::vec3(0.19f, 0.0f, 0.04f),
-                                        glm::vec3(0.0f, 0.0f, 0.32f)};
+    const std::array<glm::vec3, 3> head{glm::vec3(-0.24f, 0.0f, 1.08f), glm::vec3(0.24f, 0.0f, 1.08f),
+                                        glm::vec3(0.0f, 0.0f, 1.36f)};
     builder.AddPrism(head, lift, MARKER_ARROW, MARKER_ARROW);
     return builder.Build("StartMarker");
 }

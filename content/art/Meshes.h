@@ -16,7 +16,7 @@ namespace Velora::Tidewatch::Content {
 std::shared_ptr<Engine::Mesh> PlayerBoatMesh(const BoatSkin& skin = CLASSIC_BOAT_SKIN);
 /// A swimmer's head in a bright cap inside a red-and-white ring buoy, about 0.7 across, afloat.
 std::shared_ptr<Engine::Mesh> SwimmerMesh(const Engine::Color& capColour);
-/// A gold coin 0.45 across standing on its edge in the x-y plane, so it spins about y; it hovers just
+/// A gold coin 0.9 across standing on its edge in the x-y plane, so it spins about y; it hovers just
 /// above the water.
 std::shared_ptr<Engine::Mesh> CoinMesh();
 /// A lumpy grey-brown rock with a foam collar at the waterline. The radius (authored 0.3 to 0.8) is
@@ -24,7 +24,8 @@ std::shared_ptr<Engine::Mesh> CoinMesh();
 std::shared_ptr<Engine::Mesh> RockMesh(float radius, uint32_t seed);
 /// A dark red obstacle boat about 1.8 long with black-and-yellow warning stripes.
 std::shared_ptr<Engine::Mesh> ObstacleBoatMesh();
-/// A flat ring 1.2 across with an arrow pointing +z, lying on the water; white, for a material tint.
+/// A flat ring 2 across with an arrow just outside it pointing +z, lying on the water; white, for a material
+/// tint.
 std::shared_ptr<Engine::Mesh> StartMarkerMesh();
 /// A thin flat ring 1 across on the water for the expanding ring effect; white, for a material tint.
 std::shared_ptr<Engine::Mesh> RingEffectMesh();

@@ -9,11 +9,20 @@ namespace Velora::Tidewatch::Content {
 
 /// The authored colours of the water and of what is drawn on it.
 struct SeaColours {
-    /// Turquoise of the open sea, and the deeper shade in the wave troughs.
-    static constexpr Engine::Color SEA{0.16f, 0.72f, 0.76f, 1.0f};
-    static constexpr Engine::Color SEA_DEEP{0.07f, 0.52f, 0.62f, 1.0f};
+    /// Turquoise of the open sea, and the deeper shade in the wave troughs: close together, so the
+    /// facets stay a calm ground for the white path, the swimmers and the coins.
+    static constexpr Engine::Color SEA{0.13f, 0.66f, 0.72f, 1.0f};
+    static constexpr Engine::Color SEA_DEEP{0.09f, 0.56f, 0.66f, 1.0f};
     /// Foam on wave crests, round rocks and in wakes.
     static constexpr Engine::Color FOAM{0.93f, 0.98f, 0.98f, 1.0f};
+    /// Wave height (world units): low swells tilt the facets only a little, so their shading stays
+    /// gentle. The still water sits just below the floating things, as deep as the crests rise.
+    static constexpr float WAVE_HEIGHT = 0.1f;
+    static constexpr float WATER_LEVEL = -0.1f;
+    /// Share of the crest height above which facets turn to foam: only the very tops, so no sea facet
+    /// comes near the path's white or the coins' gold.
+    static constexpr float FOAM_START = 0.9f;
+    static constexpr float FOAM_END = 1.0f;
     /// The path being drawn: a soft white ribbon.
     static constexpr Engine::Color TRAIL{1.0f, 1.0f, 1.0f, 0.85f};
     /// The copy of the path that stays while the boat sails it.

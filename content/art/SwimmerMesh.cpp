@@ -22,14 +22,19 @@ constexpr float RING_Y = 0.02f;
 constexpr Engine::Color BUOY_RED{0.92f, 0.18f, 0.15f, 1.0f};
 constexpr Engine::Color BUOY_WHITE{0.98f, 0.97f, 0.95f, 1.0f};
 
-// Head: a low-poly ball sitting in the ring, the cap over its top rows.
-constexpr int HEAD_AROUND = 8;
+// Head: a low-poly ball filling the ring's hole, the cap over its top rows. It is as big as the hole
+// allows, so the cap and the face read at phone size; the face looks at the camera (-z).
+constexpr int HEAD_AROUND = 10;
 constexpr int HEAD_ROWS = 6;
 constexpr int CAP_ROWS = 2;
-constexpr float HEAD_RADIUS = 0.12f;
-constexpr glm::vec3 HEAD_CENTRE{0.0f, 0.13f, 0.0f};
-constexpr Engine::Color SKIN{0.96f, 0.76f, 0.60f, 1.0f};
-constexpr Engine::Color EYES{0.12f, 0.10f, 0.10f, 1.0f};
+constexpr float HEAD_RADIUS = 0.18f;
+constexpr glm::vec3 HEAD_CENTRE{0.0f, 0.16f, 0.0f};
+constexpr Engine::Color SKIN{1.0f, 0.8f, 0.64f, 1.0f};
+constexpr Engine::Color EYES{0.08f, 0.06f, 0.08f, 1.0f};
+constexpr Engine::Color MOUTH{0.78f, 0.16f, 0.2f, 1.0f};
+// Eyes and mouth stand this far in front of the face's middle.
+constexpr float FACE_Z = -0.17f;
+constexpr float FEATURE_DEPTH = 0.04f;
 
 using Corners = std::array<glm::vec3, 4>;
 
@@ -71,17 +76,21 @@ void AddHead(FlatMeshBuilder& builder, const Engine::Color& cap) {
             builder.AddQuadFacing(mid - HEAD_CENTRE, quad[0], quad[1], quad[2], quad[3], color);
         }
     }
-    // Eyes looking ahead, just proud of the face.
-    for (const float side : {1.0f, -1.0f}) {
-        const float x = side * 0.045f;
-        const float y = HEAD_CENTRE.y + 0.015f;
-        const Corners back{glm::vec3(x - 0.015f, y - 0.02f, 0.09f), glm::vec3(x + 0.015f, y - 0.02f, 0.09f),
-                           glm::vec3(x + 0.015f, y + 0.02f, 0.09f), glm::vec3(x - 0.015f, y + 0.02f, 0.09f)};
+    // Big dark eyes and a smile, facing the camera.
+    auto feature = [&builder](float x, float y, float halfWidth, float halfHeight,
+                              const Engine::Color& colour) {
+        const Corners back{glm::vec3(x - halfWidth, y - halfHeight, FACE_Z + FEATURE_DEPTH),
+                           glm::vec3(x + halfWidth, y - halfHeight, FACE_Z + FEATURE_DEPTH),
+                           glm::vec3(x + halfWidth, y + halfHeight, FACE_Z + FEATURE_DEPTH),
+                           glm::vec3(x - halfWidth, y + halfHeight, FACE_Z + FEATURE_DEPTH)};
         Corners front = back;
         for (glm::vec3& p : front)
-            p.z = 0.125f;
-        builder.AddHexahedron(back, front, EYES);
-    }
+            p.z = FACE_Z - FEATURE_DEPTH * 0.5f;
+        builder.AddHexahedron(back, front, colour);
+    };
+    for (const float side : {1.0f, -1.0f})
+        feature(side * 0.065f, HEAD_CENTRE.y + 0.03f, 0.03f, 0.035f, EYES);
+    feature(0.0f, HEAD_CENTRE.y - 0.06f, 0.055f, 0.018f, MOUTH);
 }
 
 // Arms from the shoulders out to rest on the buoy.
@@ -91,7 +100,7 @@ void AddArms(FlatMeshBuilder& builder) {
             return Corners{glm::vec3(side * x, y - half, -half), glm::vec3(side * x, y - half, half),
                            glm::vec3(side * x, y + half, half), glm::vec3(side * x, y + half, -half)};
         };
-        builder.AddHexahedron(square(0.06f, 0.04f, 0.035f), square(RING_RADIUS, RING_Y + TUBE_RADIUS, 0.03f),
+        builder.AddHexahedron(square(0.12f, 0.06f, 0.04f), square(RING_RADIUS, RING_Y + TUBE_RADIUS, 0.03f),
                               SKIN);
     }
 }

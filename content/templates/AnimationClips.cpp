@@ -91,4 +91,20 @@ std::shared_ptr<const Engine::AnimationClip> RisingAway(std::string name, float 
                 });
 }
 
+std::shared_ptr<const Engine::AnimationClip> SwellingOut(std::string name, Engine::Color colour, float from,
+                                                         float to, float seconds, std::string child) {
+    return Make(
+        std::move(name), seconds, false, std::move(child), [colour, from, to](Engine::Transform& t, float n) {
+            t.SetLocalScale(glm::vec3(n >= 1.0f ? 0.0f : from + (to - from) * n));
+            if (auto* mesh = t.GetSceneObject().GetComponent<Engine::MeshRenderer>())
+                mesh->SetColorOverride(Engine::Material::COLOR_PROPERTY,
+                                       Engine::Color(colour.x, colour.y, colour.z, colour.w * (1.0f - n)));
+        });
+}
+
+std::shared_ptr<const Engine::AnimationClip> Hidden(std::string name, std::string child) {
+    return Make(std::move(name), 1.0f, true, std::move(child),
+                [](Engine::Transform& t, float) { t.SetLocalScale(glm::vec3(0.0f)); });
+}
+
 } // namespace Velora::Tidewatch::Content::AnimationClips

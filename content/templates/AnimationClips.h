@@ -29,6 +29,12 @@ std::shared_ptr<const Engine::AnimationClip> Sinking(std::string name, float hei
 /// Once: rises by a height while shrinking to nothing.
 std::shared_ptr<const Engine::AnimationClip> RisingAway(std::string name, float height, float rise,
                                                         float seconds, std::string child = {});
+/// Once: swells from one size to another while the posed object's mesh fades out of a colour; hidden
+/// (scale 0) at the end (a marker's nudge).
+std::shared_ptr<const Engine::AnimationClip> SwellingOut(std::string name, Engine::Color colour, float from,
+                                                         float to, float seconds, std::string child = {});
+/// Looping: hidden at scale 0 (where a once-off swell rests).
+std::shared_ptr<const Engine::AnimationClip> Hidden(std::string name, std::string child = {});
 } // namespace AnimationClips
 
 } // namespace Velora::Tidewatch::Content

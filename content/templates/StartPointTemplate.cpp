@@ -14,9 +14,15 @@
 namespace Velora::Tidewatch::Content {
 
 namespace {
-// The marker looks 1.2 across; its touch area is a little larger than it looks.
-constexpr float MARKER_SIZE = 1.2f;
-constexpr float TOUCH_RADIUS = 0.6f;
+// The marker looks 2 across, round the resting boat. Its touch area is the whole ring: about 180 px across
+// on a 1080-wide screen, well over the 130 px (48 dp) a finger needs.
+constexpr float MARKER_SIZE = 2.0f;
+constexpr float TOUCH_RADIUS = 1.0f;
+// A stroke begun this close to the marker's middle but off it makes the marker swell once, to show where
+// strokes begin.
+constexpr float NEAR_MISS_RADIUS = 3.0f;
+constexpr float NUDGE_SECONDS = 0.45f;
+constexpr float NUDGE_GROWTH = 1.5f;
 } // namespace
 
 Engine::Template StartPointTemplate() {
@@ -44,8 +50,22 @@ Engine::Template StartPointTemplate() {
                 animator.AddTransition("IdleAnimation", "Idle");
                 animator.AddTransition("LightHighlight", "Light");
 
+                // The nudge: a copy of the marker swelling out of it and fading, on a layer of its own so
+                // the marker's own pulse goes on beneath it.
+                Engine::SceneObject& nudge =
+                    TemplateParts::MeshChild(root, "Nudge", StartMarkerMesh(), {0.0f, 0.02f, 0.0f});
+                const int nudgeLayer = animator.AddLayer("Nudge");
+                animator.AddState("Rest", AnimationClips::Hidden("Rest", "Nudge"), nudgeLayer);
+                animator.AddState("Nudge",
+                                  AnimationClips::SwellingOut("Nudge", SeaColours::START_MARKER_LIT, 1.0f,
+                                                              NUDGE_GROWTH, NUDGE_SECONDS, "Nudge"),
+                                  nudgeLayer);
+                animator.AddTransition("MissNudge", "Nudge", nudgeLayer);
+                nudge.GetTransform().SetLocalScale(glm::vec3(0.0f));
+
                 auto& marker = root.AddComponent<StartPointBehaviour>();
                 marker.graphicsSpRenderer = &image;
+                marker.nearMissRadius = NEAR_MISS_RADIUS;
             }};
 }
 

@@ -126,7 +126,9 @@ void MovingObstacleBehaviour::Init(const MovingObstacleSave& save) {
     if (Engine::SceneObject* model = graphicsOriginTransform.Get()) {
         model->SetActive(true);
         model->GetTransform().SetPosition(GetTransform().Position());
-        model->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        // The node's heading, as the run gives it: reset to none, the bow would point along +z until the
+        // first step turned it, whatever the route.
+        model->GetTransform().SetRotation(GetTransform().Rotation());
     }
     PlayIdleFromRandomPoint();
 }

@@ -10,6 +10,7 @@ void StartPointBehaviour::OnCreated() {
     animatorRef = GetComponent<Engine::Animator>();
     idleAnimationHash = Engine::Animator::StringToHash("IdleAnimation");
     lightAnimationHash = Engine::Animator::StringToHash("LightHighlight");
+    missNudgeHash = Engine::Animator::StringToHash("MissNudge");
 }
 
 void StartPointBehaviour::Init() {
@@ -28,6 +29,16 @@ void StartPointBehaviour::PlayIdleAnimation() {
 void StartPointBehaviour::PlayLightAnimation() {
     if (Engine::Animator* animator = animatorRef.Get())
         animator->SetTrigger(lightAnimationHash);
+}
+
+bool StartPointBehaviour::OnStrokeMissed(const glm::vec3& point) {
+    const glm::vec3 offset = point - Position();
+    const float across = offset.x * offset.x + offset.z * offset.z;
+    if (across > nearMissRadius * nearMissRadius)
+        return false;
+    if (Engine::Animator* animator = animatorRef.Get())
+        animator->SetTrigger(missNudgeHash);
+    return true;
 }
 
 glm::vec3 StartPointBehaviour::Position() const {

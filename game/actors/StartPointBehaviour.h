@@ -18,6 +18,9 @@ class StartPointBehaviour : public Engine::Component {
 public:
     /// The marker's flat image.
     Engine::Ref<Engine::SpriteRenderer> graphicsSpRenderer;
+    /// A stroke begun off the marker but within this distance of its middle (world units on the water)
+    /// nudges it; 0 turns the nudge off.
+    float nearMissRadius = 0.0f;
 
     /// Plays the idle animation and shows the marker image in opaque white.
     void Init();
@@ -25,6 +28,10 @@ public:
     void PlayIdleAnimation();
     /// Fires "LightHighlight"; when the run starts.
     void PlayLightAnimation();
+    /// A stroke began at a point on the water, off the marker: fires "MissNudge" when the point lies
+    /// within `nearMissRadius` of the marker, so the marker swells once to show where strokes begin.
+    /// Returns whether it did.
+    bool OnStrokeMissed(const glm::vec3& point);
 
     /// The marker's image.
     Engine::SpriteRenderer* MainRenderer() const { return graphicsSpRenderer.Get(); }
@@ -40,6 +47,7 @@ private:
     Engine::Ref<Engine::Animator> animatorRef;
     int32_t idleAnimationHash = 0;
     int32_t lightAnimationHash = 0;
+    int32_t missNudgeHash = 0;
 };
 
 } // namespace Velora::Tidewatch

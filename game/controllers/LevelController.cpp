@@ -501,6 +501,10 @@ void LevelController::HandleInput() {
                 UIController::HidePage<UIMainMenu>();
             if (UIGame* game = uiGame.Get())
                 game->HideTutorial();
+        } else if (StartPointBehaviour* missed = startPoint.Get();
+                   missed != nullptr && physics.Raycast(ray, hit, RAY_LENGTH, touchLayer)) {
+            // Begun just off the marker: the marker shows itself.
+            missed->OnStrokeMissed(hit.point);
         }
     }
 

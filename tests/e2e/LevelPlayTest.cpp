@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Animator.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/CollectableBehavior.h"
@@ -16,6 +17,7 @@
 #include "velora/skinstore/UISkinStore.h"
 #include "velora/ui/UIController.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -207,14 +209,20 @@ TEST(Strokes, AStrokeThatBeginsOffTheMarkerIsIgnored) {
     EXPECT_TRUE(world.Boat().IsMovementActive());
 }
 
+// The point on the water under a screen position.
+glm::vec3 OnTheWater(GameWorld& world, glm::vec2 screen) {
+    const Engine::Ray ray = world.Camera().ScreenPointToRay(screen);
+    return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+}
+
+// The marker's touch area covers the whole resting boat, so a touch on the boat at rest starts a stroke
+// either way; once the boat has sailed off the start point, a touch on it does not.
 TEST(Strokes, TheBoatStartsAStrokeOnlyWhileItRestsOnTheStartPoint) {
     GameWorld world;
     world.Play(0);
-    // The bow's top: on the boat, clear of the marker's touch area.
     const glm::vec3 bow(0.0f, 0.55f, -6.35f);
     const Engine::Ray ray = world.Camera().ScreenPointToRay(world.Screen(bow));
     Engine::RaycastHit hit;
-    ASSERT_FALSE(world.runtime.Physics().Raycast(ray, hit, 1000.0f, world.Controller().startPointLayer));
     ASSERT_TRUE(world.runtime.Physics().Raycast(ray, hit, 1000.0f, world.Controller().boatLayer));
 
     world.Stroke({bow, Sea(0, -1)});
@@ -224,8 +232,12 @@ TEST(Strokes, TheBoatStartsAStrokeOnlyWhileItRestsOnTheStartPoint) {
     ASSERT_FALSE(world.Boat().IsMovementActive());
     ASSERT_FALSE(world.Boat().IsOnTheStartPoint());
 
-    // Stopped at the path's end, the boat is no place to start from.
+    // Stopped at the path's end, well clear of the marker's touch area, the boat is no place to start
+    // from.
     const glm::vec3 boat = world.Boat().GetTransform().Position() + glm::vec3(0.0f, 0.3f, 0.0f);
+    const Engine::Ray onBoat = world.Camera().ScreenPointToRay(world.Screen(boat));
+    ASSERT_TRUE(world.runtime.Physics().Raycast(onBoat, hit, 1000.0f, world.Controller().boatLayer));
+    ASSERT_FALSE(world.runtime.Physics().Raycast(onBoat, hit, 1000.0f, world.Controller().startPointLayer));
     const size_t recorded = world.Controller().MainTrail()->TrailRenderer()->PositionCount();
     world.Stroke({boat, Sea(2, 2)});
     EXPECT_FALSE(world.Boat().IsMovementActive());
@@ -233,6 +245,52 @@ TEST(Strokes, TheBoatStartsAStrokeOnlyWhileItRestsOnTheStartPoint) {
     EXPECT_TRUE(world.Controller().IsResetSimulationAvailable());
     EXPECT_TRUE(world.Controller().Characters()[1]->IsActive());
     EXPECT_EQ(world.Controller().MainTrail()->TrailRenderer()->PositionCount(), recorded);
+}
+
+// A finger needs 48 dp, 130 px on the 1080-wide screen: a stroke begun anywhere within 65 px of the
+// marker's middle starts, through the marker's own touch area.
+TEST(Strokes, TheStartMarkersTouchAreaIsAFingerWide) {
+    GameWorld world;
+    world.Play(0);
+    const glm::vec2 middle = world.Screen(START);
+    for (int step = 0; step < 8; ++step) {
+        const float angle = 0.7853982f * static_cast<float>(step);
+        const glm::vec2 screen = middle + 65.0f * glm::vec2(std::cos(angle), std::sin(angle));
+        Engine::RaycastHit hit;
+        EXPECT_TRUE(world.runtime.Physics().Raycast(world.Camera().ScreenPointToRay(screen), hit, 1000.0f,
+                                                    world.Controller().startPointLayer))
+            << "at " << step * 45 << " degrees";
+        world.Stroke({OnTheWater(world, screen), Sea(0, 3)});
+        EXPECT_TRUE(world.Boat().IsMovementActive()) << "at " << step * 45 << " degrees";
+    }
+}
+
+// A stroke begun just off the marker makes it swell once; one on it, or far from it, does not.
+TEST(Strokes, AStrokeBegunJustOffTheMarkerNudgesIt) {
+    struct Case {
+        const char* name;
+        glm::vec3 from;
+        bool nudged;
+        bool sails;
+    };
+    const Case cases[] = {
+        {"beside the marker", Sea(1.8f, -7), true, false},
+        {"ahead of the boat", Sea(0, -4.5f), true, false},
+        {"on the marker", Sea(0.6f, -7.4f), false, true},
+        {"far away", Sea(4, 2), false, false},
+    };
+    const int32_t nudge = Engine::Animator::StringToHash("Nudge");
+    for (const Case& c : cases) {
+        GameWorld world;
+        world.Play(0);
+        const Engine::Animator* animator = world.Controller().StartPoint()->GetComponent<Engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        ASSERT_GE(animator->LayerCount(), 2);
+        ASSERT_FALSE(animator->GetCurrentStateInfo(1).IsName(nudge)) << c.name;
+        world.Stroke({c.from, c.from + glm::vec3(0, 0, 3)});
+        EXPECT_EQ(animator->GetCurrentStateInfo(1).IsName(nudge), c.nudged) << c.name;
+        EXPECT_EQ(world.Boat().IsMovementActive(), c.sails) << c.name;
+    }
 }
 
 TEST(Strokes, WhileTheStorePageIsDisplayedTouchesDoNothing) {

@@ -136,6 +136,31 @@ TEST_F(ObstacleMovement, RestsAtTheRouteStartFacingPointOneWithItsRouteDrawn) {
     EXPECT_EQ(lines, 1);
 }
 
+// The model shows the bow along the route from the first frame, before the run starts and before the
+// movement turns it.
+TEST_F(ObstacleMovement, TheModelFacesAlongItsRouteFromTheFirstFrame) {
+    struct Case {
+        const char* name;
+        MovingObstacleSave save;
+        glm::vec3 heading;
+    };
+    const Case cases[] = {
+        {"east", Linear({-5, 0, 0}, {-1.5f, 0, 0}), {1, 0, 0}},
+        {"south", Linear({2, 0, 4}, {2, 0, -4}), {0, 0, -1}},
+        // Reversed, an overshot route's first leg runs straight out to its last step.
+        {"inverse north-west", Linear({3, 0, -3}, {-3, 0, 3}, true, true), {-0.7071f, 0, 0.7071f}},
+        // A circle starts east of its centre and heads south first, a little inwards.
+        {"circle", Circle({0, 0, 0}, 2.0f), {-0.1247f, 0, -0.9922f}},
+    };
+    for (const Case& c : cases) {
+        MovingObstacleBehaviour& obstacle = Spawn(c.save);
+        ASSERT_TRUE(obstacle.graphicsOriginTransform.Get() != nullptr) << c.name;
+        const glm::vec3 forward = obstacle.graphicsOriginTransform->GetTransform().Forward();
+        EXPECT_GT(glm::dot(forward, c.heading), 0.999f)
+            << c.name << ": " << forward.x << " " << forward.y << " " << forward.z;
+    }
+}
+
 TEST_F(ObstacleMovement, ALoopedStraightRouteTurnsBackJumpsToItsStartAndHidesTheWakeForAMoment) {
     MovingObstacleBehaviour& obstacle = Spawn(Linear({0, 0, 0}, {0, 0, 10}), 3.0f);
     obstacle.StarMovement();
