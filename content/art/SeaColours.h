@@ -24,7 +24,7 @@ struct SeaColours {
     static constexpr float FOAM_START = 0.9f;
     static constexpr float FOAM_END = 1.0f;
     /// The path being drawn: a soft white ribbon.
-    static constexpr Engine::Color TRAIL{1.0f, 1.0f, 1.0f, 0.85f};
+    static constexpr Engine::Color TRAIL{1.0f, 1.0f, 1.0f, 0.95f};
     /// The copy of the path that stays while the boat sails it.
     static constexpr Engine::Color TRAIL_FAINT{1.0f, 1.0f, 1.0f, 0.25f};
     /// Dashes of an obstacle boat's route, in the warning stripe's yellow.

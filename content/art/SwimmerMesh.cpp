@@ -76,7 +76,7 @@ void AddHead(FlatMeshBuilder& builder, const Engine::Color& cap) {
             builder.AddQuadFacing(mid - HEAD_CENTRE, quad[0], quad[1], quad[2], quad[3], color);
         }
     }
-    // Big dark eyes and a smile, facing the camera.
+    // Big dark eyes and a smile, facing the camera, high on the face where it looks down on them.
     auto feature = [&builder](float x, float y, float halfWidth, float halfHeight,
                               const Engine::Color& colour) {
         const Corners back{glm::vec3(x - halfWidth, y - halfHeight, FACE_Z + FEATURE_DEPTH),
@@ -89,8 +89,8 @@ void AddHead(FlatMeshBuilder& builder, const Engine::Color& cap) {
         builder.AddHexahedron(back, front, colour);
     };
     for (const float side : {1.0f, -1.0f})
-        feature(side * 0.065f, HEAD_CENTRE.y + 0.03f, 0.03f, 0.035f, EYES);
-    feature(0.0f, HEAD_CENTRE.y - 0.06f, 0.055f, 0.018f, MOUTH);
+        feature(side * 0.065f, HEAD_CENTRE.y + 0.05f, 0.03f, 0.035f, EYES);
+    feature(0.0f, HEAD_CENTRE.y - 0.03f, 0.055f, 0.018f, MOUTH);
 }
 
 // Arms from the shoulders out to rest on the buoy.

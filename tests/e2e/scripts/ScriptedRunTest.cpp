@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -626,6 +627,165 @@ TEST_F(ScriptedRun, AFirstStartAsksForConsentAndTheNextGoesStraightThroughTheLoa
     EXPECT_LT(ShareLike(again, left, top, right, bottom, panel.data()), panelShare / 4)
         << "no consent panel this time";
     EXPECT_GT(SeaShare(second.Shot("menu")), 0.6) << "and the main menu as before";
+}
+
+// Rec. 709 luma of a pixel, 0 to 255.
+double Luma(const unsigned char* p) {
+    return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+}
+
+// The sea's lumas in a band of rows, sorted.
+std::vector<double> SeaLumas(const Picture& p, int top, int bottom) {
+    std::vector<double> lumas;
+    for (int y = std::max(0, top); y < std::min(p.height, bottom); ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (IsSea(p.At(x, y)))
+                lumas.push_back(Luma(p.At(x, y)));
+    std::sort(lumas.begin(), lumas.end());
+    return lumas;
+}
+
+double Share(const std::vector<double>& sorted, double share) {
+    return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(share * static_cast<double>(sorted.size() - 1))];
+}
+
+double Spread(const std::vector<double>& values) {
+    double sum = 0.0;
+    double squares = 0.0;
+    for (const double v : values) {
+        sum += v;
+        squares += v * v;
+    }
+    const double n = static_cast<double>(std::max<size_t>(1, values.size()));
+    return std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+}
+
+// A coin's gold: warm, bright and saturated (the light leaves its upright faces at about 230, 170, 30).
+bool IsCoinGold(const unsigned char* p) {
+    return p[0] > 215 && p[1] > 140 && p[1] < p[0] - 20 && p[2] < 110;
+}
+
+// The marker's nudge, in the lit marker's yellow.
+bool IsNudgeYellow(const unsigned char* p) {
+    return p[0] > 215 && p[1] > 195 && p[2] < 170;
+}
+
+bool IsSkin(const unsigned char* p) {
+    return p[0] > 210 && p[1] > 160 && p[1] < 215 && p[2] > 120 && p[2] < 185;
+}
+
+// Eyes: nearly black, a little warm.
+bool IsEyeDark(const unsigned char* p) {
+    return p[0] < 100 && p[1] < 70 && p[2] < 90;
+}
+
+// Level 4 on a 1080 x 1920 window, for what must read at a glance. The figures (lumas, 0 to 255) are
+// written as test properties.
+TEST_F(ScriptedRun, ThePlayAreaReadsAtAGlanceOnAPhoneSizedWindow) {
+    const ScriptRun run = Play("readability", "--size 1080x1920");
+    ExpectACleanRun(run);
+    for (const char* mark :
+         {"start", "beside-start", "ring-left", "ring-right", "coin", "coin-left", "coin-right",
+          "near-swimmer", "far-swimmer", "obstacle-bow", "obstacle-stern", "path", "calm-sea"})
+        ASSERT_TRUE(run.marks.count(mark)) << mark << "\n" << run.output;
+    const auto at = [&run](const char* mark) { return run.marks.at(mark); };
+    const Picture rest = run.Shot("rest");
+    ASSERT_EQ(rest.width, 1080);
+    ASSERT_EQ(rest.height, 1920);
+
+    // The open sea below the start: calm facets, none near white.
+    const int calm = at("calm-sea").second;
+    const std::vector<double> sea = SeaLumas(rest, calm - 90, calm + 300);
+    ASSERT_GT(sea.size(), 100000u);
+    const double seaTop = Share(sea, 0.99);
+    const double seaSpread = Spread(sea);
+    RecordProperty("sea_luma_p99", std::to_string(seaTop));
+    RecordProperty("sea_luma_spread", std::to_string(seaSpread));
+    EXPECT_LT(seaSpread, 11.0) << "calm facets";
+
+    // The path: its white ribbon well above the brightest facet.
+    const Picture drawing = run.Shot("drawing");
+    const auto [pathX, pathY] = at("path");
+    std::vector<double> ribbon;
+    for (int y = pathY - 20; y <= pathY + 20; y += 4) {
+        double brightest = 0.0;
+        for (int x = pathX - 30; x <= pathX + 30; ++x)
+            brightest = std::max(brightest, Luma(drawing.At(x, y)));
+        ribbon.push_back(brightest);
+    }
+    std::sort(ribbon.begin(), ribbon.end());
+    const double path = Share(ribbon, 0.5);
+    RecordProperty("path_luma", std::to_string(path));
+    EXPECT_GT(path - seaTop, 80.0) << "the path stands out: " << path << " over " << seaTop;
+
+    // The coins: gold, brighter than any facet, and twice the size the art asks (0.9 across): at their
+    // widest while they spin, the gold spans nearly the pixels between marks 0.9 apart.
+    const auto [coinX, coinY] = at("coin");
+    const int across = at("coin-right").first - at("coin-left").first;
+    int widest = 0;
+    for (const char* name : {"rest", "coin-b", "coin-c", "coin-d"}) {
+        const Picture shot = run.Shot(name);
+        ASSERT_EQ(shot.width, 1080) << name;
+        for (int y = coinY - across; y < coinY + across / 2; ++y) {
+            int left = shot.width;
+            int right = -1;
+            for (int x = coinX - across; x < coinX + across; ++x)
+                if (IsCoinGold(shot.At(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            widest = std::max(widest, right - left + 1);
+        }
+    }
+    RecordProperty("coin_width_px", std::to_string(widest));
+    EXPECT_GE(widest, across * 85 / 100) << "the coin's width against " << across << " px for 0.9";
+    std::vector<double> gold;
+    for (int y = coinY - across; y < coinY + across / 2; ++y)
+        for (int x = coinX - across; x < coinX + across; ++x)
+            if (!IsSea(rest.At(x, y)))
+                gold.push_back(Luma(rest.At(x, y)));
+    std::sort(gold.begin(), gold.end());
+    EXPECT_GT(rest.CountNear(coinX, coinY - across / 4, across / 2, IsCoinGold), across * across / 4)
+        << "the coin is gold";
+    RecordProperty("coin_luma_median", std::to_string(Share(gold, 0.5)));
+    EXPECT_GT(Share(gold, 0.5), sea.back() + 20.0) << "the coin outshines every facet";
+
+    // The swimmers: cap, face and eyes, each a good handful of pixels round the head.
+    struct Swimmer {
+        const char* mark;
+        std::array<unsigned char, 3> cap;
+    };
+    for (const Swimmer& swimmer :
+         {Swimmer{"near-swimmer", {90, 115, 245}}, Swimmer{"far-swimmer", {255, 104, 176}}}) {
+        const auto [x, y] = at(swimmer.mark);
+        const int head = y - 12;
+        EXPECT_GT(
+            rest.CountNear(x, head, 24,
+                           [&](const unsigned char* p) { return Distance(p, swimmer.cap.data()) < 60; }),
+            150)
+            << swimmer.mark << "'s cap";
+        EXPECT_GT(rest.CountNear(x, head, 24, IsSkin), 40) << swimmer.mark << "'s face";
+        EXPECT_GT(rest.CountNear(x, head, 24, IsEyeDark), 12) << swimmer.mark << "'s eyes";
+    }
+
+    // The start marker's ring shows on both sides of the resting boat; a tap just off it made it swell.
+    for (const char* side : {"ring-left", "ring-right"}) {
+        const auto [x, y] = at(side);
+        EXPECT_GT(rest.CountNear(x, y, 6, IsWhite), 60) << side;
+    }
+    const auto [sx, sy] = at("start");
+    const int reach = (at("beside-start").first - sx) * 3 / 4;
+    const Picture nudge = run.Shot("nudge");
+    EXPECT_GT(nudge.CountNear(sx, sy, reach, IsNudgeYellow), 800) << "the nudge";
+    EXPECT_LT(rest.CountNear(sx, sy, reach, IsNudgeYellow), 100) << "over by the time the stroke begins";
+
+    // The obstacle boat before the run: its narrow bow ahead along the route, its full stern behind.
+    const auto [bowX, bowY] = at("obstacle-bow");
+    const auto [sternX, sternY] = at("obstacle-stern");
+    const auto notSea = [](const unsigned char* p) { return !IsSea(p); };
+    const int bow = rest.CountNear(bowX, bowY, 16, notSea);
+    const int stern = rest.CountNear(sternX, sternY, 16, notSea);
+    EXPECT_LT(bow * 10, stern * 7) << "bow " << bow << " against stern " << stern;
 }
 
 // Starts the desktop game on a script with its output going to log; the child's id.
