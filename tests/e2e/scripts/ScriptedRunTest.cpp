@@ -750,22 +750,20 @@ TEST_F(ScriptedRun, ThePlayAreaReadsAtAGlanceOnAPhoneSizedWindow) {
     RecordProperty("coin_luma_median", std::to_string(Share(gold, 0.5)));
     EXPECT_GT(Share(gold, 0.5), sea.back() + 20.0) << "the coin outshines every facet";
 
-    // The swimmers: cap, face and eyes, each a good handful of pixels round the head.
-    struct Swimmer {
-        const char* mark;
-        std::array<unsigned char, 3> cap;
+    // The swimmers: cap, face and eyes, each a good handful of pixels round the head. Caps are handed out
+    // in turn from four bright colours, which the light leaves about as authored on the head's top.
+    const std::array<std::array<unsigned char, 3>, 4> caps{
+        {{255, 214, 26}, {250, 92, 158}, {89, 115, 242}, {140, 224, 64}}};
+    const auto isCap = [&caps](const unsigned char* p) {
+        return std::any_of(caps.begin(), caps.end(),
+                           [p](const auto& cap) { return Distance(p, cap.data()) < 60; });
     };
-    for (const Swimmer& swimmer :
-         {Swimmer{"near-swimmer", {90, 115, 245}}, Swimmer{"far-swimmer", {255, 104, 176}}}) {
-        const auto [x, y] = at(swimmer.mark);
+    for (const char* swimmer : {"near-swimmer", "far-swimmer"}) {
+        const auto [x, y] = at(swimmer);
         const int head = y - 12;
-        EXPECT_GT(
-            rest.CountNear(x, head, 24,
-                           [&](const unsigned char* p) { return Distance(p, swimmer.cap.data()) < 60; }),
-            150)
-            << swimmer.mark << "'s cap";
-        EXPECT_GT(rest.CountNear(x, head, 24, IsSkin), 40) << swimmer.mark << "'s face";
-        EXPECT_GT(rest.CountNear(x, head, 24, IsEyeDark), 12) << swimmer.mark << "'s eyes";
+        EXPECT_GT(rest.CountNear(x, head, 24, isCap), 150) << swimmer << "'s cap";
+        EXPECT_GT(rest.CountNear(x, head, 24, IsSkin), 40) << swimmer << "'s face";
+        EXPECT_GT(rest.CountNear(x, head, 24, IsEyeDark), 12) << swimmer << "'s eyes";
     }
 
     // The start marker's ring shows on both sides of the resting boat; a tap just off it made it swell.
