@@ -19,11 +19,11 @@ constexpr float BOSS_THICKNESS = 0.16f;
 // The coin hovers with its lowest point this far above the water.
 constexpr float HOVER = 0.12f;
 
-// Golds above 1: the coin's faces stand upright, so the light takes about a third off them, and the
-// coin must still shine gold, brighter than any facet of the sea.
-constexpr Engine::Color FACE{1.45f, 1.08f, 0.2f, 1.0f};
-constexpr Engine::Color RIM{1.3f, 0.85f, 0.12f, 1.0f};
-constexpr Engine::Color BOSS{1.5f, 1.22f, 0.42f, 1.0f};
+// Warm golds: the coin template leans the coin back so its face catches the light whichever way it
+// has spun, and the face comes out brighter than any facet of the sea.
+constexpr Engine::Color FACE{1.0f, 0.78f, 0.16f, 1.0f};
+constexpr Engine::Color RIM{0.95f, 0.62f, 0.1f, 1.0f};
+constexpr Engine::Color BOSS{1.0f, 0.84f, 0.2f, 1.0f};
 
 // A polygon in the x-y plane at the back of a disc of the given thickness, a corner straight down so the
 // coin's height is its full width.

@@ -16,8 +16,8 @@ namespace Velora::Tidewatch::Content {
 std::shared_ptr<Engine::Mesh> PlayerBoatMesh(const BoatSkin& skin = CLASSIC_BOAT_SKIN);
 /// A swimmer's head in a bright cap inside a red-and-white ring buoy, about 0.7 across, afloat.
 std::shared_ptr<Engine::Mesh> SwimmerMesh(const Engine::Color& capColour);
-/// A gold coin 0.9 across standing on its edge in the x-y plane, so it spins about y; it hovers just
-/// above the water.
+/// A gold coin 0.9 across standing on its edge in the x-y plane, so it spins about y (its template leans
+/// it back to catch the light); it hovers just above the water.
 std::shared_ptr<Engine::Mesh> CoinMesh();
 /// A lumpy grey-brown rock with a foam collar at the waterline. The radius (authored 0.3 to 0.8) is
 /// the rock's reach at the waterline; the seed picks its shape.

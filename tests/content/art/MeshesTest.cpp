@@ -80,7 +80,7 @@ std::vector<MeshCase> AllMeshes() {
          0.84f},
         {"StartMarker",
          [] { return StartMarkerMesh(); },
-         {1.2f, UNCHECKED, 1.2f},
+         {2.0f, UNCHECKED, 2.36f},
          -0.001f,
          0.001f,
          0.01f,
@@ -268,18 +268,19 @@ TEST(ObstacleBoat, IsDarkRedAlongItsTopsides) {
     EXPECT_GT(red, 0u);
 }
 
+// The arrow lies outside the ring, ahead of the resting boat's bow, and nothing lies outside it behind.
 TEST(StartMarker, ArrowPointsForward) {
     const auto marker = StartMarkerMesh();
     float ahead = 0.0f;
     float behind = 0.0f;
     for (const glm::vec3& p : marker->Positions()) {
-        if (std::hypot(p.x, p.z) > 0.45f)
+        if (std::hypot(p.x, p.z) < 1.01f)
             continue;
         ahead = std::max(ahead, p.z);
         behind = std::max(behind, -p.z);
     }
-    EXPECT_GT(ahead, behind + 0.03f) << "the arrow's tip reaches further than its tail";
-    EXPECT_GT(ahead, 0.2f);
+    EXPECT_GT(ahead, 1.2f) << "the arrow's tip, ahead of the ring";
+    EXPECT_EQ(behind, 0.0f);
 }
 
 TEST(Coin, StandsOnItsEdgeSoItCanSpinAboutUp) {
