@@ -27,6 +27,13 @@ Engine::Result<std::filesystem::path> LevelCatalog::LevelsFolder(const std::file
                                                           "levels");
 }
 
+Engine::Result<LevelCatalog> LevelCatalog::OpenContent(const std::filesystem::path& contentDir) {
+    const Engine::Result<std::filesystem::path> content = ContentDirectory::Open(contentDir);
+    if (!content)
+        return Engine::Result<LevelCatalog>::Failure(content.Error());
+    return Open(content.Value() / "levels");
+}
+
 Engine::Result<LevelCatalog> LevelCatalog::Open(const std::filesystem::path& levelsFolder) {
     std::error_code error;
     if (!std::filesystem::is_directory(levelsFolder, error))

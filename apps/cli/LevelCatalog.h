@@ -20,6 +20,10 @@ public:
     /// The levels folder of contentDir, or when it is empty of the content folder the game would use
     /// (TIDEWATCH_CONTENT_DIR, the installed one, the source checkout's).
     static Engine::Result<std::filesystem::path> LevelsFolder(const std::filesystem::path& contentDir);
+    /// The catalog of contentDir's levels (or, when it is empty, of the content folder the game would
+    /// use), which the game started from now on reads too: the tools that play levels need its
+    /// templates. Fails when the folder's database does not read.
+    static Engine::Result<LevelCatalog> OpenContent(const std::filesystem::path& contentDir);
     /// Opens a levels folder by its database's play order.
     static Engine::Result<LevelCatalog> Open(const std::filesystem::path& levelsFolder);
 

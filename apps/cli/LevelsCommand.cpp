@@ -24,9 +24,7 @@ int RunLevels(CliContext& context) {
         context.err << "tidewatch-cli levels: " << args.Error() << "\n";
         return ExitStatus::BAD_INPUT;
     }
-    const Engine::Result<std::filesystem::path> folder = LevelCatalog::LevelsFolder(context.contentDir);
-    const Engine::Result<LevelCatalog> catalog =
-        folder ? LevelCatalog::Open(folder.Value()) : Engine::Result<LevelCatalog>::Failure(folder.Error());
+    const Engine::Result<LevelCatalog> catalog = LevelCatalog::OpenContent(context.contentDir);
     if (!catalog) {
         context.err << "tidewatch-cli levels: " << catalog.Error() << "\n";
         return ExitStatus::BAD_INPUT;

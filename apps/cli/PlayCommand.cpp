@@ -103,10 +103,7 @@ int RunPlay(CliContext& context) {
             return Bad(context, "--expect-stars takes 1, 2 or 3 (got \"" + *stars + "\")");
     }
 
-    const Engine::Result<std::filesystem::path> folder = LevelCatalog::LevelsFolder(context.contentDir);
-    if (!folder)
-        return Bad(context, folder.Error());
-    const Engine::Result<LevelCatalog> catalog = LevelCatalog::Open(folder.Value());
+    const Engine::Result<LevelCatalog> catalog = LevelCatalog::OpenContent(context.contentDir);
     if (!catalog)
         return Bad(context, catalog.Error());
     const Engine::Result<CatalogLevel> level = catalog.Value().Find(args.Positional()[0]);

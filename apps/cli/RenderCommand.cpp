@@ -24,10 +24,7 @@ int RunRender(CliContext& context) {
     if (!png)
         return Bad(context, "--png FILE is required");
 
-    const Engine::Result<std::filesystem::path> folder = LevelCatalog::LevelsFolder(context.contentDir);
-    if (!folder)
-        return Bad(context, folder.Error());
-    const Engine::Result<LevelCatalog> catalog = LevelCatalog::Open(folder.Value());
+    const Engine::Result<LevelCatalog> catalog = LevelCatalog::OpenContent(context.contentDir);
     if (!catalog)
         return Bad(context, catalog.Error());
     const Engine::Result<CatalogLevel> level = catalog.Value().Find(args.Positional()[0]);

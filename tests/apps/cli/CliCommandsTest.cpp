@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stb/stb_image.h>
@@ -61,6 +62,10 @@ void Write(const fs::path& path, const std::string& text) {
 class CopiedContent : public ::testing::Test {
 protected:
     CopiedContent() { fs::copy(LEVELS, levels, fs::copy_options::recursive); }
+    // The commands that play make the game read the folder asked for; the next test reads the shipped one.
+    void TearDown() override {
+        EXPECT_TRUE(Velora::Tidewatch::Content::ContentDirectory::Open(LEVELS.parent_path()).Ok());
+    }
 
     TestSupport::TemporaryFolder content{"cli-content"};
     const fs::path levels = content.Path() / "levels";
@@ -185,6 +190,25 @@ TEST_F(CopiedContent, ValidateReportsAMissingDatabaseAsAFailedCheck) {
     const CliRun run = Cli({"validate", levels.string()});
     EXPECT_EQ(run.status, ExitStatus::CHECK_FAILED);
     EXPECT_TRUE(Has(run.out, "error: levels.json: (document): cannot open the file")) << run.out;
+}
+
+TEST_F(CopiedContent, PlayRunsTheGameOnTheContentFolderAskedFor) {
+    // The copy's database spawns a rock for each coin: on level 1's line of coins the boat runs aground.
+    std::ifstream in(levels / "levels.json");
+    std::string database((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string coin = R"({"item": "Coin", "template": "Coin")";
+    ASSERT_NE(database.find(coin), std::string::npos);
+    database.replace(database.find(coin), coin.size(), R"({"item": "Coin", "template": "Rock")");
+    Write(levels / "levels.json", database);
+    const std::string proof = (LEVELS / "solutions" / "level01.json").string();
+
+    const CliRun copied = Cli({"--content-dir", content.Text(), "play", "1", "--stroke", proof, "--json"});
+    ASSERT_EQ(copied.status, ExitStatus::OK) << copied.err;
+    EXPECT_EQ(nlohmann::json::parse(copied.out)["outcome"], "lost");
+    EXPECT_EQ(nlohmann::json::parse(copied.out)["coins"], 0);
+    const CliRun shipped =
+        Cli({"--content-dir", LEVELS.parent_path().string(), "play", "1", "--stroke", proof, "--json"});
+    EXPECT_EQ(nlohmann::json::parse(shipped.out)["outcome"], "won");
 }
 
 TEST(Validate, AFolderThatCannotBeReadIsBadInput) {

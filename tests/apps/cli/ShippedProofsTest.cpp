@@ -12,8 +12,9 @@
 namespace {
 
 TEST(ShippedProofs, EveryListedLevelHasAProofThatStillWinsThreeStars) {
+    // The game under the runner reads the shipped templates too.
     const Engine::Result<LevelCatalog> catalog =
-        LevelCatalog::Open(Velora::Tidewatch::Content::ContentDirectory::SourceFolder() / "levels");
+        LevelCatalog::OpenContent(Velora::Tidewatch::Content::ContentDirectory::SourceFolder());
     ASSERT_TRUE(catalog.Ok()) << catalog.Error();
     ASSERT_FALSE(catalog.Value().PlayOrder().empty());
     StrokeRunner runner;
