@@ -53,6 +53,7 @@ void PrintJson(std::ostream& out, const CatalogLevel& level, const std::string& 
     document["drawSeconds"] = result.drawSeconds;
     document["endSeconds"] = result.endSeconds;
     document["pathLength"] = result.pathLength;
+    document["boatPosition"] = {result.boatPosition.x, result.boatPosition.z};
     nlohmann::ordered_json margins = nlohmann::ordered_json::array();
     for (float left : result.savedWithSecondsLeft)
         margins.push_back(left >= 0.0f ? nlohmann::ordered_json(left) : nlohmann::ordered_json());
