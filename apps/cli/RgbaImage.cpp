@@ -45,11 +45,6 @@ RgbaImage::RgbaImage(int width, int height, Colour background)
     }
 }
 
-RgbaImage::Colour RgbaImage::At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-}
-
 void RgbaImage::Blend(int x, int y, Colour colour, float coverage) {
     if (x < 0 || y < 0 || x >= width || y >= height || coverage <= 0.0f)
         return;
@@ -132,12 +127,6 @@ void RgbaImage::Text(glm::vec2 corner, std::string_view text, int scale, Colour 
                         colour);
         x += static_cast<float>(GLYPH_WIDTH + 1) * cell;
     }
-}
-
-int RgbaImage::TextWidth(std::string_view text, int scale) {
-    const auto glyphs = static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char c) { return FindGlyph(c) != nullptr; }));
-    return glyphs == 0 ? 0 : (glyphs * (GLYPH_WIDTH + 1) - 1) * scale;
 }
 
 Engine::Result<void> RgbaImage::WritePng(const std::filesystem::path& path) const {

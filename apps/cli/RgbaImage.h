@@ -23,7 +23,6 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    Colour At(int x, int y) const;
 
     /// Shapes in pixel coordinates; edges blend over one pixel.
     void FillRect(glm::vec2 min, glm::vec2 max, Colour colour);
@@ -34,8 +33,6 @@ public:
     /// Digits, '.', '-', 's' and spaces in a 3 x 5 pixel font scaled by scale, the text's top left at
     /// corner; other characters are left out.
     void Text(glm::vec2 corner, std::string_view text, int scale, Colour colour);
-    /// Width in pixels of Text at the same scale.
-    static int TextWidth(std::string_view text, int scale);
 
     /// Writes the picture as a PNG file.
     Engine::Result<void> WritePng(const std::filesystem::path& path) const;
