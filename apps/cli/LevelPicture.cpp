@@ -31,6 +31,7 @@ constexpr Colour OBSTACLE{220, 60, 60};
 constexpr Colour ROUTE{255, 110, 110, 190};
 constexpr Colour STROKE{255, 255, 255, 230};
 constexpr Colour LABEL{255, 255, 255};
+constexpr Colour LABEL_TAG{10, 30, 50, 200};
 
 constexpr float PX = static_cast<float>(LevelPicture::PIXELS_PER_UNIT);
 
@@ -87,13 +88,20 @@ RgbaImage LevelPicture::Draw(const Velora::Tidewatch::Level& level, std::span<co
         image.Ring(at, COUNTDOWN_RADIUS * PX, 5.0f, COUNTDOWN_TRACK);
         image.Ring(at, COUNTDOWN_RADIUS * PX, 5.0f, COUNTDOWN, swimmer.WaitingPercentage());
         image.FillCircle(at, SWIMMER_RADIUS * PX, SWIMMER);
-        const std::string label = Seconds(swimmer.WaitingPercentage() * level.MaxWaitingDuration());
-        image.Text({at.x + (COUNTDOWN_RADIUS * PX) + 6.0f, at.y - 7.0f}, label, 3, LABEL);
     }
 
     for (size_t i = 1; i < stroke.size(); ++i)
         image.Line(Pixel(stroke[i - 1]), Pixel(stroke[i]), 3.0f, STROKE);
     for (const glm::vec3& point : stroke)
         image.FillCircle(Pixel(point), 3.5f, STROKE);
+
+    // The countdowns' seconds over everything, on a dark tag so that a stroke or a coin cannot hide them.
+    for (const Velora::CharacterSave& swimmer : level.CharactersList()) {
+        const glm::vec2 at = Pixel(swimmer.ItemSave().Position());
+        const std::string label = Seconds(swimmer.WaitingPercentage() * level.MaxWaitingDuration());
+        const glm::vec2 corner{at.x + COUNTDOWN_RADIUS * PX + 8.0f, at.y - 7.0f};
+        image.FillRect(corner - 4.0f, corner + RgbaImage::TextSize(label, 3) + 4.0f, LABEL_TAG);
+        image.Text(corner, label, 3, LABEL);
+    }
     return image;
 }

@@ -129,6 +129,13 @@ void RgbaImage::Text(glm::vec2 corner, std::string_view text, int scale, Colour 
     }
 }
 
+glm::vec2 RgbaImage::TextSize(std::string_view text, int scale) {
+    const auto glyphs =
+        std::count_if(text.begin(), text.end(), [](char c) { return FindGlyph(c) != nullptr; });
+    const auto columns = glyphs == 0 ? 0 : glyphs * (GLYPH_WIDTH + 1) - 1;
+    return {static_cast<float>(columns * scale), static_cast<float>(glyphs == 0 ? 0 : GLYPH_HEIGHT * scale)};
+}
+
 Engine::Result<void> RgbaImage::WritePng(const std::filesystem::path& path) const {
     if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0)
         return Engine::Result<void>::Failure("cannot write the PNG file \"" + path.string() + "\"");

@@ -33,6 +33,8 @@ public:
     /// Digits, '.', '-', 's' and spaces in a 3 x 5 pixel font scaled by scale, the text's top left at
     /// corner; other characters are left out.
     void Text(glm::vec2 corner, std::string_view text, int scale, Colour colour);
+    /// The width and height in pixels of Text at the same scale.
+    static glm::vec2 TextSize(std::string_view text, int scale);
 
     /// Writes the picture as a PNG file.
     Engine::Result<void> WritePng(const std::filesystem::path& path) const;

@@ -32,6 +32,7 @@ float PathLength(const Velora::Tidewatch::TrailBehaviour::Path& path) {
         length += glm::distance((*path)[i - 1], (*path)[i]);
     return length;
 }
+
 glm::vec3 BoatPosition(const LevelController& controller) {
     const Velora::Tidewatch::BoatBehaviour* boat = controller.Boat();
     return boat != nullptr ? boat->GetTransform().Position() : glm::vec3(0.0f);

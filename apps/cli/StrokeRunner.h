@@ -20,7 +20,8 @@ class GameRuntime;
 /// 1/60 s frames, each stroke drawn through the screen positions of its world points as a finger
 /// would, and the level controller deciding the outcome. The game is built once; every play loads its
 /// level afresh on it, so a run gives what it would give on a game just started. The game reads its
-/// templates from the content folder in use (Content::ContentDirectory::Open), as the game would.
+/// templates from the content folder in use (Content::ContentDirectory::Open), as the game would. Like
+/// the runtime it starts, one lives at a time.
 class StrokeRunner {
 public:
     /// The frame time, and how far the finger moves in a frame (world units).
