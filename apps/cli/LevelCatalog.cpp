@@ -57,6 +57,11 @@ Engine::Result<CatalogLevel> LevelCatalog::Find(std::string_view spec) const {
             return Found::Failure("there is no level " + std::string(spec) + ": the database lists " +
                                   std::to_string(playOrder.size()) + " levels");
         found.name = playOrder[static_cast<size_t>(number - 1)];
+        // As the game reads the database: a listed level is a file of this folder, never a path.
+        if (found.name.empty() || found.name == "." || found.name == ".." ||
+            found.name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+            return Found::Failure("level " + std::string(spec) + " is listed as '" + found.name +
+                                  "', which is not a file name in " + folder.string());
         found.file = folder / found.name;
         found.number = number;
     } else if (spec.find('/') != std::string_view::npos) {

@@ -211,6 +211,19 @@ TEST_F(CopiedContent, PlayRunsTheGameOnTheContentFolderAskedFor) {
     EXPECT_EQ(nlohmann::json::parse(shipped.out)["outcome"], "won");
 }
 
+TEST_F(CopiedContent, ALevelListedAsAPathIsNotLookedUpOutsideTheFolder) {
+    Write(
+        content.Path() / "outside.json",
+        R"({"startPoint": [0, 0, -7], "charactersList": [{"itemSave": {"position": [0, 0, 0]}, "waitingPercentage": 1}]})");
+    Write(levels / "levels.json", R"({"levelsList": ["level01.json", "../outside.json"]})");
+    const CliRun run =
+        Cli({"--content-dir", content.Text(), "render", "2", "--png", (content / "2.png").string()});
+    EXPECT_EQ(run.status, ExitStatus::BAD_INPUT);
+    EXPECT_TRUE(Has(run.err, "level 2 is listed as '../outside.json', which is not a file name in"))
+        << run.err;
+    EXPECT_FALSE(fs::exists(content / "2.png"));
+}
+
 TEST(Validate, AFolderThatCannotBeReadIsBadInput) {
     const TestSupport::TemporaryFolder folder("cli");
     Write(folder / "file.json", "{}");

@@ -21,7 +21,7 @@ TEST(ShippedProofs, EveryListedLevelHasAProofThatStillWinsThreeStars) {
     for (size_t i = 0; i < catalog.Value().PlayOrder().size(); ++i) {
         const std::string& name = catalog.Value().PlayOrder()[i];
         SCOPED_TRACE("level " + std::to_string(i + 1) + ", " + name);
-        const Engine::Result<CatalogLevel> level = catalog.Value().Find(name);
+        const Engine::Result<CatalogLevel> level = catalog.Value().Find(std::to_string(i + 1));
         ASSERT_TRUE(level.Ok()) << level.Error();
         const std::filesystem::path proofPath = catalog.Value().ProofPath(name);
         std::error_code error;
