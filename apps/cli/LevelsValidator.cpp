@@ -70,6 +70,9 @@ public:
             else if (first != playOrder.begin() + static_cast<std::ptrdiff_t>(i))
                 Warning(field, "'" + name + "' is listed again (first as levelsList[" +
                                    std::to_string(first - playOrder.begin()) + "])");
+            else if (std::error_code missing;
+                     !fs::exists(report.folder / LevelCatalog::SOLUTIONS_FOLDER / name, missing))
+                Warning(field, "'" + name + "' has no proof in " + LevelCatalog::SOLUTIONS_FOLDER + "/");
         }
         Items(path);
     }

@@ -137,6 +137,7 @@ TEST_F(CopiedContent, ValidateNamesTheFileAndFieldOfEveryProblemAndFails) {
         levels / "level99.json",
         R"({"startPoint": [0, 0, -7], "charactersList": [{"itemSave": {"position": [0, 0, 0]}, "waitingPercentage": 1}]})");
     Write(levels / "solutions" / "level02.json", R"({"points": [[0, -7, 1]]})");
+    fs::remove(levels / "solutions" / "level05.json");
     Write(levels / "levels.json",
           R"({"levelsList": ["level01.json", "level02.json", "level03.json", "level04.json",
               "level05.json", "level06.json", "level01.json"],
@@ -173,7 +174,7 @@ TEST_F(CopiedContent, ValidateNamesTheFileAndFieldOfEveryProblemAndFails) {
                            << report["problems"].dump(1);
     }
     EXPECT_EQ(report["errors"], 8) << report["problems"].dump(1);
-    EXPECT_EQ(report["warnings"], 2);
+    EXPECT_EQ(report["warnings"], 3);
 
     const CliRun text = Cli({"validate", levels.string()});
     EXPECT_EQ(text.status, ExitStatus::CHECK_FAILED);
@@ -181,8 +182,8 @@ TEST_F(CopiedContent, ValidateNamesTheFileAndFieldOfEveryProblemAndFails) {
         Has(text.out, "error: level03.json: movingObstaclesList[0].circlarMovementRadius: must be above 0"))
         << text.out;
     EXPECT_EQ(Row(text.out, "level03.json"), "level03.json level 1 error");
-    EXPECT_EQ(Row(text.out, "levels.json"), "levels.json database 5 errors, 1 warning");
-    EXPECT_TRUE(Has(text.out, ": 8 errors, 2 warnings"));
+    EXPECT_EQ(Row(text.out, "levels.json"), "levels.json database 5 errors, 2 warnings");
+    EXPECT_TRUE(Has(text.out, ": 8 errors, 3 warnings"));
 }
 
 TEST_F(CopiedContent, ValidateReportsAMissingDatabaseAsAFailedCheck) {
