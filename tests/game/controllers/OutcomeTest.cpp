@@ -85,6 +85,25 @@ TEST_F(Outcome, ALevelLoadedBeforeTheOutcomeIsAnnouncedCancelsIt) {
     }
 }
 
+// Tools read the outcome at the moment the level ends instead of waiting for its announcement.
+TEST_F(Outcome, TheDecidedStarsAreThereWhenTheLevelEndsAndGoWithTheNextLoad) {
+    Start(2);
+    EXPECT_EQ(world.Controller().DecidedStarsAmount(), 0);
+    Swimmer(0).Save();
+    Swimmer(1).Save();
+    EXPECT_EQ(world.Controller().DecidedStarsAmount(), 0);
+    PathEnds();
+    EXPECT_EQ(world.Controller().DecidedStarsAmount(), 3);
+    EXPECT_FALSE(world.Won());
+
+    Start(2);
+    EXPECT_EQ(world.Controller().DecidedStarsAmount(), 0);
+    Swimmer(0).Save();
+    world.Boat().OnCollisionWithObstacle();
+    EXPECT_FALSE(world.Controller().IsInputActive());
+    EXPECT_EQ(world.Controller().DecidedStarsAmount(), 0);
+}
+
 TEST_F(Outcome, AnObstacleAfterEverySwimmerWasDecidedLeavesTheLevelWon) {
     Start(1);
     Swimmer(0).Save();

@@ -135,5 +135,32 @@ TEST(LevelsDatabaseFileRejects, BadDatabaseNamesTheFileAndTheField) {
     }
 }
 
+TEST(LevelsDatabaseFilePlayOrder, ListsTheNamesAsWrittenWithoutReadingTheLevels) {
+    const TestSupport::TemporaryFolder folder("levels");
+    WriteFile(folder / "levels.json", R"({"levelsList": ["b.json", "missing.json", "../a.json"]})");
+    const Engine::Result<std::vector<std::string>> order =
+        LevelsDatabaseFile::ReadPlayOrder(folder / "levels.json");
+    ASSERT_TRUE(order.Ok()) << order.Error();
+    EXPECT_EQ(order.Value(), (std::vector<std::string>{"b.json", "missing.json", "../a.json"}));
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"items": []})", "levels.json: levelsList: is missing"},
+        {R"({"levelsList": ["a.json", 3]})", "levels.json: levelsList[1]: must be the file name of a level"},
+        {R"({"levelsList": "a.json"})", "levels.json: levelsList: must be an array"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(folder / "levels.json", c.text);
+        const Engine::Result<std::vector<std::string>> bad =
+            LevelsDatabaseFile::ReadPlayOrder(folder / "levels.json");
+        ASSERT_FALSE(bad.Ok()) << c.text;
+        EXPECT_NE(bad.Error().find(c.error), std::string::npos) << bad.Error();
+    }
+    EXPECT_FALSE(LevelsDatabaseFile::ReadPlayOrder(folder / "none.json").Ok());
+}
+
 } // namespace
 } // namespace Velora::Tidewatch
