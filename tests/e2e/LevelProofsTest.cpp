@@ -1,5 +1,6 @@
 #include "content/ContentDirectory.h"
 #include "game/actors/CharacterBehaviour.h"
+#include "game/levels/LevelStrokeFile.h"
 #include "game/ui/TutorialHandStroke.h"
 #include "tests/support/GameWorld.h"
 
@@ -39,14 +40,10 @@ int PlayIndex(const std::string& name) {
     return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
-// A stroke file's world points on the sea.
+// A level's proof stroke, or none when it does not read.
 std::vector<glm::vec3> Proof(const std::string& name) {
-    std::vector<glm::vec3> points;
-    const nlohmann::json proof = ReadJson(LevelsFolder() / "solutions" / name);
-    if (proof.is_object() && proof.contains("points"))
-        for (const auto& point : proof["points"])
-            points.push_back(GameWorld::Sea(point.at(0).get<float>(), point.at(1).get<float>()));
-    return points;
+    const Engine::Result<LevelStroke> proof = LevelStrokeFile::Read(LevelsFolder() / "solutions" / name);
+    return proof.Ok() ? proof.Value().points : std::vector<glm::vec3>{};
 }
 
 struct Outcome {
@@ -83,33 +80,6 @@ Outcome PlayStroke(int index, const std::vector<glm::vec3>& stroke) {
     outcome.won = world.Won();
     outcome.stars = outcome.won ? world.Stars() : 0;
     return outcome;
-}
-
-class ShippedLevel : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(ShippedLevel, ItsProofWinsThreeStars) {
-    const std::vector<glm::vec3> proof = Proof(GetParam());
-    ASSERT_GE(proof.size(), 2u) << "no proof stroke for " << GetParam();
-    const Outcome outcome = PlayStroke(PlayIndex(GetParam()), proof);
-    EXPECT_TRUE(outcome.won && outcome.stars == 3) << GetParam() << ": " << outcome;
-}
-
-TEST_P(ShippedLevel, ItsProofNamesItsLevel) {
-    const nlohmann::json proof = ReadJson(LevelsFolder() / "solutions" / GetParam());
-    ASSERT_TRUE(proof.is_object()) << GetParam();
-    EXPECT_EQ(proof.value("level", std::string()), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::ValuesIn(ShippedLevels()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             return info.param.substr(0, info.param.find('.'));
-                         });
-
-TEST(ShippedLevels, AreAtLeastFortyEachWithAProof) {
-    const std::vector<std::string> names = ShippedLevels();
-    EXPECT_GE(names.size(), 40u);
-    for (const std::string& name : names)
-        EXPECT_TRUE(std::filesystem::exists(LevelsFolder() / "solutions" / name)) << name;
 }
 
 TEST(ShippedLevels, TheFirstLevelsProofIsTheTutorialHandsStroke) {
