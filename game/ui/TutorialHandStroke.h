@@ -10,8 +10,9 @@ class TutorialHandStroke : public Engine::Component {
 public:
     /// Seconds of one stroke, the rest before it and the lift after it included.
     static constexpr float PERIOD = 2.0f;
-    /// Length of the stroke on the sea, in world units.
-    static constexpr float STROKE_LENGTH = 8.0f;
+    /// Length of the stroke on the sea, in world units: the first level's three-star stroke, which ends half
+    /// a unit past its far swimmer.
+    static constexpr float STROKE_LENGTH = 10.5f;
 
     /// How far along its stroke the hand is at a time into the loop: 0 resting on the marker, 1 at the
     /// stroke's end.

@@ -138,9 +138,11 @@ TEST_F(CopiedContent, ValidateNamesTheFileAndFieldOfEveryProblemAndFails) {
         R"({"startPoint": [0, 0, -7], "charactersList": [{"itemSave": {"position": [0, 0, 0]}, "waitingPercentage": 1}]})");
     Write(levels / "solutions" / "level02.json", R"({"points": [[0, -7, 1]]})");
     fs::remove(levels / "solutions" / "level05.json");
-    Write(levels / "levels.json",
-          R"({"levelsList": ["level01.json", "level02.json", "level03.json", "level04.json",
-              "level05.json", "level06.json", "level01.json"],
+    // Every shipped level, then one that is not there and one listed twice.
+    std::string list;
+    for (int i = 1; i <= 40; ++i)
+        list += std::string(i < 10 ? "\"level0" : "\"level") + std::to_string(i) + ".json\", ";
+    Write(levels / "levels.json", "{\"levelsList\": [" + list + R"("level41.json", "level01.json"],
               "items": [{"item": "Coin", "template": "Coin"}, {"item": "Rock", "template": "Boulder"}]})");
 
     const CliRun run = Cli({"validate", levels.string(), "--json"});
@@ -153,8 +155,8 @@ TEST_F(CopiedContent, ValidateNamesTheFileAndFieldOfEveryProblemAndFails) {
         const char* message;
     };
     const Expected expected[] = {
-        {"error", "levels.json", "levelsList[5]", "no level file named 'level06.json'"},
-        {"warning", "levels.json", "levelsList[6]",
+        {"error", "levels.json", "levelsList[40]", "no level file named 'level41.json'"},
+        {"warning", "levels.json", "levelsList[41]",
          "'level01.json' is listed again (first as levelsList[0])"},
         {"error", "levels.json", "items[1].template", "no template named 'Boulder'"},
         {"error", "levels.json", "items", "no entry for StartPoint"},
@@ -289,8 +291,8 @@ TEST(Play, UnknownLevelsAndMalformedStrokeFilesAreBadInput) {
         std::string message;
     };
     const Case cases[] = {
-        {{"play", "0", "--stroke", proof}, "there is no level 0: the database lists 5 levels"},
-        {{"play", "6", "--stroke", proof}, "there is no level 6"},
+        {{"play", "0", "--stroke", proof}, "there is no level 0: the database lists 40 levels"},
+        {{"play", "41", "--stroke", proof}, "there is no level 41"},
         {{"play", "level77.json", "--stroke", proof},
          "no level file \"" + (LEVELS / "level77.json").string() + "\""},
         {{"play", "1", "--stroke", (folder / "bad.json").string()},
@@ -350,7 +352,7 @@ TEST(Render, UnknownLevelsMalformedStrokesAndUnwritableFilesAreBadInput) {
         std::string message;
     };
     const Case cases[] = {
-        {{"render", "9", "--png", png}, "there is no level 9"},
+        {{"render", "41", "--png", png}, "there is no level 41"},
         {{"render", "1", "--png", png, "--stroke", (folder / "bad.json").string()}, "truncated JSON"},
         {{"render", "1", "--png", (folder / "no" / "such" / "out.png").string()},
          "cannot write the PNG file"},
@@ -367,9 +369,9 @@ TEST(Render, UnknownLevelsMalformedStrokesAndUnwritableFilesAreBadInput) {
 TEST(Levels, ListsThePlayOrderWithWhatEachLevelHolds) {
     const CliRun run = Cli({"levels"});
     EXPECT_EQ(run.status, ExitStatus::OK);
-    EXPECT_TRUE(Has(run.out, "5  level05.json  3         3      2      2          6.0")) << run.out;
+    EXPECT_TRUE(Has(run.out, "5   level05.json  3         3      2      2          6.0")) << run.out;
     const nlohmann::json rows = nlohmann::json::parse(Cli({"levels", "--json"}).out);
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 40u);
     EXPECT_EQ(rows[3]["file"], "level04.json");
     EXPECT_EQ(rows[3]["rocks"], 2);
 }

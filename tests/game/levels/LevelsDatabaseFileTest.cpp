@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace Velora::Tidewatch {
 namespace {
@@ -29,7 +30,7 @@ Engine::Template Named(std::string name) {
     return Engine::Template{std::move(name), [](Engine::SceneObject&) {}};
 }
 
-TEST(LevelsDatabaseFileRead, SampleDatabaseHoldsFiveLevelsInOrderAndOneEntryPerKind) {
+TEST(LevelsDatabaseFileRead, ShippedDatabaseHoldsItsFortyLevelsInOrderAndOneEntryPerKind) {
     TemplateRegistry templates;
     for (const char* name : {"StartPoint", "Character", "Coin", "MovingObstacle", "Rock"})
         templates.Add(Named(name));
@@ -38,12 +39,12 @@ TEST(LevelsDatabaseFileRead, SampleDatabaseHoldsFiveLevelsInOrderAndOneEntryPerK
         LevelsDatabaseFile::Read(LEVELS_DIR / "levels.json", &templates);
     ASSERT_TRUE(database.Ok()) << database.Error();
     EXPECT_TRUE(log.Entries().empty());
-    ASSERT_EQ(database.Value().LevelsAmount(), 5);
-    for (int i = 0; i < 5; ++i) {
-        const Engine::Result<Level> level =
-            LevelFile::Read(LEVELS_DIR / ("level0" + std::to_string(i + 1) + ".json"));
+    ASSERT_EQ(database.Value().LevelsAmount(), 40);
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = (i < 9 ? "level0" : "level") + std::to_string(i + 1) + ".json";
+        const Engine::Result<Level> level = LevelFile::Read(LEVELS_DIR / name);
         ASSERT_TRUE(level.Ok()) << level.Error();
-        EXPECT_EQ(*database.Value().GetLevelByIndex(i), level.Value()) << "level " << i + 1;
+        EXPECT_EQ(*database.Value().GetLevelByIndex(i), level.Value()) << name;
     }
     ASSERT_EQ(database.Value().Items().size(), ALL_ITEMS.size());
     for (Item kind : ALL_ITEMS) {
