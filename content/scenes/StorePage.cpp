@@ -55,6 +55,8 @@ const Engine::Color COIN_GOLD{1.0f, 0.80f, 0.20f, 1.0f};
 const Engine::Color VIDEO_PRICE{0.36f, 0.30f, 0.78f, 1.0f};
 const Engine::Color COIN_PRICE{0.05f, 0.22f, 0.32f, 1.0f};
 const Engine::Color UNAVAILABLE{1.0f, 0.45f, 0.40f, 1.0f};
+// A locked boat keeps its colours, a little shaded, so the player sees what the price buys.
+const Engine::Color LOCKED_ICON{0.78f, 0.82f, 0.86f, 1.0f};
 
 float ViewportHeight() {
     return GRID_ROWS_SHOWN * STORE_ITEM_SIZE + (GRID_ROWS_SHOWN - 1) * GRID_GAP;
@@ -123,7 +125,7 @@ void Preview(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
     page.previewGroup = group.AddComponent<Engine::CanvasGroup>();
     RoundedPanel(group, "PreviewPanel", PREVIEW_PANEL, 60.0f, {0.5f, 1.0f}, {0.0f, PREVIEW_Y}, PREVIEW_SIZE);
     // Soft light on the floor below the stand.
-    Shape(group, "Glow", "SoftDisc", Engine::Color(1.0f, 1.0f, 1.0f, 0.25f), {0.5f, 1.0f}, {0.0f, PREVIEW_Y - 70.0f},
+    Shape(group, "Glow", "Disc", Engine::Color(1.0f, 1.0f, 1.0f, 0.12f), {0.5f, 1.0f}, {0.0f, PREVIEW_Y - 70.0f},
           {640.0f, 160.0f});
     Engine::Image& image =
         Shape(group, "Preview", "", Engine::Color(1.0f), {0.5f, 1.0f}, {0.0f, PREVIEW_Y + 30.0f}, {560.0f, 400.0f});
@@ -220,6 +222,7 @@ void Build(SkinStore::UISkinStore& page) {
     page.inGamePriceColor = COIN_PRICE;
     page.availablePriceTextColor = WindowColours::TEXT_ON_SEA;
     page.unavailablePriceTextColor = UNAVAILABLE;
+    page.lockedIconColor = LOCKED_ICON;
 }
 
 void StyleTab(SkinStore::TabData& tab) {

@@ -41,7 +41,7 @@ constexpr float STAND_RADIUS = 1.25f;
 constexpr float STAND_HEIGHT = 0.25f;
 // The boat sits a little above the stand so its bottom shows.
 constexpr float MODEL_HEIGHT = 0.05f;
-constexpr float PREVIEW_CAMERA_DISTANCE = 4.2f;
+constexpr float PREVIEW_CAMERA_DISTANCE = 3.4f;
 constexpr float PREVIEW_CAMERA_PITCH = 28.0f;
 constexpr float PREVIEW_FIELD_OF_VIEW = 34.0f;
 // Icons look at the boat from its front quarter, closer, so the hull fills the picture.

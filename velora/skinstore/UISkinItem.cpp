@@ -96,7 +96,8 @@ void UISkinItem::OnButtonClicked() {
     if (data == nullptr || WasScrolled())
         return;
     AudioController::PlaySound(AudioController::Sounds().buttonSound, 1.0f, 1.0f, 0.0f);
-    TransformTweenCases::DOPushScale(GetSceneObject(), BOUNCE_SCALE, 1.0f, PUSH_SECONDS, PUSH_SECONDS);
+    TransformTweenCases::DOPushScale(GetSceneObject(), BOUNCE_SCALE, 1.0f, PUSH_SECONDS, PUSH_SECONDS,
+                                     Ease::Type::Linear, Ease::Type::Linear, 0.0f, true);
     if (data->IsUnlocked())
         SkinStoreController::SelectProduct(*data);
     else
@@ -109,7 +110,8 @@ void UISkinItem::OnPointerClick(const Engine::PointerEventData& /*eventData*/) {
         data->IsUnlocked() || data->purchaseType != SkinData::PurchaseType::InGameCurrency || WasScrolled())
         return;
     if (Engine::SceneObject* panel = pricePanel.Get())
-        TransformTweenCases::DOPushScale(*panel, REFUSED_SCALE, 1.0f, PUSH_SECONDS, PUSH_SECONDS * 2.0f);
+        TransformTweenCases::DOPushScale(*panel, REFUSED_SCALE, 1.0f, PUSH_SECONDS, PUSH_SECONDS * 2.0f,
+                                         Ease::Type::Linear, Ease::Type::Linear, 0.0f, true);
 }
 
 } // namespace Velora::SkinStore

@@ -40,6 +40,8 @@ constexpr float FADE_SECONDS = 0.3f;
 constexpr float PANEL_RISE_SECONDS = 0.4f;
 constexpr float PANEL_SETTLE_SECONDS = 0.2f;
 constexpr float PANEL_OVERSHOOT = 100.0f;
+// The page keeps moving while a video has paused the game's time.
+constexpr bool UNSCALED = true;
 
 void SetInteractable(Engine::Button* button, bool value) {
     if (button != nullptr)
@@ -66,7 +68,7 @@ void UISkinStore::PlayShowAnimation() {
         rig->SetActive(true);
     if (Engine::CanvasGroup* group = previewGroup.Get()) {
         group->SetAlpha(0.0f);
-        UITweenCases::DOFade(*group, 1.0f, FADE_SECONDS);
+        UITweenCases::DOFade(*group, 1.0f, FADE_SECONDS, 0.0f, UNSCALED);
     }
     InitStoreUI(true);
     const Engine::Ref<UISkinStore> self(*this);
@@ -75,7 +77,7 @@ void UISkinStore::PlayShowAnimation() {
         rect->SetAnchoredPosition({x, PANEL_BOTTOM_OFFSET_Y});
         const Engine::Ref<Engine::RectTransform> target(*rect);
         RectTransformTweenCases::DOAnchoredPosition(*rect, glm::vec2(x, panelRestY + PANEL_OVERSHOOT),
-                                                    PANEL_RISE_SECONDS)
+                                                    PANEL_RISE_SECONDS, 0.0f, UNSCALED)
             ->SetEasing(Ease::Type::SineInOut)
             ->OnComplete([self, target, x] {
                 UISkinStore* page = self.Get();
@@ -83,7 +85,7 @@ void UISkinStore::PlayShowAnimation() {
                 if (page == nullptr || moved == nullptr)
                     return;
                 RectTransformTweenCases::DOAnchoredPosition(*moved, glm::vec2(x, page->panelRestY),
-                                                            PANEL_SETTLE_SECONDS)
+                                                            PANEL_SETTLE_SECONDS, 0.0f, UNSCALED)
                     ->SetEasing(Ease::Type::SineInOut)
                     ->OnComplete([self] {
                         if (UISkinStore* shownPage = self.Get())
@@ -95,7 +97,7 @@ void UISkinStore::PlayShowAnimation() {
     }
     if (Engine::SceneObject* close = closeButton.Get()) {
         close->GetTransform().SetLocalScale(glm::vec3(0.0f));
-        TransformTweenCases::DOScale(*close, 1.0f, FADE_SECONDS)->SetEasing(Ease::Type::SineOut);
+        TransformTweenCases::DOScale(*close, 1.0f, FADE_SECONDS, 0.0f, UNSCALED)->SetEasing(Ease::Type::SineOut);
     }
     if (Engine::Button* button = coinsForAdsButton.Get()) {
         const std::shared_ptr<const AdsSettings> settings = AdsManager::Settings();
@@ -109,7 +111,7 @@ void UISkinStore::PlayShowAnimation() {
         balance->Redraw();
     if (Engine::CanvasGroup* group = balanceGroup.Get()) {
         group->SetAlpha(0.0f);
-        UITweenCases::DOFade(*group, 1.0f, FADE_SECONDS);
+        UITweenCases::DOFade(*group, 1.0f, FADE_SECONDS, 0.0f, UNSCALED);
     }
 }
 
@@ -118,12 +120,12 @@ void UISkinStore::PlayHideAnimation() {
     if (Engine::SceneObject* rig = iconRig.Get())
         rig->SetActive(false);
     if (Engine::SceneObject* close = closeButton.Get())
-        TransformTweenCases::DOScale(*close, 0.0f, FADE_SECONDS)->SetEasing(Ease::Type::SineIn);
+        TransformTweenCases::DOScale(*close, 0.0f, FADE_SECONDS, 0.0f, UNSCALED)->SetEasing(Ease::Type::SineIn);
     DestroyPreview();
     if (Engine::CanvasGroup* group = previewGroup.Get())
-        UITweenCases::DOFade(*group, 0.0f, FADE_SECONDS);
+        UITweenCases::DOFade(*group, 0.0f, FADE_SECONDS, 0.0f, UNSCALED);
     if (Engine::CanvasGroup* group = balanceGroup.Get())
-        UITweenCases::DOFade(*group, 0.0f, FADE_SECONDS);
+        UITweenCases::DOFade(*group, 0.0f, FADE_SECONDS, 0.0f, UNSCALED);
     Engine::RectTransform* rect = panel.Get();
     if (rect == nullptr) {
         UIController::OnPageClosed(*this);
@@ -133,14 +135,14 @@ void UISkinStore::PlayHideAnimation() {
     const Engine::Ref<Engine::RectTransform> target(*rect);
     const float x = rect->AnchoredPosition().x;
     RectTransformTweenCases::DOAnchoredPosition(*rect, glm::vec2(x, panelRestY + PANEL_OVERSHOOT),
-                                                PANEL_SETTLE_SECONDS)
+                                                PANEL_SETTLE_SECONDS, 0.0f, UNSCALED)
         ->SetEasing(Ease::Type::SineInOut)
         ->OnComplete([self, target, x] {
             Engine::RectTransform* moved = target.Get();
             if (moved == nullptr)
                 return;
             RectTransformTweenCases::DOAnchoredPosition(*moved, glm::vec2(x, PANEL_BOTTOM_OFFSET_Y),
-                                                        PANEL_RISE_SECONDS)
+                                                        PANEL_RISE_SECONDS, 0.0f, UNSCALED)
                 ->SetEasing(Ease::Type::SineInOut)
                 ->OnComplete([self] {
                     UISkinStore* page = self.Get();

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Log.h"
@@ -133,6 +134,8 @@ void SceneRenderer::UseFontMetricsForText() const {
 void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
     stats = {};
     ++frames;
+    if (Runtime::Current() != nullptr)
+        DrawTextureCameras();
     passes.BeginFrame(screenSize, clearColor);
     if (Runtime::Current() == nullptr)
         return;
@@ -140,6 +143,7 @@ void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
     if (const Engine::Camera* main = Engine::Camera::Main()) {
         stats.hadCamera = true;
         camera = CameraMatrices::FromMatrices(main->ViewMatrix(), main->ProjectionMatrix());
+        mainCullingMask = main->CullingMask();
         CollectRenderers();
         passes.Sea().Draw(camera, light, seconds);
         DrawRibbons();
@@ -162,11 +166,45 @@ void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
     }
     ScreenBatch& screen = passes.Screen();
     screen.Begin(screenSize);
-    canvases.PaintScreen(screen, sprites, stats.screenImages, stats.texts);
+    canvases.PaintScreen(screen, sprites, renderTargets, stats.screenImages, stats.texts);
     screen.End();
     if (frames % CACHE_SWEEP_FRAMES == 0)
         meshCache.DropExpired();
     stats.cachedMeshes = meshCache.Size();
+}
+
+void SceneRenderer::DrawTextureCameras() {
+    renderTargets.DropExpired();
+    const GlFunctions& gl = Gl();
+    GLint screenFramebuffer = 0;
+    bool drew = false;
+    LitMeshPass& meshes = passes.Meshes();
+    for (const Camera* eye : Camera::AllCameras()) {
+        const GlRenderTarget* target = renderTargets.Get(eye->TargetTexture());
+        if (target == nullptr)
+            continue;
+        if (!drew)
+            gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
+        drew = true;
+        target->Bind();
+        const Color background = eye->BackgroundColor();
+        gl.ClearColor(background.x, background.y, background.z, background.w);
+        gl.DepthMask(GL_TRUE);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const LayerMask mask = eye->CullingMask();
+        meshes.Begin(CameraMatrices::FromMatrices(eye->ViewMatrix(), eye->ProjectionMatrix()), light);
+        for (Renderer* renderer : Renderer::AllRenderers()) {
+            if (!renderer->IsVisible() || !mask.Contains(renderer->GetSceneObject().Layer()))
+                continue;
+            const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+            const GlMesh* mesh = meshRenderer != nullptr ? meshCache.Get(meshRenderer->GetMesh()) : nullptr;
+            if (mesh != nullptr)
+                meshes.Draw(*mesh, renderer->GetTransform().LocalToWorldMatrix(), meshRenderer->EffectiveColor());
+        }
+        meshes.End();
+    }
+    if (drew)
+        gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
 }
 
 void SceneRenderer::CollectRenderers() {
@@ -178,7 +216,7 @@ void SceneRenderer::CollectRenderers() {
     size_t sequence = 0;
     for (Renderer* renderer : Renderer::AllRenderers()) {
         ++sequence;
-        if (!renderer->IsVisible())
+        if (!renderer->IsVisible() || !mainCullingMask.Contains(renderer->GetSceneObject().Layer()))
             continue;
         if (dynamic_cast<TrailRenderer*>(renderer) != nullptr ||
             dynamic_cast<LineRenderer*>(renderer) != nullptr) {

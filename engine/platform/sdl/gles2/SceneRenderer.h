@@ -2,10 +2,13 @@
 
 #include "engine/platform/sdl/gles2/CanvasPainter.h"
 #include "engine/platform/sdl/gles2/GlMeshCache.h"
+#include "engine/platform/sdl/gles2/GlRenderTargetCache.h"
 #include "engine/platform/sdl/gles2/Gles2Renderer.h"
 #include "engine/platform/sdl/gles2/SceneRenderStats.h"
 #include "engine/platform/sdl/gles2/SpriteLibrary.h"
 #include "engine/platform/sdl/gles2/WorldShapePass.h"
+
+#include "engine/physics/LayerMask.h"
 
 #include <glm/mat4x4.hpp>
 #include <string>
@@ -22,7 +25,9 @@ class SpriteRenderer;
 /// meshes (material colour times the renderer's "_Color" override, flat lit); standing sprites;
 /// transparent and additive meshes, far ones first; particles as soft discs facing the camera; the images
 /// of world-space canvases over everything in the world; then the screen-space canvases in their draw
-/// order. A frame allocates nothing once every mesh has been uploaded and the stores have grown.
+/// order. Before all that, each live camera with a render texture draws the meshes of its culling mask into
+/// it (the main camera draws only its mask's renderers too). A frame allocates nothing once every mesh
+/// has been uploaded and the stores have grown.
 class SceneRenderer {
 public:
     /// Builds the interface's shader and bakes the font, all a first frame (a loading screen) needs;
@@ -72,6 +77,7 @@ private:
     };
 
     void WarmUp(int pass);
+    void DrawTextureCameras();
     void CollectRenderers();
     void DrawRibbons();
     void DrawSprites(bool onWater);
@@ -82,6 +88,8 @@ private:
     WorldShapePass shapes;
     SpriteLibrary sprites;
     GlMeshCache meshCache;
+    GlRenderTargetCache renderTargets;
+    LayerMask mainCullingMask = LayerMask::Everything();
     CanvasPainter canvases;
     CameraMatrices camera;
     DirectionalLight light;
