@@ -7,6 +7,7 @@
 #include "content/scenes/PlayAreaFit.h"
 #include "content/scenes/StorePage.h"
 #include "content/templates/BoatTemplate.h"
+#include "content/templates/DrawOnceRig.h"
 #include "content/templates/GameTemplates.h"
 #include "content/templates/Layers.h"
 #include "content/templates/StoreTemplates.h"
@@ -115,14 +116,14 @@ void BuildPools(Engine::Scene& scene, const TemplateRegistry& templates) {
     scene.CreateObject("Pool Manager").AddComponent<PoolManager>(pools);
 }
 
-// The store and the rig drawing its grid pictures, which stays off until the store page shows.
-Engine::SceneObject& BuildSkinStore(Engine::Scene& scene, const TemplateRegistry& templates) {
+// The store, and the rig drawing its grid pictures once at the start.
+void BuildSkinStore(Engine::Scene& scene, const TemplateRegistry& templates) {
     auto& store = scene.CreateObject("Skin Store").AddComponent<SkinStore::SkinStoreController>();
     SkinStore::SkinsDatabase& db = store.database;
     db.tabs.push_back({"boats", "BOATS", true, SkinStore::SkinTab::Boats});
     StorePage::StyleTab(db.tabs.back());
     Engine::SceneObject& icons = scene.CreateObject("Skin Icons");
-    icons.SetActive(false);
+    icons.AddComponent<DrawOnceRig>();
     db.coinsForAdsAmount = COINS_FOR_ADS;
     db.currencyForAds = CurrencyType::Coins;
     for (const BoatSkin& skin : BOAT_SKINS) {
@@ -146,7 +147,6 @@ Engine::SceneObject& BuildSkinStore(Engine::Scene& scene, const TemplateRegistry
         product.lockedSprite = sprite;
         product.preview2DSprite = sprite;
     }
-    return icons;
 }
 
 // A page: a direct child of the page manager with its own sub-canvas and touch receiver.
@@ -158,7 +158,7 @@ template <class Page> Page& AddPage(Engine::SceneObject& manager, std::string na
     return object.AddComponent<Page>();
 }
 
-UIController& BuildPages(Engine::Scene& scene, Engine::SceneObject& skinIcons) {
+UIController& BuildPages(Engine::Scene& scene) {
     Engine::SceneObject& root = scene.CreateObject("UI");
     root.SetLayer(Engine::LayerMask::NameToLayer("UI"));
     Engine::RectTransform::Of(root);
@@ -177,7 +177,6 @@ UIController& BuildPages(Engine::Scene& scene, Engine::SceneObject& skinIcons) {
     BuildOutcomePages(manager);
     auto& store = AddPage<SkinStore::UISkinStore>(root, "UISkinStore");
     StorePage::Build(store);
-    store.iconRig = skinIcons;
     return manager;
 }
 
@@ -201,8 +200,8 @@ void BuildGameScene(Engine::Scene& scene) {
 
     BuildSea(scene);
     BuildPools(scene, templates);
-    Engine::SceneObject& skinIcons = BuildSkinStore(scene, templates);
-    UIController& pages = BuildPages(scene, skinIcons);
+    BuildSkinStore(scene, templates);
+    UIController& pages = BuildPages(scene);
 
     Engine::SceneObject& holder = scene.CreateObject("Scripts Holder");
     // The game flow controller looks for its siblings when it is created.

@@ -124,9 +124,6 @@ void Preview(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
     Stretch(group);
     page.previewGroup = group.AddComponent<Engine::CanvasGroup>();
     RoundedPanel(group, "PreviewPanel", PREVIEW_PANEL, 60.0f, {0.5f, 1.0f}, {0.0f, PREVIEW_Y}, PREVIEW_SIZE);
-    // Soft light on the floor below the stand.
-    Shape(group, "Glow", "Disc", Engine::Color(1.0f, 1.0f, 1.0f, 0.12f), {0.5f, 1.0f}, {0.0f, PREVIEW_Y - 70.0f},
-          {640.0f, 160.0f});
     Engine::Image& image =
         Shape(group, "Preview", "", Engine::Color(1.0f), {0.5f, 1.0f}, {0.0f, PREVIEW_Y + 30.0f}, {560.0f, 400.0f});
     image.SetPreserveAspect(true);

@@ -53,7 +53,7 @@ constexpr float ICON_FIELD_OF_VIEW = 32.0f;
 constexpr float PRICE_PILL_WIDTH = 220.0f;
 constexpr float PRICE_PILL_HEIGHT = 64.0f;
 
-std::shared_ptr<Engine::Mesh> StandMesh() {
+std::shared_ptr<Engine::Mesh> BuildStandMesh() {
     std::vector<glm::vec3> loop;
     for (int i = 0; i < STAND_SIDES; ++i) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / STAND_SIDES;
@@ -62,6 +62,12 @@ std::shared_ptr<Engine::Mesh> StandMesh() {
     FlatMeshBuilder builder;
     builder.AddPrism(loop, {0.0f, -STAND_HEIGHT, 0.0f}, STAND_TOP, STAND_SIDE);
     return builder.Build("Preview Stand");
+}
+
+// One stand for every opening of the store, so the renderer uploads it once.
+std::shared_ptr<Engine::Mesh> StandMesh() {
+    static const std::shared_ptr<Engine::Mesh> stand = BuildStandMesh();
+    return stand;
 }
 
 // A camera on the preview layer looking at a point from a distance, pitched down and turned by yaw.

@@ -26,6 +26,7 @@
 #include "velora/skinstore/UISkinStoreTab.h"
 #include "velora/tween/RectTransformTweenCases.h"
 #include "velora/tween/TransformTweenCases.h"
+#include "velora/tween/Tween.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/UITweenCases.h"
 #include "velora/ui/UIController.h"
@@ -40,6 +41,8 @@ constexpr float FADE_SECONDS = 0.3f;
 constexpr float PANEL_RISE_SECONDS = 0.4f;
 constexpr float PANEL_SETTLE_SECONDS = 0.2f;
 constexpr float PANEL_OVERSHOOT = 100.0f;
+// Frames a new preview rig draws before it waits for its tab.
+constexpr int32_t RIG_WARM_FRAMES = 2;
 // The page keeps moving while a video has paused the game's time.
 constexpr bool UNSCALED = true;
 
@@ -64,8 +67,6 @@ void UISkinStore::Initialise() {
 
 void UISkinStore::PlayShowAnimation() {
     shown = true;
-    if (Engine::SceneObject* rig = iconRig.Get())
-        rig->SetActive(true);
     if (Engine::CanvasGroup* group = previewGroup.Get()) {
         group->SetAlpha(0.0f);
         UITweenCases::DOFade(*group, 1.0f, FADE_SECONDS, 0.0f, UNSCALED);
@@ -117,11 +118,9 @@ void UISkinStore::PlayShowAnimation() {
 
 void UISkinStore::PlayHideAnimation() {
     shown = false;
-    if (Engine::SceneObject* rig = iconRig.Get())
-        rig->SetActive(false);
     if (Engine::SceneObject* close = closeButton.Get())
         TransformTweenCases::DOScale(*close, 0.0f, FADE_SECONDS, 0.0f, UNSCALED)->SetEasing(Ease::Type::SineIn);
-    DestroyPreview();
+    HidePreviews();
     if (Engine::CanvasGroup* group = previewGroup.Get())
         UITweenCases::DOFade(*group, 0.0f, FADE_SECONDS, 0.0f, UNSCALED);
     if (Engine::CanvasGroup* group = balanceGroup.Get())
@@ -175,7 +174,7 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
     if (tab->previewType == PreviewType::Preview_3D) {
         ShowPreview(*tab);
     } else {
-        DestroyPreview();
+        HidePreviews();
         if (Engine::Image* image = previewImage.Get())
             image->SetSprite(selectedProductData != nullptr ? selectedProductData->preview2DSprite : nullptr);
     }
@@ -195,43 +194,56 @@ void UISkinStore::InitStoreUI(bool resetScroll) {
         button->SetSelectedStatus(button->Data() != nullptr && button->Data()->uniqueId == tab->uniqueId);
 }
 
-void UISkinStore::ShowPreview(const TabData& tab) {
-    // One rig per shown tab: a redraw only changes its model, so its texture is drawn into again.
-    if (preview.Get() == nullptr || previewTabId != tab.uniqueId) {
-        DestroyPreview();
-        if (!tab.previewTemplate.IsSet())
-            return;
-        Engine::SceneObject& rig = GetSceneObject().GetScene().Instantiate(tab.previewTemplate);
-        SkinPreview3D* found = rig.GetComponent<SkinPreview3D>();
-        if (found == nullptr) {
-            Engine::Log::Error("[Skin Store]: the preview of tab " + tab.uniqueId + " has no SkinPreview3D");
-            Engine::Runtime::Get().Destroy(rig);
-            return;
-        }
-        preview = Engine::Ref<SkinPreview3D>(*found);
-        previewTabId = tab.uniqueId;
-        found->Init();
-        if (Engine::Image* image = previewImage.Get()) {
-            auto sprite = std::make_shared<Engine::Sprite>();
-            sprite->name = "Skin Preview";
-            sprite->size = found->textureSize;
-            sprite->renderTexture = found->Texture();
-            image->SetSprite(std::move(sprite));
-        }
+UISkinStore::PreviewRig* UISkinStore::MakeRig(const TabData& tab) {
+    for (PreviewRig& made : rigs)
+        if (made.tabId == tab.uniqueId)
+            return made.rig.Get() != nullptr ? &made : nullptr;
+    if (tab.previewType != PreviewType::Preview_3D || !tab.previewTemplate.IsSet())
+        return nullptr;
+    Engine::SceneObject& object = GetSceneObject().GetScene().Instantiate(tab.previewTemplate);
+    SkinPreview3D* found = object.GetComponent<SkinPreview3D>();
+    if (found == nullptr) {
+        Engine::Log::Error("[Skin Store]: the preview of tab " + tab.uniqueId + " has no SkinPreview3D");
+        Engine::Runtime::Get().Destroy(object);
+        return nullptr;
     }
-    if (selectedProductData != nullptr)
-        preview.Get()->SpawnProduct(*selectedProductData);
+    found->Init();
+    auto picture = std::make_shared<Engine::Sprite>();
+    picture->name = "Skin Preview " + tab.uniqueId;
+    picture->size = found->textureSize;
+    picture->renderTexture = found->Texture();
+    rigs.push_back({tab.uniqueId, Engine::Ref<SkinPreview3D>(*found), std::move(picture)});
+    return &rigs.back();
 }
 
-void UISkinStore::DestroyPreview() {
-    if (SkinPreview3D* rig = preview.Get()) {
-        Engine::Runtime::Get().Destroy(rig->GetSceneObject());
-        // The image lets go of the texture with the rig.
+SkinPreview3D* UISkinStore::Preview() const {
+    return shownRig && *shownRig < rigs.size() ? rigs[*shownRig].rig.Get() : nullptr;
+}
+
+void UISkinStore::ShowPreview(const TabData& tab) {
+    PreviewRig* made = MakeRig(tab);
+    const size_t index = made != nullptr ? static_cast<size_t>(made - rigs.data()) : rigs.size();
+    if (shownRig != index)
+        HidePreviews();
+    if (made == nullptr)
+        return;
+    SkinPreview3D& rig = *made->rig.Get();
+    rig.GetSceneObject().SetActive(true);
+    shownRig = index;
+    if (Engine::Image* image = previewImage.Get())
+        image->SetSprite(made->picture);
+    if (selectedProductData != nullptr)
+        rig.SpawnProduct(*selectedProductData);
+}
+
+void UISkinStore::HidePreviews() {
+    for (const PreviewRig& made : rigs)
+        if (SkinPreview3D* rig = made.rig.Get())
+            rig->GetSceneObject().SetActive(false);
+    if (shownRig)
         if (Engine::Image* image = previewImage.Get())
             image->SetSprite(nullptr);
-    }
-    preview = nullptr;
-    previewTabId.clear();
+    shownRig.reset();
 }
 
 void UISkinStore::UpdateCurrentPage(bool redrawStorePage) {
@@ -277,7 +289,18 @@ void UISkinStore::InitTabs(TabData::SimpleTabDelegate onTabClicked) {
             continue;
         button->Init(*tab, onTabClicked);
         tabs.emplace_back(*button);
+        MakeRig(*tab);
     }
+    // The rigs draw their first frames, then wait, off, for their tab to show.
+    const Engine::Ref<UISkinStore> self(*this);
+    Tween::NextFrame(
+        [self] {
+            if (UISkinStore* page = self.Get())
+                for (size_t r = 0; r < page->rigs.size(); ++r)
+                    if (SkinPreview3D* rig = page->rigs[r].rig.Get(); rig != nullptr && page->shownRig != r)
+                        rig->GetSceneObject().SetActive(false);
+        },
+        RIG_WARM_FRAMES, true);
 }
 
 std::vector<UISkinStoreTab*> UISkinStore::Tabs() const {

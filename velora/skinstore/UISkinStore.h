@@ -7,6 +7,7 @@
 #include "velora/ui/UIPage.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ struct SkinData;
 /// The skin store page: the selected skin large (a turning model or a picture), the tab buttons, the grid
 /// of the shown tab's skins (it scrolls when the tab holds more than six), the coin balance, a button that
 /// pays coins for a rewarded video, and the close button. While hidden it draws nothing: a late answer
-/// from a video changes the skins' data only.
+/// from a video changes the skins' data only. Each 3D tab's preview rig is made once, with the tab
+/// buttons, and draws into one texture for the whole run: it draws its first frames at once (so the
+/// renderer makes its target at the start), then only while its tab is on show.
 class UISkinStore : public UIPage {
 public:
     /// The pool of grid items.
@@ -82,8 +85,6 @@ public:
     /// The grid picture's tint, owned and locked.
     Engine::Color openedIconColor{1.0f};
     Engine::Color lockedIconColor{0.45f, 0.5f, 0.55f, 0.8f};
-    /// The grid pictures' rig: live only while the page is shown, so its cameras draw nothing otherwise.
-    Engine::Ref<Engine::SceneObject> iconRig;
 
     void Initialise() override;
     void PlayShowAnimation() override;
@@ -107,21 +108,28 @@ public:
     /// The skin shown large, or null.
     const SkinData* SelectedProductData() const { return selectedProductData; }
     const std::shared_ptr<const Engine::Sprite>& AdsIcon() const { return adsIcon; }
-    /// The live 3D preview rig, or null.
-    SkinPreview3D* Preview() const { return preview.Get(); }
+    /// The 3D preview rig on show, or null (while hidden, or on a 2D tab).
+    SkinPreview3D* Preview() const;
     /// The tab buttons made by InitTabs.
     std::vector<UISkinStoreTab*> Tabs() const;
     /// True from the show animation's start to the hide animation's start.
     bool IsShown() const { return shown; }
 
 private:
+    // A tab's 3D preview: its rig, made once, and the picture that shows its texture.
+    struct PreviewRig {
+        std::string tabId;
+        Engine::Ref<SkinPreview3D> rig;
+        std::shared_ptr<const Engine::Sprite> picture;
+    };
+    PreviewRig* MakeRig(const TabData& tab);
     void ShowPreview(const TabData& tab);
-    void DestroyPreview();
+    void HidePreviews();
 
     const SkinData* selectedProductData = nullptr;
-    Engine::Ref<SkinPreview3D> preview;
-    // The tab whose rig the live preview is.
-    std::string previewTabId;
+    std::vector<PreviewRig> rigs;
+    // The rig on show, an index into rigs.
+    std::optional<size_t> shownRig;
     std::vector<Engine::Ref<UISkinStoreTab>> tabs;
     float panelRestY = 0.0f;
     bool shown = false;

@@ -1,5 +1,6 @@
 #include "content/art/BoatSkin.h"
 #include "content/templates/BoatTemplate.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -200,7 +201,15 @@ TEST(SkinStorePage, OnlyATabOfMoreThanSixSkinsScrolls) {
     }
 }
 
-TEST(SkinStorePage, ThePreviewDrawsIntoOneTextureWhileOpenAndLetsItGoOnClosing) {
+// The live cameras drawing into a texture.
+int CamerasDrawingInto(const std::weak_ptr<Engine::RenderTexture>& texture) {
+    int count = 0;
+    for (const Engine::Camera* camera : Engine::Camera::AllCameras())
+        count += camera->TargetTexture() != nullptr && camera->TargetTexture() == texture.lock() ? 1 : 0;
+    return count;
+}
+
+TEST(SkinStorePage, ThePreviewDrawsIntoOneTextureForTheWholeRunAndOnlyWhileTheStoreIsOpen) {
     GameWorld world;
     world.Load(0);
     CurrenciesController::Set(CurrencyType::Coins, 100000);
@@ -220,10 +229,16 @@ TEST(SkinStorePage, ThePreviewDrawsIntoOneTextureWhileOpenAndLetsItGoOnClosing) 
         EXPECT_EQ(preview->SpawnedModel()->Name(), data.previewTemplate.name) << skin.id;
     }
     EXPECT_EQ(preview->GetSceneObject().GetTransform().ChildCount(), 3u) << "stand, model parent, camera";
-    Close(world);
-    world.Frames(2);
-    EXPECT_EQ(Page().Preview(), nullptr);
-    EXPECT_TRUE(texture.expired()) << "the closed store keeps no texture";
+    EXPECT_EQ(CamerasDrawingInto(texture), 1);
+    for (int round = 0; round < 3; ++round) {
+        Close(world);
+        EXPECT_EQ(Page().Preview(), nullptr);
+        EXPECT_EQ(CamerasDrawingInto(texture), 0) << "a closed store draws nothing";
+        Open(world);
+        ASSERT_EQ(Page().Preview(), preview) << "one rig for every opening";
+        EXPECT_EQ(preview->Texture(), texture.lock()) << "and one texture";
+        EXPECT_EQ(CamerasDrawingInto(texture), 1);
+    }
 }
 
 TEST(SkinStorePage, CoinsForAVideoArriveWithTheFlyingCoins) {

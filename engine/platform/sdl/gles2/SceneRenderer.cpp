@@ -112,6 +112,20 @@ void SceneRenderer::WarmUp(int pass) {
         meshes.SetBlend(MODES[pass - static_cast<int>(WarmPass::OpaqueMeshes)]);
         meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
         meshes.End();
+        if (static_cast<WarmPass>(pass) == WarmPass::OpaqueMeshes) {
+            // Cameras drawing into render textures draw opaque meshes into targets of another format.
+            GLint screenFramebuffer = 0;
+            Gl().GetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
+            const GlRenderTarget& target = WarmTarget();
+            target.Bind();
+            Gl().DepthMask(GL_TRUE);
+            Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            meshes.Begin(view, light);
+            meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
+            meshes.End();
+            Gl().BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+            Gl().Viewport(0, 0, SIZE.x, SIZE.y);
+        }
         break;
     }
     case WarmPass::Screen: {
@@ -119,10 +133,21 @@ void SceneRenderer::WarmUp(int pass) {
         screen.Begin(SIZE);
         screen.DrawRect({0.0f, 0.0f}, {8.0f, 8.0f}, style);
         screen.DrawText("Tidewatch", {0.0f, 0.0f}, {});
+        // Textures whose sides are powers of two take other sampling code than the rest.
+        screen.DrawTexture({4.0f, 4.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}, WarmTarget().Texture(), Color(1.0f));
+        if (!oddWarmTarget)
+            oddWarmTarget = std::make_unique<GlRenderTarget>(glm::ivec2(12, 20), true);
+        screen.DrawTexture({12.0f, 4.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}, oddWarmTarget->Texture(), Color(1.0f));
         screen.End();
         break;
     }
     }
+}
+
+const GlRenderTarget& SceneRenderer::WarmTarget() {
+    if (!warmTarget)
+        warmTarget = std::make_unique<GlRenderTarget>(glm::ivec2(16, 16), true);
+    return *warmTarget;
 }
 
 void SceneRenderer::UseFontMetricsForText() const {

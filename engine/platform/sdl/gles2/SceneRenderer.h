@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.h"
 
 #include <glm/mat4x4.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     bool Init(ShaderDialect dialect, const std::string& fontPath = Gles2Renderer::DEFAULT_FONT,
               const SeaStyle& sea = {});
     /// Takes the next step of the warm-up: compiles one pass's shader and draws once through it in every
-    /// state it uses, so that the driver builds its variants now rather than when a first trail or
+    /// state it uses (render targets included), so that the driver builds its variants now rather than when a first trail or
     /// sparkle appears in play. It draws into the back buffer, which the next frame clears: call it once
     /// a frame, after the swap, while a loading screen is up. False when nothing was left to do.
     bool CompilePending();
@@ -78,6 +79,8 @@ private:
 
     void WarmUp(int pass);
     void DrawTextureCameras();
+    // A small render target the warm-up draws into, as texture cameras will.
+    const GlRenderTarget& WarmTarget();
     void CollectRenderers();
     void DrawRibbons();
     void DrawSprites(bool onWater);
@@ -89,6 +92,8 @@ private:
     SpriteLibrary sprites;
     GlMeshCache meshCache;
     GlRenderTargetCache renderTargets;
+    std::unique_ptr<GlRenderTarget> warmTarget;
+    std::unique_ptr<GlRenderTarget> oddWarmTarget;
     LayerMask mainCullingMask = LayerMask::Everything();
     CanvasPainter canvases;
     CameraMatrices camera;
