@@ -65,7 +65,8 @@ float ViewportHeight() {
 // Full-width bands in the background colour above and below the grid's panel: the grid's items scroll
 // under them, so nothing shows outside the panel.
 void Covers(Engine::SceneObject& parent, float panelTop, float panelBottom) {
-    for (const auto& [name, top] : {std::pair{"TopCover", panelTop + COVER_HEIGHT}, std::pair{"BottomCover", panelBottom}}) {
+    for (const auto& [name, top] :
+         {std::pair{"TopCover", panelTop + COVER_HEIGHT}, std::pair{"BottomCover", panelBottom}}) {
         Engine::SceneObject& cover = Child(parent, name);
         Engine::RectTransform& rect = Engine::RectTransform::Of(cover);
         rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -87,7 +88,8 @@ void Grid(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
                  {width + 2.0f * GRID_PADDING, panelHeight});
 
     Engine::SceneObject& viewport = Child(panel, "Viewport");
-    Engine::RectTransform& viewRect = Place(viewport, {0.5f, 1.0f}, {0.0f, panelCentre}, {width, viewportHeight});
+    Engine::RectTransform& viewRect =
+        Place(viewport, {0.5f, 1.0f}, {0.0f, panelCentre}, {width, viewportHeight});
     Engine::SceneObject& content = Child(viewport, "Content");
     Engine::RectTransform& contentRect = Engine::RectTransform::Of(content);
     contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -124,8 +126,8 @@ void Preview(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
     Stretch(group);
     page.previewGroup = group.AddComponent<Engine::CanvasGroup>();
     RoundedPanel(group, "PreviewPanel", PREVIEW_PANEL, 60.0f, {0.5f, 1.0f}, {0.0f, PREVIEW_Y}, PREVIEW_SIZE);
-    Engine::Image& image =
-        Shape(group, "Preview", "", Engine::Color(1.0f), {0.5f, 1.0f}, {0.0f, PREVIEW_Y + 30.0f}, {560.0f, 400.0f});
+    Engine::Image& image = Shape(group, "Preview", "", Engine::Color(1.0f), {0.5f, 1.0f},
+                                 {0.0f, PREVIEW_Y + 30.0f}, {560.0f, 400.0f});
     image.SetPreserveAspect(true);
     page.previewImage = image;
     page.previewName = Label(group, "Name", "", 60.0f, WindowColours::TEXT_ON_SEA, {0.5f, 1.0f},
@@ -133,7 +135,8 @@ void Preview(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
 }
 
 void TopRow(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
-    Label(panel, "Title", "STORE", 84.0f, WindowColours::TEXT_ON_SEA, {0.5f, 1.0f}, {0.0f, -TOP_ROW}, {500.0f, 120.0f});
+    Label(panel, "Title", "STORE", 84.0f, WindowColours::TEXT_ON_SEA, {0.5f, 1.0f}, {0.0f, -TOP_ROW},
+          {500.0f, 120.0f});
 
     Engine::Image& close = Shape(panel, "CloseButton", "Disc", BUTTON_FILL, {0.0f, 1.0f},
                                  {EDGE_MARGIN + BUTTON_SIZE * 0.5f, -TOP_ROW}, {BUTTON_SIZE, BUTTON_SIZE});
@@ -161,22 +164,21 @@ void TopRow(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
     page.balanceTarget = Engine::RectTransform::Of(coin.GetSceneObject());
     auto& balance = coins.AddComponent<CurrencyUIPanelSimple>();
     balance.SetUpdateOnChange(true);
-    balance.SetText(&Label(coins, "Amount", "0", 56.0f, WindowColours::TEXT_ON_SEA, {0.5f, 0.5f}, {40.0f, 0.0f},
-                           {180.0f, 100.0f}));
+    balance.SetText(&Label(coins, "Amount", "0", 56.0f, WindowColours::TEXT_ON_SEA, {0.5f, 0.5f},
+                           {40.0f, 0.0f}, {180.0f, 100.0f}));
     page.balancePanel = balance;
 }
 
 void CoinsForAds(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
-    Engine::SceneObject& holder =
-        RoundedPanel(panel, "CoinsForAdsButton", WindowColours::ACCEPT, 40.0f, {0.5f, 1.0f}, {0.0f, ADS_BUTTON_Y},
-                     ADS_BUTTON_SIZE);
+    Engine::SceneObject& holder = RoundedPanel(panel, "CoinsForAdsButton", WindowColours::ACCEPT, 40.0f,
+                                               {0.5f, 1.0f}, {0.0f, ADS_BUTTON_Y}, ADS_BUTTON_SIZE);
     const float h = ADS_BUTTON_SIZE.y;
     Shape(holder, "Video", IconSprites::VIDEO, WindowColours::ACCEPT_TEXT, {0.0f, 0.5f}, {h * 0.6f, 0.0f},
           glm::vec2(h * 0.55f));
     page.coinsForAdsText = Label(holder, "Label", "GET", 50.0f, WindowColours::ACCEPT_TEXT, {0.5f, 0.5f},
                                  {10.0f, 0.0f}, {220.0f, h});
-    page.coinsForAdsIcon = Shape(holder, "Reward", IconSprites::COIN, COIN_GOLD, {1.0f, 0.5f}, {-h * 0.6f, 0.0f},
-                                 glm::vec2(h * 0.5f));
+    page.coinsForAdsIcon = Shape(holder, "Reward", IconSprites::COIN, COIN_GOLD, {1.0f, 0.5f},
+                                 {-h * 0.6f, 0.0f}, glm::vec2(h * 0.5f));
     holder.AddComponent<PressedTint>();
     const Engine::Ref<SkinStore::UISkinStore> self(page);
     auto& button = holder.AddComponent<Engine::Button>();

@@ -88,7 +88,8 @@ Engine::Camera& LookingCamera(Engine::SceneObject& object, float yaw, float pitc
 Engine::Template BoatPreviewTemplate(const BoatSkin& skin) {
     return {"BoatPreview_" + std::string(skin.id), [skin](Engine::SceneObject& root) {
                 root.SetLayer(Layers::PREVIEW);
-                root.AddComponent<Engine::MeshRenderer>(PlayerBoatMesh(skin), TemplateParts::VertexColorMaterial());
+                root.AddComponent<Engine::MeshRenderer>(PlayerBoatMesh(skin),
+                                                        TemplateParts::VertexColorMaterial());
             }};
 }
 
@@ -100,8 +101,8 @@ Engine::Template SkinPreviewRigTemplate() {
                 Engine::SceneObject& model = TemplateParts::Child(root, "Model Parent");
                 model.GetTransform().SetLocalPosition({0.0f, MODEL_HEIGHT, 0.0f});
                 Engine::SceneObject& eye = TemplateParts::Child(root, "Preview Camera");
-                Engine::Camera& camera =
-                    LookingCamera(eye, 0.0f, PREVIEW_CAMERA_PITCH, PREVIEW_CAMERA_DISTANCE, PREVIEW_FIELD_OF_VIEW);
+                Engine::Camera& camera = LookingCamera(eye, 0.0f, PREVIEW_CAMERA_PITCH,
+                                                       PREVIEW_CAMERA_DISTANCE, PREVIEW_FIELD_OF_VIEW);
                 camera.SetBackgroundColor(Engine::Color(0.0f));
                 auto& preview = root.AddComponent<SkinStore::SkinPreview3D>();
                 preview.previewCamera = camera;
@@ -111,14 +112,17 @@ Engine::Template SkinPreviewRigTemplate() {
             }};
 }
 
-Engine::Template SkinIconTemplate(const BoatSkin& skin, int index, std::shared_ptr<Engine::RenderTexture> texture) {
+Engine::Template SkinIconTemplate(const BoatSkin& skin, int index,
+                                  std::shared_ptr<Engine::RenderTexture> texture) {
     return {"SkinIcon_" + std::string(skin.id), [skin, index, texture](Engine::SceneObject& root) {
-                root.GetTransform().SetPosition(STORE_PREVIEW_POSITION +
-                                                glm::vec3(ICON_SPACING * static_cast<float>(index + 1), 0.0f, 0.0f));
+                root.GetTransform().SetPosition(
+                    STORE_PREVIEW_POSITION +
+                    glm::vec3(ICON_SPACING * static_cast<float>(index + 1), 0.0f, 0.0f));
                 Engine::SceneObject& boat = TemplateParts::Child(root, "Boat");
                 BoatPreviewTemplate(skin).build(boat);
                 Engine::SceneObject& eye = TemplateParts::Child(root, "Icon Camera");
-                Engine::Camera& camera = LookingCamera(eye, ICON_YAW, ICON_PITCH, ICON_CAMERA_DISTANCE, ICON_FIELD_OF_VIEW);
+                Engine::Camera& camera =
+                    LookingCamera(eye, ICON_YAW, ICON_PITCH, ICON_CAMERA_DISTANCE, ICON_FIELD_OF_VIEW);
                 camera.SetTargetTexture(texture);
             }};
 }
@@ -131,15 +135,15 @@ Engine::Template StoreItemTemplate() {
                 catcher.SetColor(Engine::Color(0.0f));
                 auto& item = root.AddComponent<SkinStore::UISkinItem>();
                 item.button = root.AddComponent<Engine::Button>();
-                item.selectionOutline = Shape(root, "Outline", "RoundedRect", OUTLINE, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                              glm::vec2(STORE_ITEM_SIZE))
+                item.selectionOutline = Shape(root, "Outline", "RoundedRect", OUTLINE, {0.5f, 0.5f},
+                                              {0.0f, 0.0f}, glm::vec2(STORE_ITEM_SIZE))
                                             .GetSceneObject();
                 Engine::Image& mask = Shape(root, "Mask", "RoundedRect", Engine::Color(1.0f), {0.5f, 0.5f},
                                             {0.0f, 0.0f}, glm::vec2(STORE_ITEM_SIZE - 20.0f));
                 item.mask = mask;
                 Engine::SceneObject& back = mask.GetSceneObject();
-                Engine::Image& icon =
-                    Shape(back, "Icon", "", Engine::Color(1.0f), {0.5f, 0.5f}, {0.0f, 14.0f}, {236.0f, 236.0f});
+                Engine::Image& icon = Shape(back, "Icon", "", Engine::Color(1.0f), {0.5f, 0.5f},
+                                            {0.0f, 14.0f}, {236.0f, 236.0f});
                 icon.SetPreserveAspect(true);
                 item.icon = icon;
                 Engine::SceneObject& price = Child(root, "Price");
@@ -149,29 +153,31 @@ Engine::Template StoreItemTemplate() {
                 pill.SetRaycastTarget(false);
                 item.pricePanel = price;
                 item.priceBackground = pill;
-                item.priceIcon = Shape(price, "Icon", "", Engine::Color(1.0f), {0.0f, 0.5f}, {40.0f, 0.0f}, {48.0f, 48.0f});
-                item.priceText =
-                    Label(price, "Amount", "0", 44.0f, PRICE_TEXT, {0.5f, 0.5f}, {24.0f, 0.0f}, {150.0f, 60.0f});
+                item.priceIcon = Shape(price, "Icon", "", Engine::Color(1.0f), {0.0f, 0.5f}, {40.0f, 0.0f},
+                                       {48.0f, 48.0f});
+                item.priceText = Label(price, "Amount", "0", 44.0f, PRICE_TEXT, {0.5f, 0.5f}, {24.0f, 0.0f},
+                                       {150.0f, 60.0f});
             }};
 }
 
 Engine::Template StoreTabTemplate() {
-    return {"StoreTab", [](Engine::SceneObject& root) {
-                Engine::RectTransform& rect = Engine::RectTransform::Of(root);
-                rect.SetSizeDelta({300.0f, 96.0f});
-                auto& tab = root.AddComponent<SkinStore::UISkinStoreTab>();
-                auto& fill = root.AddComponent<Engine::Image>();
-                fill.SetSprite(ProceduralSprite("Pill"));
-                tab.background = fill;
-                tab.button = root.AddComponent<Engine::Button>();
-                Engine::Image& underline =
-                    Shape(root, "Enabled", "Pill", OUTLINE, {0.5f, 0.0f}, {0.0f, -14.0f}, {160.0f, 10.0f});
-                tab.enabledMask = underline.GetSceneObject();
-                Engine::Image& dim = Shape(root, "Disabled", "Pill", Engine::Color(0.0f, 0.0f, 0.0f, 0.25f),
-                                           {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f});
-                tab.disabledMask = dim.GetSceneObject();
-                tab.label = Label(root, "Name", "", 48.0f, TAB_TEXT, {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 90.0f});
-            }};
+    return {
+        "StoreTab", [](Engine::SceneObject& root) {
+            Engine::RectTransform& rect = Engine::RectTransform::Of(root);
+            rect.SetSizeDelta({300.0f, 96.0f});
+            auto& tab = root.AddComponent<SkinStore::UISkinStoreTab>();
+            auto& fill = root.AddComponent<Engine::Image>();
+            fill.SetSprite(ProceduralSprite("Pill"));
+            tab.background = fill;
+            tab.button = root.AddComponent<Engine::Button>();
+            Engine::Image& underline =
+                Shape(root, "Enabled", "Pill", OUTLINE, {0.5f, 0.0f}, {0.0f, -14.0f}, {160.0f, 10.0f});
+            tab.enabledMask = underline.GetSceneObject();
+            Engine::Image& dim = Shape(root, "Disabled", "Pill", Engine::Color(0.0f, 0.0f, 0.0f, 0.25f),
+                                       {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 96.0f});
+            tab.disabledMask = dim.GetSceneObject();
+            tab.label = Label(root, "Name", "", 48.0f, TAB_TEXT, {0.5f, 0.5f}, {0.0f, 0.0f}, {280.0f, 90.0f});
+        }};
 }
 
 } // namespace Velora::Tidewatch::Content

@@ -28,6 +28,7 @@ Engine::Template StoreItemTemplate();
 Engine::Template StoreTabTemplate();
 /// A camera and the skin's boat, side by side with the other skins' far below the sea, drawing the
 /// skin's grid picture into texture.
-Engine::Template SkinIconTemplate(const BoatSkin& skin, int index, std::shared_ptr<Engine::RenderTexture> texture);
+Engine::Template SkinIconTemplate(const BoatSkin& skin, int index,
+                                  std::shared_ptr<Engine::RenderTexture> texture);
 
 } // namespace Velora::Tidewatch::Content

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/MathUtils.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
-#include "engine/math/MathUtils.h"
 #include "engine/scene/Component.h"
 
 #include <glm/mat4x4.hpp>

@@ -31,7 +31,8 @@ void SkinPreview3D::SpawnProduct(const SkinData& data) {
     Engine::SceneObject* parent = modelParent.Get();
     if (parent == nullptr || !data.previewTemplate.IsSet())
         return;
-    Engine::SceneObject& model = GetSceneObject().GetScene().Instantiate(data.previewTemplate, &parent->GetTransform());
+    Engine::SceneObject& model =
+        GetSceneObject().GetScene().Instantiate(data.previewTemplate, &parent->GetTransform());
     model.GetTransform().SetLocalPosition(glm::vec3(0.0f));
     model.GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     model.GetTransform().SetLocalScale(glm::vec3(1.0f));

@@ -11,7 +11,8 @@
 
 namespace Velora::SkinStore {
 
-void UISkinItemsGrid::Init(const std::vector<const SkinData*>& products, const std::string& selectedProductId) {
+void UISkinItemsGrid::Init(const std::vector<const SkinData*>& products,
+                           const std::string& selectedProductId) {
     ReturnItems();
     std::shared_ptr<Pool> pool = PoolManager::GetPoolByName(UISkinStore::STORE_ITEM_POOL_NAME);
     Engine::RectTransform* grid = content.Get();
@@ -39,7 +40,8 @@ void UISkinItemsGrid::Init(const std::vector<const SkinData*>& products, const s
 
 float UISkinItemsGrid::HeightFor(size_t count) const {
     const size_t rows = (count + COLUMNS - 1) / COLUMNS;
-    return rows == 0 ? 0.0f : static_cast<float>(rows) * cellHeight + static_cast<float>(rows - 1) * rowSpacing;
+    return rows == 0 ? 0.0f
+                     : static_cast<float>(rows) * cellHeight + static_cast<float>(rows - 1) * rowSpacing;
 }
 
 void UISkinItemsGrid::UpdateItems(const std::string& selectedProductId) {

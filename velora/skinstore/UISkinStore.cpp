@@ -98,7 +98,8 @@ void UISkinStore::PlayShowAnimation() {
     }
     if (Engine::SceneObject* close = closeButton.Get()) {
         close->GetTransform().SetLocalScale(glm::vec3(0.0f));
-        TransformTweenCases::DOScale(*close, 1.0f, FADE_SECONDS, 0.0f, UNSCALED)->SetEasing(Ease::Type::SineOut);
+        TransformTweenCases::DOScale(*close, 1.0f, FADE_SECONDS, 0.0f, UNSCALED)
+            ->SetEasing(Ease::Type::SineOut);
     }
     if (Engine::Button* button = coinsForAdsButton.Get()) {
         const std::shared_ptr<const AdsSettings> settings = AdsManager::Settings();
@@ -119,7 +120,8 @@ void UISkinStore::PlayShowAnimation() {
 void UISkinStore::PlayHideAnimation() {
     shown = false;
     if (Engine::SceneObject* close = closeButton.Get())
-        TransformTweenCases::DOScale(*close, 0.0f, FADE_SECONDS, 0.0f, UNSCALED)->SetEasing(Ease::Type::SineIn);
+        TransformTweenCases::DOScale(*close, 0.0f, FADE_SECONDS, 0.0f, UNSCALED)
+            ->SetEasing(Ease::Type::SineIn);
     HidePreviews();
     if (Engine::CanvasGroup* group = previewGroup.Get())
         UITweenCases::DOFade(*group, 0.0f, FADE_SECONDS, 0.0f, UNSCALED);
@@ -253,7 +255,8 @@ void UISkinStore::UpdateCurrentPage(bool redrawStorePage) {
     const size_t count = SkinStoreController::GetProducts(*tab).size();
     if (redrawStorePage)
         if (UISkinItemsGrid* items = grid.Get())
-            items->UpdateItems(selectedProductData != nullptr ? selectedProductData->uniqueId : std::string());
+            items->UpdateItems(selectedProductData != nullptr ? selectedProductData->uniqueId
+                                                              : std::string());
     if (Engine::Image* image = panelBackground.Get())
         image->SetColor(tab->panelColor);
     const bool scrolls = count > ITEMS_WITHOUT_SCROLL;
@@ -283,7 +286,8 @@ void UISkinStore::InitTabs(TabData::SimpleTabDelegate onTabClicked) {
         // A tab without skins would open on an empty grid.
         if (tab == nullptr || !tab->isActive || SkinStoreController::GetProducts(*tab).empty())
             continue;
-        Engine::SceneObject& object = GetSceneObject().GetScene().Instantiate(tabTemplate, &container->GetTransform());
+        Engine::SceneObject& object =
+            GetSceneObject().GetScene().Instantiate(tabTemplate, &container->GetTransform());
         UISkinStoreTab* button = object.GetComponent<UISkinStoreTab>();
         if (button == nullptr)
             continue;
@@ -336,8 +340,9 @@ void UISkinStore::GetCoinsForAdsButton() {
                 page != nullptr && page->coinsForAdsText.Get() != nullptr
                     ? &Engine::RectTransform::Of(page->coinsForAdsText.Get()->GetSceneObject())
                     : nullptr;
-            const bool fly = page != nullptr && page->shown && from != nullptr && target != nullptr &&
-                             FloatingCloud::GetCase(FloatingCloud::StringToHash(page->currencyCloudName)) != nullptr;
+            const bool fly =
+                page != nullptr && page->shown && from != nullptr && target != nullptr &&
+                FloatingCloud::GetCase(FloatingCloud::StringToHash(page->currencyCloudName)) != nullptr;
             if (!fly) {
                 // Nothing to fly on a closed page: the reward is paid all the same.
                 CurrenciesController::Add(currency, amount);

@@ -6,10 +6,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/actors/StartPointBehaviour.h"
@@ -286,7 +286,8 @@ TEST(MenuPagesOnANotchedPhone, EveryButtonOfTheMenuTheHudAndTheStoreLiesInsideTh
         EXPECT_FALSE(all.empty()) << page->GetSceneObject().Name();
         for (const Engine::Button* button : all) {
             // A grid item may be scrolled out of its viewport, which itself must lie inside.
-            const Engine::ScrollRect* scroll = button->GetSceneObject().GetComponentInParent<Engine::ScrollRect>();
+            const Engine::ScrollRect* scroll =
+                button->GetSceneObject().GetComponentInParent<Engine::ScrollRect>();
             const Engine::SceneObject& shown =
                 scroll != nullptr ? scroll->viewport.Get()->GetSceneObject() : button->GetSceneObject();
             EXPECT_TRUE(inside(shown)) << button->GetSceneObject().Name();

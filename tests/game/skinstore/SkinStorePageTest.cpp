@@ -6,8 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameWorld.h"
 #include "velora/ads/AdDummyController.h"
@@ -85,7 +85,8 @@ void Drag(GameWorld& world, glm::vec2 from, glm::vec2 offset, int steps = 10) {
     world.platform.PointerDown(from, 0, true);
     world.Frames(1);
     for (int i = 1; i <= steps; ++i) {
-        world.platform.PointerMove(from + offset * (static_cast<float>(i) / static_cast<float>(steps)), 0, true);
+        world.platform.PointerMove(from + offset * (static_cast<float>(i) / static_cast<float>(steps)), 0,
+                                   true);
         world.Frames(1);
     }
     world.platform.PointerUp(from + offset, 0, true);
@@ -127,7 +128,7 @@ TEST(SkinStorePage, TheGridShowsEverySkinWithItsPriceOrVideoCountAndTheSelectedO
         const UISkinItem& item = Item(id);
         EXPECT_EQ(item.IsSelected(), id == FIRST) << id;
         EXPECT_EQ(item.selectionOutline.Get()->ActiveSelf(), id == FIRST) << id;
-        const std::string expected = id == FIRST      ? ""
+        const std::string expected = id == FIRST         ? ""
                                      : skin.paidByVideos ? "0/" + std::to_string(skin.price)
                                                          : std::to_string(skin.price);
         EXPECT_EQ(PriceOf(id), expected) << id;
@@ -135,7 +136,8 @@ TEST(SkinStorePage, TheGridShowsEverySkinWithItsPriceOrVideoCountAndTheSelectedO
             << id << ": its picture is drawn from its own model";
     }
     EXPECT_EQ(Page().previewName.Get()->GetText(), std::string(Tidewatch::Content::BOAT_SKINS[0].name));
-    EXPECT_EQ(Page().coinsForAdsText.Get()->GetText(), "GET\n" + std::to_string(SkinStoreController::CoinsForAdsAmount()));
+    EXPECT_EQ(Page().coinsForAdsText.Get()->GetText(),
+              "GET\n" + std::to_string(SkinStoreController::CoinsForAdsAmount()));
 }
 
 TEST(SkinStorePage, TappingItemsSelectsOwnedBoatsAndBuysOnlyWhatTheBalanceCovers) {
@@ -155,7 +157,8 @@ TEST(SkinStorePage, TappingItemsSelectsOwnedBoatsAndBuysOnlyWhatTheBalanceCovers
         TapOn(world, Item(COINS).GetSceneObject());
         world.Seconds(0.5f);
         EXPECT_EQ(Selected(), c.bought ? COINS : FIRST) << c.name;
-        EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), c.bought ? c.balance - COIN_PRICE : c.balance)
+        EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins),
+                  c.bought ? c.balance - COIN_PRICE : c.balance)
             << c.name;
         EXPECT_EQ(SaveController::IsSaveRequired(), c.bought) << c.name;
         EXPECT_EQ(PriceOf(COINS), c.bought ? "" : std::to_string(COIN_PRICE)) << c.name;
@@ -181,7 +184,8 @@ TEST(SkinStorePage, OnlyATabOfMoreThanSixSkinsScrolls) {
         GameWorld world;
         world.Load(0);
         // The scene's store, cut down to the case's number of boats.
-        auto* store = world.runtime.Scenes().ActiveScene().Find("Skin Store")->GetComponent<SkinStoreController>();
+        auto* store =
+            world.runtime.Scenes().ActiveScene().Find("Skin Store")->GetComponent<SkinStoreController>();
         store->database.products.resize(c.skins);
         SkinStoreController::Init();
         Open(world);

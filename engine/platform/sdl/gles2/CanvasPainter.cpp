@@ -95,8 +95,8 @@ int CanvasPainter::PaintWorld(WorldShapePass& pass, SpriteLibrary& sprites) cons
     return painted;
 }
 
-void CanvasPainter::PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, const GlRenderTargetCache& targets,
-                                int& images, int& texts) const {
+void CanvasPainter::PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites,
+                                const GlRenderTargetCache& targets, int& images, int& texts) const {
     for (const CanvasDrawList::Item& item : drawList.Items()) {
         if (item.worldSpace)
             continue;

@@ -23,8 +23,8 @@ public:
     /// The collected images of world-space canvases, into the world pass (not flushed).
     int PaintWorld(WorldShapePass& pass, SpriteLibrary& sprites) const;
     /// The collected screen-space images and text, into the batch (between its Begin and End).
-    void PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, const GlRenderTargetCache& targets, int& images,
-                     int& texts) const;
+    void PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, const GlRenderTargetCache& targets,
+                     int& images, int& texts) const;
 
 private:
     CanvasDrawList drawList;

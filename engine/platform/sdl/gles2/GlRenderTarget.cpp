@@ -29,8 +29,8 @@ GlRenderTarget::GlRenderTarget(glm::ivec2 targetSize, bool depth) : size(targetS
     const GLenum status = gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
     complete = status == GL_FRAMEBUFFER_COMPLETE;
     if (!complete)
-        Log::Error("[Renderer]: a render texture of " + std::to_string(size.x) + " x " + std::to_string(size.y) +
-                   " is not drawable (status " + std::to_string(status) + ")");
+        Log::Error("[Renderer]: a render texture of " + std::to_string(size.x) + " x " +
+                   std::to_string(size.y) + " is not drawable (status " + std::to_string(status) + ")");
     gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 

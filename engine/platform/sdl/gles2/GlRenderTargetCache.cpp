@@ -9,9 +9,8 @@ namespace Engine {
 const GlRenderTarget* GlRenderTargetCache::Get(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture || texture->size.x <= 0 || texture->size.y <= 0)
         return nullptr;
-    auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
-        return e.key == texture.get() && !e.texture.expired();
-    });
+    auto entry = std::find_if(entries.begin(), entries.end(),
+                              [&](const Entry& e) { return e.key == texture.get() && !e.texture.expired(); });
     if (entry == entries.end()) {
         DropExpired();
         entries.push_back({texture.get(), texture, nullptr});

@@ -224,7 +224,8 @@ void SceneRenderer::DrawTextureCameras() {
             const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
             const GlMesh* mesh = meshRenderer != nullptr ? meshCache.Get(meshRenderer->GetMesh()) : nullptr;
             if (mesh != nullptr)
-                meshes.Draw(*mesh, renderer->GetTransform().LocalToWorldMatrix(), meshRenderer->EffectiveColor());
+                meshes.Draw(*mesh, renderer->GetTransform().LocalToWorldMatrix(),
+                            meshRenderer->EffectiveColor());
         }
         meshes.End();
     }

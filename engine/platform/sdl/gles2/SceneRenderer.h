@@ -37,9 +37,9 @@ public:
     bool Init(ShaderDialect dialect, const std::string& fontPath = Gles2Renderer::DEFAULT_FONT,
               const SeaStyle& sea = {});
     /// Takes the next step of the warm-up: compiles one pass's shader and draws once through it in every
-    /// state it uses (render targets included), so that the driver builds its variants now rather than when a first trail or
-    /// sparkle appears in play. It draws into the back buffer, which the next frame clears: call it once
-    /// a frame, after the swap, while a loading screen is up. False when nothing was left to do.
+    /// state it uses (render targets included), so that the driver builds its variants now rather than when a
+    /// first trail or sparkle appears in play. It draws into the back buffer, which the next frame clears:
+    /// call it once a frame, after the swap, while a loading screen is up. False when nothing was left to do.
     bool CompilePending();
     /// True once every warm-up step has been taken.
     bool IsWarm() const { return warmUpStep == WARM_UP_STEPS; }

@@ -135,7 +135,8 @@ void ScreenBatch::PopGroupAlpha() {
     alphaStack.pop_back();
 }
 
-void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask, GLuint texture) {
+void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask,
+                       GLuint texture) {
     if (quads == MAX_QUADS)
         Flush();
     const Kind kind = texture != 0 ? Kind::Texture : KindOf(mask);
@@ -181,8 +182,8 @@ void ScreenBatch::DrawTexture(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 h
         !shaders[static_cast<size_t>(Kind::Texture)].program.IsValid())
         return;
     static constexpr ShapeMask::Attributes NO_SHAPE{};
-    const Corners corners{{centre - halfRight - halfUp, centre + halfRight - halfUp, centre + halfRight + halfUp,
-                           centre - halfRight + halfUp},
+    const Corners corners{{centre - halfRight - halfUp, centre + halfRight - halfUp,
+                           centre + halfRight + halfUp, centre - halfRight + halfUp},
                           {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}},
                           {}};
     Quad(corners, color, NO_SHAPE, texture);
