@@ -115,9 +115,9 @@ void Grid(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
 
     Covers(panel, GRID_PANEL_TOP, GRID_PANEL_TOP - panelHeight);
     // A soft band at the grid's foot says there is more below.
-    // A short bar at the grid's foot, shown only when the grid scrolls, says there is more below.
+    // A short bar under the grid, shown only when the grid scrolls, says there is more to see.
     page.scrollBar = Shape(panel, "ScrollHint", "Pill", Engine::Color(1.0f, 1.0f, 1.0f, 0.5f), {0.5f, 1.0f},
-                           {0.0f, GRID_PANEL_TOP - panelHeight + GRID_PADDING * 0.5f}, {120.0f, 10.0f})
+                           {0.0f, GRID_PANEL_TOP - panelHeight - 22.0f}, {120.0f, 10.0f})
                          .GetSceneObject();
 }
 
