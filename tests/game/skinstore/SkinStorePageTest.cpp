@@ -155,9 +155,10 @@ TEST(SkinStorePage, TappingItemsSelectsOwnedBoatsAndBuysOnlyWhatTheBalanceCovers
         SaveController::Save(false);
         SaveController::WaitForWrites();
         TapOn(world, Item(COINS).GetSceneObject());
-        if (!c.bought)
+        if (!c.bought) {
             EXPECT_GT(Item(COINS).pricePanel.Get()->GetTransform().LocalScale().x, 1.0f)
                 << "a short balance shakes the price";
+        }
         world.Seconds(0.5f);
         EXPECT_EQ(Selected(), c.bought ? COINS : FIRST) << c.name;
         EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins),
