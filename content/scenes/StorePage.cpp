@@ -38,7 +38,7 @@ constexpr float GRID_PANEL_TOP = -830.0f;
 constexpr float GRID_PADDING = 40.0f;
 constexpr float GRID_GAP = 40.0f;
 constexpr int GRID_ROWS_SHOWN = 2;
-constexpr float ADS_BUTTON_Y = -1610.0f;
+constexpr float ADS_BUTTON_Y = -1625.0f;
 const glm::vec2 ADS_BUTTON_SIZE{560.0f, 150.0f};
 // Taller than any screen, so the covers hide everything scrolled out of the grid.
 constexpr float COVER_HEIGHT = 3000.0f;
@@ -117,7 +117,7 @@ void Grid(SkinStore::UISkinStore& page, Engine::SceneObject& panel) {
     // A soft band at the grid's foot says there is more below.
     // A short bar under the grid, shown only when the grid scrolls, says there is more to see.
     page.scrollBar = Shape(panel, "ScrollHint", "Pill", Engine::Color(1.0f, 1.0f, 1.0f, 0.5f), {0.5f, 1.0f},
-                           {0.0f, GRID_PANEL_TOP - panelHeight - 22.0f}, {120.0f, 10.0f})
+                           {0.0f, GRID_PANEL_TOP - panelHeight - 16.0f}, {120.0f, 10.0f})
                          .GetSceneObject();
 }
 
