@@ -5,9 +5,12 @@
 #include "content/scenes/MenuPages.h"
 #include "content/scenes/OutcomePages.h"
 #include "content/scenes/PlayAreaFit.h"
+#include "content/scenes/StorePage.h"
 #include "content/templates/BoatTemplate.h"
+#include "content/templates/DrawOnceRig.h"
 #include "content/templates/GameTemplates.h"
 #include "content/templates/Layers.h"
+#include "content/templates/StoreTemplates.h"
 #include "content/templates/TemplateParts.h"
 #include "content/templates/WindowParts.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +28,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/controllers/GameController.h"
 #include "game/controllers/LevelController.h"
@@ -53,6 +58,8 @@ constexpr float CAMERA_FIELD_OF_VIEW = 40.0f;
 // Coins the store pays for one rewarded video.
 constexpr int32_t COINS_FOR_ADS = 50;
 const glm::vec3 SEA_SIZE{200.0f, 1.0f, 200.0f};
+// Pixels of a skin's grid picture: sharp at the item's size on a 1080-wide screen.
+constexpr int SKIN_ICON_PIXELS = 256;
 
 const Engine::Template& Require(const TemplateRegistry& templates, const std::string& name) {
     static const Engine::Template none;
@@ -81,6 +88,7 @@ void BuildCamera(Engine::Scene& scene, LevelController& level) {
     object.GetTransform().SetRotation(Engine::Math::Euler(CAMERA_PITCH, 0.0f, 0.0f));
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetFieldOfView(CAMERA_FIELD_OF_VIEW);
+    camera.SetCullingMask(~Engine::LayerMask::FromLayers({Layers::PREVIEW}).Value());
     object.AddComponent<PlayAreaFit>().framedFieldOfView = CAMERA_FIELD_OF_VIEW;
     level.cameraRef = &camera;
 }
@@ -108,10 +116,14 @@ void BuildPools(Engine::Scene& scene, const TemplateRegistry& templates) {
     scene.CreateObject("Pool Manager").AddComponent<PoolManager>(pools);
 }
 
+// The store, and the rig drawing its grid pictures once at the start.
 void BuildSkinStore(Engine::Scene& scene, const TemplateRegistry& templates) {
     auto& store = scene.CreateObject("Skin Store").AddComponent<SkinStore::SkinStoreController>();
     SkinStore::SkinsDatabase& db = store.database;
-    db.tabs.push_back({"boats", "Boats", true, SkinStore::SkinTab::Boats});
+    db.tabs.push_back({"boats", "BOATS", true, SkinStore::SkinTab::Boats});
+    StorePage::StyleTab(db.tabs.back());
+    Engine::SceneObject& icons = scene.CreateObject("Skin Icons");
+    icons.AddComponent<DrawOnceRig>();
     db.coinsForAdsAmount = COINS_FOR_ADS;
     db.currencyForAds = CurrencyType::Coins;
     for (const BoatSkin& skin : BOAT_SKINS) {
@@ -123,6 +135,17 @@ void BuildSkinStore(Engine::Scene& scene, const TemplateRegistry& templates) {
         product.purchaseType = skin.paidByVideos ? SkinStore::SkinData::PurchaseType::RewardedVideo
                                                  : SkinStore::SkinData::PurchaseType::InGameCurrency;
         product.cost = skin.price;
+        product.previewTemplate = BoatPreviewTemplate(skin);
+        auto texture = std::make_shared<Engine::RenderTexture>();
+        texture->size = glm::ivec2(SKIN_ICON_PIXELS);
+        scene.Instantiate(SkinIconTemplate(skin, product.id, texture), &icons.GetTransform());
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->name = "SkinIcon_" + product.uniqueId;
+        sprite->size = texture->size;
+        sprite->renderTexture = texture;
+        product.openedSprite = sprite;
+        product.lockedSprite = sprite;
+        product.preview2DSprite = sprite;
     }
 }
 
@@ -152,7 +175,8 @@ UIController& BuildPages(Engine::Scene& scene) {
     MenuPages::BuildGame(AddPage<UIGame>(root, "UIGame"));
 
     BuildOutcomePages(manager);
-    MenuPages::BuildStoreBack(AddPage<SkinStore::UISkinStore>(root, "UISkinStore"));
+    auto& store = AddPage<SkinStore::UISkinStore>(root, "UISkinStore");
+    StorePage::Build(store);
     return manager;
 }
 

@@ -22,7 +22,6 @@
 #include "game/ui/mainmenu/UIUndoButton.h"
 #include "game/ui/mainmenu/UIVibrationButton.h"
 #include "velora/currencies/CurrencyUIPanelSimple.h"
-#include "velora/skinstore/UISkinStore.h"
 #include "velora/ui/NotchSaveArea.h"
 #include "velora/ui/PressedScale.h"
 #include "velora/ui/UIController.h"
@@ -181,24 +180,6 @@ void BuildGame(UIGame& page) {
     handImage.SetRaycastTarget(false);
     hand.AddComponent<TutorialHandStroke>();
     page.tutorialHand = hand;
-}
-
-void BuildStoreBack(SkinStore::UISkinStore& page) {
-    Engine::SceneObject& root = page.GetSceneObject();
-    auto& shade = root.AddComponent<Engine::Image>();
-    shade.SetColor(WindowColours::SHADE);
-    Engine::SceneObject& safeArea = Child(root, "SafeArea");
-    NotchSaveArea::RegisterRectTransform(Stretch(safeArea));
-    Label(safeArea, "Title", "STORE", 84.0f, WindowColours::TEXT_ON_SEA, {0.5f, 1.0f}, {0.0f, -TOP_ROW},
-          {600.0f, 120.0f});
-    Engine::SceneObject& back = Child(safeArea, "BackButton");
-    Place(back, {0.0f, 1.0f}, {EDGE_MARGIN + BUTTON_SIZE * 0.5f, -TOP_ROW}, {BUTTON_SIZE, BUTTON_SIZE});
-    auto& disc = back.AddComponent<Engine::Image>();
-    disc.SetSprite(Picture("Disc"));
-    disc.SetColor(BUTTON_FILL);
-    Shape(back, "Icon", IconSprites::CLOSE, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE});
-    back.AddComponent<PressedScale>();
-    back.AddComponent<Engine::Button>().onClick.Add([] { UIController::HidePage<SkinStore::UISkinStore>(); });
 }
 
 } // namespace Velora::Tidewatch::Content::MenuPages

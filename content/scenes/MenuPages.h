@@ -3,9 +3,6 @@
 namespace Velora {
 class UIGame;
 class UIMainMenu;
-namespace SkinStore {
-class UISkinStore;
-} // namespace SkinStore
 namespace Tidewatch {
 class UIPersistent;
 } // namespace Tidewatch
@@ -20,8 +17,6 @@ namespace MenuPages {
 void BuildPersistent(UIPersistent& page);
 void BuildMainMenu(UIMainMenu& page);
 void BuildGame(UIGame& page);
-/// The store's way back to the menu, until the store has a page of its own.
-void BuildStoreBack(SkinStore::UISkinStore& page);
 } // namespace MenuPages
 
 } // namespace Velora::Tidewatch::Content

@@ -7,6 +7,7 @@ namespace Velora::Tidewatch::Content::Layers {
 void RegisterNames() {
     Engine::LayerMask::SetLayerName(BOAT, "Boat");
     Engine::LayerMask::SetLayerName(START_POINT, "StartPoint");
+    Engine::LayerMask::SetLayerName(PREVIEW, "Preview");
 }
 
 } // namespace Velora::Tidewatch::Content::Layers

@@ -10,6 +10,8 @@ inline constexpr int TOUCH = 4;
 inline constexpr int BOAT = 8;
 /// The start marker's touch area.
 inline constexpr int START_POINT = 9;
+/// The store's preview models, seen only by the store's own cameras.
+inline constexpr int PREVIEW = 10;
 
 /// Names the game's own layers for the live runtime.
 void RegisterNames();

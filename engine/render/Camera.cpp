@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -27,7 +28,7 @@ float TanHalfFov(float fieldOfView) {
 } // namespace
 
 glm::vec4 Camera::PixelRect() const {
-    const glm::vec2 screen(Runtime::Get().GetPlatform().ScreenSize());
+    const glm::vec2 screen(targetTexture ? targetTexture->size : Runtime::Get().GetPlatform().ScreenSize());
     return {rect.x * screen.x, rect.y * screen.y, rect.z * screen.x, rect.w * screen.y};
 }
 
@@ -77,7 +78,14 @@ Camera* Camera::Main() {
     for (Camera* c : cameras)
         if (c->GetSceneObject().CompareTag("MainCamera"))
             return c;
-    return cameras.empty() ? nullptr : cameras.front();
+    for (Camera* c : cameras)
+        if (!c->targetTexture)
+            return c;
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::AllCameras() {
+    return LiveCameras();
 }
 
 void Camera::OnEnable() {

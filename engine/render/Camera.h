@@ -1,13 +1,19 @@
 #pragma once
 
+#include "engine/math/MathUtils.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
 
 namespace Engine {
+
+struct RenderTexture;
 
 /// A perspective camera looking along its object's +z (left-handed world, +y up). Its aspect comes from
 /// the screen and its viewport rectangle; screen points are in pixels with the origin at the bottom left.
@@ -38,8 +44,22 @@ public:
     /// Camera space to clip space (depth -1 to 1 between the near and far planes).
     glm::mat4 ProjectionMatrix() const;
 
-    /// The first live camera tagged "MainCamera", else the first live camera, else null.
+    /// The layers whose renderers the camera draws; every layer unless set.
+    LayerMask CullingMask() const { return cullingMask; }
+    void SetCullingMask(LayerMask value) { cullingMask = value; }
+    /// The picture the camera draws into instead of the screen (null: the screen). Its aspect follows
+    /// the texture's size; it draws only its culling mask's meshes, on its background colour.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> value) { targetTexture = std::move(value); }
+    /// What a camera drawing into a texture clears it to.
+    const Color& BackgroundColor() const { return backgroundColor; }
+    void SetBackgroundColor(const Color& value) { backgroundColor = value; }
+
+    /// The first live camera tagged "MainCamera", else the first live camera drawing to the screen, else
+    /// null.
     static Camera* Main();
+    /// Every live camera, in the order they became live.
+    static const std::vector<Camera*>& AllCameras();
 
 protected:
     void OnEnable() override;
@@ -50,6 +70,9 @@ private:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
+    LayerMask cullingMask = LayerMask::Everything();
+    std::shared_ptr<RenderTexture> targetTexture;
+    Color backgroundColor{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace Engine

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+struct Sprite;
+} // namespace Engine
+
 namespace Velora::SkinStore {
 
 class SkinSave;
@@ -24,8 +28,14 @@ struct SkinData {
     /// A placeholder slot: never bought, selected or given by default.
     bool isDummy = false;
     std::string name;
+    /// The grid's pictures of the skin, owned and locked, and its large 2D preview.
+    std::shared_ptr<const Engine::Sprite> openedSprite;
+    std::shared_ptr<const Engine::Sprite> lockedSprite;
+    std::shared_ptr<const Engine::Sprite> preview2DSprite;
     /// The object the game spawns for the skin (the boat model, for a boat skin).
     Engine::Template skinTemplate;
+    /// The model a 3D preview shows.
+    Engine::Template previewTemplate;
     PurchaseType purchaseType = PurchaseType::InGameCurrency;
     CurrencyType currency = CurrencyType::Coins;
     /// The price in currency, or for a rewarded-video skin the number of videos to watch.

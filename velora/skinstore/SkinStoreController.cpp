@@ -69,6 +69,24 @@ std::optional<SkinTab> TypeOf(const SkinsDatabase& db, const SkinData& product) 
     return db.tabs[static_cast<size_t>(product.tabId)].type;
 }
 
+// The store page shows the change; a hidden page ignores it.
+void RedrawStorePage() {
+    if (UISkinStore* page = UIController::GetPage<UISkinStore>())
+        page->InitStoreUI(false);
+}
+
+void OnTabClicked(const TabData& tab) {
+    State& s = S();
+    const SkinStoreController* store = s.instance.Get();
+    if (store == nullptr)
+        return;
+    for (size_t t = 0; t < store->database.tabs.size(); ++t)
+        if (store->database.tabs[t].uniqueId == tab.uniqueId)
+            s.selectedTab = t;
+    if (UISkinStore* page = UIController::GetPage<UISkinStore>())
+        page->SetSelectedTab(tab);
+}
+
 void Unlock(const SkinData& product) {
     if (product.IsUnlocked())
         return;
@@ -91,6 +109,7 @@ void OnVideoEarned(const std::string& uniqueId, bool select) {
             if (select)
                 SkinStoreController::SelectProduct(product);
         }
+        RedrawStorePage();
         return;
     }
 }
@@ -122,6 +141,8 @@ void SkinStoreController::Init() {
     }
     if (!db.tabs.empty())
         s.selectedTab = 0;
+    if (UISkinStore* page = UIController::GetPage<UISkinStore>())
+        page->InitTabs(OnTabClicked);
 }
 
 void SkinStoreController::OpenStore() {
@@ -142,6 +163,7 @@ bool SkinStoreController::SelectProduct(const SkinData& product) {
     if (db.SetSelectedId(*type, product.uniqueId))
         SaveController::MarkAsSaveIsRequired();
     S().selected[*type] = *index;
+    RedrawStorePage();
     OnProductSelected.Raise(*type, product);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/actors/StartPointBehaviour.h"
@@ -183,8 +184,8 @@ TEST_F(MenuPagesTest, TheStoreButtonOpensTheStoreAndItsBackButtonReturnsToTheMen
     EXPECT_FALSE(Displayed<UIMainMenu>());
     EXPECT_FALSE(Displayed<UIPersistent>());
 
-    TapOn(*Named(UIController::GetPage<SkinStore::UISkinStore>()->GetSceneObject(), "BackButton"));
-    Seconds(0.6f);
+    TapOn(*Named(UIController::GetPage<SkinStore::UISkinStore>()->GetSceneObject(), "CloseButton"));
+    Seconds(1.0f);
     EXPECT_FALSE(Displayed<SkinStore::UISkinStore>());
     EXPECT_TRUE(Displayed<UIMainMenu>());
     EXPECT_TRUE(Displayed<UIPersistent>());
@@ -283,8 +284,14 @@ TEST(MenuPagesOnANotchedPhone, EveryButtonOfTheMenuTheHudAndTheStoreLiesInsideTh
         game.Runtime().Run(60, FRAME);
         const auto all = buttons(*page);
         EXPECT_FALSE(all.empty()) << page->GetSceneObject().Name();
-        for (const Engine::Button* button : all)
-            EXPECT_TRUE(inside(button->GetSceneObject())) << button->GetSceneObject().Name();
+        for (const Engine::Button* button : all) {
+            // A grid item may be scrolled out of its viewport, which itself must lie inside.
+            const Engine::ScrollRect* scroll =
+                button->GetSceneObject().GetComponentInParent<Engine::ScrollRect>();
+            const Engine::SceneObject& shown =
+                scroll != nullptr ? scroll->viewport.Get()->GetSceneObject() : button->GetSceneObject();
+            EXPECT_TRUE(inside(shown)) << button->GetSceneObject().Name();
+        }
     }
     const UIPersistent& persistent = *UIController::GetPage<UIPersistent>();
     EXPECT_TRUE(inside(persistent.levelText.Get()->GetSceneObject()));

@@ -547,6 +547,56 @@ TEST_F(ScriptedRun, TheDummyProvidersRewardButtonSkipsTheLevel) {
     EXPECT_LT(after.CountNear(270, 500, 25, IsRewardGreen), 10) << "the panel has closed";
 }
 
+// The classic boat's orange roof and stripe, without the coral of the sunset boat.
+bool IsClassicOrange(const unsigned char* p) {
+    return p[0] > 200 && p[1] > 90 && p[1] < 175 && p[2] < 55;
+}
+
+// The sunset boat's coral hull, lit or in shade.
+bool IsSunsetCoral(const unsigned char* p) {
+    return p[0] > 180 && p[1] > 130 && p[1] < 200 && p[2] > 110 && p[2] < 175 && p[0] - p[2] > 70;
+}
+
+// The light card behind each boat of the store's grid.
+bool IsStoreCard(const unsigned char* p) {
+    return p[0] > 215 && p[1] > 235 && p[2] > 235;
+}
+
+// The gold outline round the selected boat of the grid.
+bool IsOutlineGold(const unsigned char* p) {
+    return p[0] > 230 && p[1] > 180 && p[1] < 225 && p[2] < 90;
+}
+
+TEST_F(ScriptedRun, TheStoreShowsItsBoatsAndABoatBoughtByVideosSailsTheLevel) {
+    const ScriptRun run = Play("store-buy", "--ads dummy");
+    ExpectACleanRun(run);
+    ASSERT_TRUE(run.marks.count("start")) << run.output;
+    const auto [sx, sy] = run.marks.at("start");
+    // The page's places on a 540 x 960 shot: the preview, and the grid's first and third items.
+    const auto [px, py] = PagePoint(0.0f, 510.0f);
+    const auto [fx, fy] = PagePoint(-320.0f, -90.0f);
+    const auto [tx, ty] = PagePoint(320.0f, -90.0f);
+
+    const Picture store = run.Shot("store");
+    EXPECT_GT(store.CountNear(px, py, 80, IsClassicOrange), 150) << "the classic boat turns in the preview";
+    EXPECT_GT(store.CountNear(270, 600, 180, IsStoreCard), 30000) << "the grid's cards";
+    EXPECT_GT(store.CountNear(fx, fy, 75, IsOutlineGold), 300) << "the classic boat is outlined";
+    EXPECT_LT(store.CountNear(tx, ty, 75, IsOutlineGold), 20);
+    EXPECT_GT(store.CountNear(fx, fy, 50, IsClassicOrange), 60) << "its grid picture drawn from its model";
+    EXPECT_GT(store.CountNear(tx, ty, 50, IsSunsetCoral), 60) << "the sunset boat's picture";
+
+    const Picture bought = run.Shot("bought");
+    EXPECT_GT(bought.CountNear(px, py, 80, IsSunsetCoral), 300) << "the sunset boat turns in the preview";
+    EXPECT_LT(bought.CountNear(px, py, 80, IsClassicOrange), 20);
+    EXPECT_GT(bought.CountNear(tx, ty, 75, IsOutlineGold), 300) << "and is outlined in the grid";
+    EXPECT_LT(bought.CountNear(fx, fy, 75, IsOutlineGold), 20);
+
+    const Picture level = run.Shot("level");
+    EXPECT_GT(level.CountNear(sx, sy, Reach(level), IsSunsetCoral), 40)
+        << "the level's boat is the sunset one";
+    EXPECT_LT(level.CountNear(sx, sy, Reach(level), IsClassicOrange), 10);
+}
+
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;

@@ -3,6 +3,7 @@
 #include "engine/platform/sdl/gles2/SpritePainter.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 #include <glm/geometric.hpp>
@@ -94,7 +95,8 @@ int CanvasPainter::PaintWorld(WorldShapePass& pass, SpriteLibrary& sprites) cons
     return painted;
 }
 
-void CanvasPainter::PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, int& images, int& texts) const {
+void CanvasPainter::PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites,
+                                const GlRenderTargetCache& targets, int& images, int& texts) const {
     for (const CanvasDrawList::Item& item : drawList.Items()) {
         if (item.worldSpace)
             continue;
@@ -103,6 +105,12 @@ void CanvasPainter::PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, int&
             const glm::vec2 centre(item.world * glm::vec4(box.centre, 0.0f, 1.0f));
             const glm::vec2 right(item.world * glm::vec4(box.half.x, 0.0f, 0.0f, 0.0f));
             const glm::vec2 up(item.world * glm::vec4(0.0f, box.half.y, 0.0f, 0.0f));
+            if (const auto& sprite = image->GetSprite(); sprite && sprite->renderTexture) {
+                if (const GlRenderTarget* target = targets.Find(sprite->renderTexture.get()))
+                    batch.DrawTexture(centre, right, up, target->Texture(), Tinted(*image, item));
+                ++images;
+                continue;
+            }
             SpritePainter::Paint(batch, ShapeOf(*image, sprites), centre, right, up, Tinted(*image, item),
                                  FillOf(*image));
             ++images;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/sdl/gles2/GlRenderTargetCache.h"
 #include "engine/platform/sdl/gles2/ScreenBatch.h"
 #include "engine/platform/sdl/gles2/SpriteLibrary.h"
 #include "engine/platform/sdl/gles2/WorldShapePass.h"
@@ -13,7 +14,8 @@ class Text;
 /// Draws the interface canvases from their draw list: images of world-space canvases (a swimmer's
 /// countdown ring) in the world, then screen-space images and text on top, each in draw order, with
 /// colour, fill and group alpha. Images show their sprite's procedural picture from the library; a
-/// sprite without one is drawn as its plain rectangle. Text on world-space canvases is not drawn.
+/// sprite without one is drawn as its plain rectangle, and one naming a render texture shows the texture's
+/// target (nothing before a camera has drawn into it). Text on world-space canvases is not drawn.
 class CanvasPainter {
 public:
     /// Lays out the canvases and collects their graphics; call after the frame's updates, then paint.
@@ -21,7 +23,8 @@ public:
     /// The collected images of world-space canvases, into the world pass (not flushed).
     int PaintWorld(WorldShapePass& pass, SpriteLibrary& sprites) const;
     /// The collected screen-space images and text, into the batch (between its Begin and End).
-    void PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, int& images, int& texts) const;
+    void PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites, const GlRenderTargetCache& targets,
+                     int& images, int& texts) const;
 
 private:
     CanvasDrawList drawList;

@@ -17,10 +17,13 @@ namespace Engine {
     X(PFNGLATTACHSHADERPROC, AttachShader, glAttachShader)                                                   \
     X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation, glBindAttribLocation)                                 \
     X(PFNGLBINDBUFFERPROC, BindBuffer, glBindBuffer)                                                         \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer, glBindFramebuffer)                                          \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer, glBindRenderbuffer)                                       \
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)                                                      \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate)                                    \
     X(PFNGLBUFFERDATAPROC, BufferData, glBufferData)                                                         \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData, glBufferSubData)                                                \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus, glCheckFramebufferStatus)                     \
     X(PFNGLCLEARPROC, Clear, glClear)                                                                        \
     X(PFNGLCLEARCOLORPROC, ClearColor, glClearColor)                                                         \
     X(PFNGLCOMPILESHADERPROC, CompileShader, glCompileShader)                                                \
@@ -28,7 +31,9 @@ namespace Engine {
     X(PFNGLCREATESHADERPROC, CreateShader, glCreateShader)                                                   \
     X(PFNGLCULLFACEPROC, CullFace, glCullFace)                                                               \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers, glDeleteBuffers)                                                \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers, glDeleteFramebuffers)                                 \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram, glDeleteProgram)                                                \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers, glDeleteRenderbuffers)                              \
     X(PFNGLDELETESHADERPROC, DeleteShader, glDeleteShader)                                                   \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)                                             \
     X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                                                            \
@@ -40,8 +45,12 @@ namespace Engine {
     X(PFNGLENABLEPROC, Enable, glEnable)                                                                     \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray, glEnableVertexAttribArray)                  \
     X(PFNGLFINISHPROC, Finish, glFinish)                                                                     \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer, glFramebufferRenderbuffer)                  \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D, glFramebufferTexture2D)                           \
     X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                                                            \
     X(PFNGLGENBUFFERSPROC, GenBuffers, glGenBuffers)                                                         \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers, glGenFramebuffers)                                          \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers, glGenRenderbuffers)                                       \
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)                                                      \
     X(PFNGLGETERRORPROC, GetError, glGetError)                                                               \
     X(PFNGLGETINTEGERVPROC, GetIntegerv, glGetIntegerv)                                                      \
@@ -53,6 +62,7 @@ namespace Engine {
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation, glGetUniformLocation)                                 \
     X(PFNGLLINKPROGRAMPROC, LinkProgram, glLinkProgram)                                                      \
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                                                      \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage, glRenderbufferStorage)                              \
     X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                                                         \
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)                                                   \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                                                         \

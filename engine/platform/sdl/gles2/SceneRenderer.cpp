@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/runtime/Log.h"
@@ -111,6 +112,20 @@ void SceneRenderer::WarmUp(int pass) {
         meshes.SetBlend(MODES[pass - static_cast<int>(WarmPass::OpaqueMeshes)]);
         meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
         meshes.End();
+        if (static_cast<WarmPass>(pass) == WarmPass::OpaqueMeshes) {
+            // Cameras drawing into render textures draw opaque meshes into targets of another format.
+            GLint screenFramebuffer = 0;
+            Gl().GetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
+            const GlRenderTarget& target = WarmTarget();
+            target.Bind();
+            Gl().DepthMask(GL_TRUE);
+            Gl().Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            meshes.Begin(view, light);
+            meshes.Draw(mesh, glm::mat4(1.0f), Color(1.0f));
+            meshes.End();
+            Gl().BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+            Gl().Viewport(0, 0, SIZE.x, SIZE.y);
+        }
         break;
     }
     case WarmPass::Screen: {
@@ -118,10 +133,21 @@ void SceneRenderer::WarmUp(int pass) {
         screen.Begin(SIZE);
         screen.DrawRect({0.0f, 0.0f}, {8.0f, 8.0f}, style);
         screen.DrawText("Tidewatch", {0.0f, 0.0f}, {});
+        // Textures whose sides are powers of two take other sampling code than the rest.
+        screen.DrawTexture({4.0f, 4.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}, WarmTarget().Texture(), Color(1.0f));
+        if (!oddWarmTarget)
+            oddWarmTarget = std::make_unique<GlRenderTarget>(glm::ivec2(12, 20), true);
+        screen.DrawTexture({12.0f, 4.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}, oddWarmTarget->Texture(), Color(1.0f));
         screen.End();
         break;
     }
     }
+}
+
+const GlRenderTarget& SceneRenderer::WarmTarget() {
+    if (!warmTarget)
+        warmTarget = std::make_unique<GlRenderTarget>(glm::ivec2(16, 16), true);
+    return *warmTarget;
 }
 
 void SceneRenderer::UseFontMetricsForText() const {
@@ -133,6 +159,8 @@ void SceneRenderer::UseFontMetricsForText() const {
 void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
     stats = {};
     ++frames;
+    if (Runtime::Current() != nullptr)
+        DrawTextureCameras();
     passes.BeginFrame(screenSize, clearColor);
     if (Runtime::Current() == nullptr)
         return;
@@ -140,6 +168,7 @@ void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
     if (const Engine::Camera* main = Engine::Camera::Main()) {
         stats.hadCamera = true;
         camera = CameraMatrices::FromMatrices(main->ViewMatrix(), main->ProjectionMatrix());
+        mainCullingMask = main->CullingMask();
         CollectRenderers();
         passes.Sea().Draw(camera, light, seconds);
         DrawRibbons();
@@ -162,11 +191,46 @@ void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
     }
     ScreenBatch& screen = passes.Screen();
     screen.Begin(screenSize);
-    canvases.PaintScreen(screen, sprites, stats.screenImages, stats.texts);
+    canvases.PaintScreen(screen, sprites, renderTargets, stats.screenImages, stats.texts);
     screen.End();
     if (frames % CACHE_SWEEP_FRAMES == 0)
         meshCache.DropExpired();
     stats.cachedMeshes = meshCache.Size();
+}
+
+void SceneRenderer::DrawTextureCameras() {
+    renderTargets.DropExpired();
+    const GlFunctions& gl = Gl();
+    GLint screenFramebuffer = 0;
+    bool drew = false;
+    LitMeshPass& meshes = passes.Meshes();
+    for (const Camera* eye : Camera::AllCameras()) {
+        const GlRenderTarget* target = renderTargets.Get(eye->TargetTexture());
+        if (target == nullptr)
+            continue;
+        if (!drew)
+            gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
+        drew = true;
+        target->Bind();
+        const Color background = eye->BackgroundColor();
+        gl.ClearColor(background.x, background.y, background.z, background.w);
+        gl.DepthMask(GL_TRUE);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const LayerMask mask = eye->CullingMask();
+        meshes.Begin(CameraMatrices::FromMatrices(eye->ViewMatrix(), eye->ProjectionMatrix()), light);
+        for (Renderer* renderer : Renderer::AllRenderers()) {
+            if (!renderer->IsVisible() || !mask.Contains(renderer->GetSceneObject().Layer()))
+                continue;
+            const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+            const GlMesh* mesh = meshRenderer != nullptr ? meshCache.Get(meshRenderer->GetMesh()) : nullptr;
+            if (mesh != nullptr)
+                meshes.Draw(*mesh, renderer->GetTransform().LocalToWorldMatrix(),
+                            meshRenderer->EffectiveColor());
+        }
+        meshes.End();
+    }
+    if (drew)
+        gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
 }
 
 void SceneRenderer::CollectRenderers() {
@@ -178,7 +242,7 @@ void SceneRenderer::CollectRenderers() {
     size_t sequence = 0;
     for (Renderer* renderer : Renderer::AllRenderers()) {
         ++sequence;
-        if (!renderer->IsVisible())
+        if (!renderer->IsVisible() || !mainCullingMask.Contains(renderer->GetSceneObject().Layer()))
             continue;
         if (dynamic_cast<TrailRenderer*>(renderer) != nullptr ||
             dynamic_cast<LineRenderer*>(renderer) != nullptr) {

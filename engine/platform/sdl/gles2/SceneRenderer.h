@@ -2,12 +2,16 @@
 
 #include "engine/platform/sdl/gles2/CanvasPainter.h"
 #include "engine/platform/sdl/gles2/GlMeshCache.h"
+#include "engine/platform/sdl/gles2/GlRenderTargetCache.h"
 #include "engine/platform/sdl/gles2/Gles2Renderer.h"
 #include "engine/platform/sdl/gles2/SceneRenderStats.h"
 #include "engine/platform/sdl/gles2/SpriteLibrary.h"
 #include "engine/platform/sdl/gles2/WorldShapePass.h"
 
+#include "engine/physics/LayerMask.h"
+
 #include <glm/mat4x4.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +26,9 @@ class SpriteRenderer;
 /// meshes (material colour times the renderer's "_Color" override, flat lit); standing sprites;
 /// transparent and additive meshes, far ones first; particles as soft discs facing the camera; the images
 /// of world-space canvases over everything in the world; then the screen-space canvases in their draw
-/// order. A frame allocates nothing once every mesh has been uploaded and the stores have grown.
+/// order. Before all that, each live camera with a render texture draws the meshes of its culling mask into
+/// it (the main camera draws only its mask's renderers too). A frame allocates nothing once every mesh
+/// has been uploaded and the stores have grown.
 class SceneRenderer {
 public:
     /// Builds the interface's shader and bakes the font, all a first frame (a loading screen) needs;
@@ -31,9 +37,9 @@ public:
     bool Init(ShaderDialect dialect, const std::string& fontPath = Gles2Renderer::DEFAULT_FONT,
               const SeaStyle& sea = {});
     /// Takes the next step of the warm-up: compiles one pass's shader and draws once through it in every
-    /// state it uses, so that the driver builds its variants now rather than when a first trail or
-    /// sparkle appears in play. It draws into the back buffer, which the next frame clears: call it once
-    /// a frame, after the swap, while a loading screen is up. False when nothing was left to do.
+    /// state it uses (render targets included), so that the driver builds its variants now rather than when a
+    /// first trail or sparkle appears in play. It draws into the back buffer, which the next frame clears:
+    /// call it once a frame, after the swap, while a loading screen is up. False when nothing was left to do.
     bool CompilePending();
     /// True once every warm-up step has been taken.
     bool IsWarm() const { return warmUpStep == WARM_UP_STEPS; }
@@ -72,6 +78,9 @@ private:
     };
 
     void WarmUp(int pass);
+    void DrawTextureCameras();
+    // A small render target the warm-up draws into, as texture cameras will.
+    const GlRenderTarget& WarmTarget();
     void CollectRenderers();
     void DrawRibbons();
     void DrawSprites(bool onWater);
@@ -82,6 +91,10 @@ private:
     WorldShapePass shapes;
     SpriteLibrary sprites;
     GlMeshCache meshCache;
+    GlRenderTargetCache renderTargets;
+    std::unique_ptr<GlRenderTarget> warmTarget;
+    std::unique_ptr<GlRenderTarget> oddWarmTarget;
+    LayerMask mainCullingMask = LayerMask::Everything();
     CanvasPainter canvases;
     CameraMatrices camera;
     DirectionalLight light;

@@ -57,6 +57,16 @@ void main() {
 }
 )";
 
+// A texture's own colours, tinted.
+constexpr const char* TEXTURE_FRAGMENT_BODY = R"(
+uniform sampler2D u_atlas;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_atlas, v_uv) * v_color;
+}
+)";
+
 } // namespace
 
 bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> fontAtlas) {
@@ -78,8 +88,10 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
                              "a_shape",    "a_fill", "a_feather", "a_form"};
     const std::string fragments[] = {ShapeMask::ComposeFragment(FRAGMENT_BODY),
                                      ShapeMask::ComposeBoxFragment(BOX_FRAGMENT_BODY),
-                                     ShapeMask::ComposeBoxFragment(TEXT_FRAGMENT_BODY)};
-    static constexpr std::string_view NAMES[] = {"screen batch", "screen batch boxes", "screen batch text"};
+                                     ShapeMask::ComposeBoxFragment(TEXT_FRAGMENT_BODY),
+                                     ShapeMask::ComposeBoxFragment(TEXTURE_FRAGMENT_BODY)};
+    static constexpr std::string_view NAMES[] = {"screen batch", "screen batch boxes", "screen batch text",
+                                                 "screen batch textures"};
     // Without a short form its quads take the full one, which draws everything.
     for (size_t kind = 0; kind < shaders.size(); ++kind) {
         Shader& shader = shaders[kind];
@@ -123,12 +135,13 @@ void ScreenBatch::PopGroupAlpha() {
     alphaStack.pop_back();
 }
 
-void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask) {
+void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask,
+                       GLuint texture) {
     if (quads == MAX_QUADS)
         Flush();
-    const Kind kind = KindOf(mask);
-    if (runs.empty() || runs.back().kind != kind)
-        runs.push_back({quads, 0, kind});
+    const Kind kind = texture != 0 ? Kind::Texture : KindOf(mask);
+    if (runs.empty() || runs.back().kind != kind || runs.back().texture != texture)
+        runs.push_back({quads, 0, kind, texture});
     ++runs.back().quads;
     const float a = color.w * groupAlpha;
     for (int i = 0; i < 4; ++i) {
@@ -161,6 +174,19 @@ void ScreenBatch::DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 half
                     {white, white, white, white},
                     {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
     Quad(corners, style.color, ShapeMask::ForStyle(style, half, 1.0f));
+}
+
+void ScreenBatch::DrawTexture(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 halfUp, GLuint texture,
+                              Color color) {
+    if (texture == 0 || color.w * groupAlpha <= 0.0f ||
+        !shaders[static_cast<size_t>(Kind::Texture)].program.IsValid())
+        return;
+    static constexpr ShapeMask::Attributes NO_SHAPE{};
+    const Corners corners{{centre - halfRight - halfUp, centre + halfRight - halfUp,
+                           centre + halfRight + halfUp, centre - halfRight + halfUp},
+                          {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}},
+                          {}};
+    Quad(corners, color, NO_SHAPE, texture);
 }
 
 void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style) {
@@ -209,7 +235,17 @@ void ScreenBatch::Flush() {
     layout.Enable();
     // Runs keep the draw order; each takes the shortest shader that draws all of its quads.
     const Shader* current = nullptr;
+    GLuint bound = 0;
     for (const Run& run : runs) {
+        if (run.texture != bound) {
+            bound = run.texture;
+            if (bound != 0) {
+                Gl().ActiveTexture(GL_TEXTURE0);
+                Gl().BindTexture(GL_TEXTURE_2D, bound);
+            } else {
+                atlas->Bind(0);
+            }
+        }
         const Shader& shader = shaders[static_cast<size_t>(run.kind)];
         if (&shader != current) {
             current = &shader;

@@ -33,6 +33,8 @@ public:
     /// A rectangle turned or sheared: its centre, and the vectors from the centre to the middles of its
     /// right and top edges. The style's radii and fills apply in the rectangle's own frame.
     void DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 halfUp, const QuadStyle& style);
+    /// A rectangle showing a texture (a render target's colour), tinted by color, placed as DrawQuad.
+    void DrawTexture(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 halfUp, GLuint texture, Color color);
     /// A string placed by the style's pivot; nothing when there is no font.
     void DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style);
     /// Multiplies the opacity of everything drawn until the matching PopGroupAlpha.
@@ -57,13 +59,15 @@ private:
         glm::vec2 uv[4];
         glm::vec2 local[4];
     };
-    /// The shader a quad takes: the full shapes over the atlas, plain boxes alone, or text alone.
-    enum class Kind { Full, Box, Text };
-    /// Quads in a row that take the same shader.
+    /// The shader a quad takes: the full shapes over the atlas, plain boxes alone, text alone, or a
+    /// texture of its own.
+    enum class Kind { Full, Box, Text, Texture };
+    /// Quads in a row that take the same shader (and texture).
     struct Run {
         int first;
         int quads;
         Kind kind;
+        GLuint texture;
     };
     /// A program with its uniforms.
     struct Shader {
@@ -72,10 +76,10 @@ private:
         GLint sampler = -1;
     };
     Kind KindOf(const ShapeMask::Attributes& mask) const;
-    void Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask);
+    void Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask, GLuint texture = 0);
     void Flush();
 
-    std::array<Shader, 3> shaders;
+    std::array<Shader, 4> shaders;
     std::vector<Run> runs;
     VertexLayout layout{2, 2, 4, 2, 4, 4, 1, 2};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};

@@ -170,7 +170,7 @@ TEST(StoreButton, TheMenuAndTheLevelLabelMakeWayForTheStoreAndComeBackWhenItClos
     EXPECT_FALSE(GameWorld::IsDisplayed<UIPersistent>());
 
     UIController::HidePage<SkinStore::UISkinStore>();
-    world.Frames(1);
+    world.Seconds(1.0f);
     EXPECT_TRUE(GameWorld::IsDisplayed<UIMainMenu>());
     EXPECT_TRUE(GameWorld::IsDisplayed<UIPersistent>());
 
