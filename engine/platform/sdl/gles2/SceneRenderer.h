@@ -20,9 +20,9 @@ class SpriteRenderer;
 /// Draws the live runtime's scene each frame through the main camera, bottom first: the animated sea;
 /// trails (soft ribbons) and routes (dashed when asked) on the water; sprites lying on the water; opaque
 /// meshes (material colour times the renderer's "_Color" override, flat lit); standing sprites;
-/// transparent and additive meshes, far ones first; particles as soft discs facing the camera; the images
-/// of world-space canvases over everything in the world; then the screen-space canvases in their draw
-/// order. A frame allocates nothing once every mesh has been uploaded and the stores have grown.
+/// transparent and additive meshes, far ones first; particles as soft discs or pictures facing the camera;
+/// the images of world-space canvases over everything in the world; then the screen-space canvases in their
+/// draw order. A frame allocates nothing once every mesh has been uploaded and the stores have grown.
 class SceneRenderer {
 public:
     /// Builds the interface's shader and bakes the font, all a first frame (a loading screen) needs;
@@ -77,6 +77,9 @@ private:
     void DrawSprites(bool onWater);
     void DrawMeshes(const std::vector<MeshDraw>& draws, bool blended);
     void DrawParticles();
+    // Particles showing a procedural picture, facing the camera and turned by their own rotation.
+    void DrawSpriteParticles(const ParticleSystem& system, const SpriteShape& shape, const glm::mat4& model,
+                             const Color& tint);
 
     Gles2Renderer passes;
     WorldShapePass shapes;
