@@ -21,6 +21,7 @@ using UI::Particle::UIParticleSettings;
 // and fall past the bottom one within their lives.
 const glm::vec2 STRIP{1180.0f, 40.0f};
 constexpr int32_t PIECES_PER_SECOND = 11;
+constexpr float RAINED_SECONDS = 1.2f;
 
 struct Colours {
     glm::u8vec4 first;
@@ -49,6 +50,9 @@ std::shared_ptr<UIParticleSettings> Rain(const Colours& colours) {
                              }};
     s->sprite = Piece();
     s->playOnAwake = true;
+    // Starting "late" makes the first frame spawn the pieces of that much rain, already on their way, so
+    // the page opens under falling confetti rather than an empty sky.
+    s->startDelay = -RAINED_SECONDS;
     s->startSize = {30.0f, 46.0f};
     s->startDuoColor = {colours.first, colours.second};
     s->gravityModifier = 140.0f;

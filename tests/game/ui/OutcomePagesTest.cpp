@@ -259,21 +259,24 @@ TEST(CompletePage, EachShowStartsTheCelebrationAgain) {
     const auto rains = confetti.GetComponentsInChildren<UIParticleSystem>(true);
     ASSERT_FALSE(rains.empty());
     for (int show = 0; show < 2; ++show) {
+        const float shown = Engine::Time::TimeSinceStart();
         UIController::ShowPage<UIComplete>();
         world.Frames(1);
         EXPECT_TRUE(confetti.ActiveSelf()) << show;
+        for (const UIParticleSystem* rain : rains) {
+            EXPECT_GT(rain->Particles().size(), 5u) << show << ": it opens under falling confetti";
+        }
         world.Seconds(2.0f);
-        const float now = Engine::Time::TimeSinceStart();
         for (const UIParticleSystem* rain : rains) {
             ASSERT_GT(rain->Particles().size(), 5u) << show;
-            // Pieces of this show only, born above the top and falling.
+            // Pieces of this show only (the rain starts with a head start under 2 s), falling.
             for (const auto& piece : rain->Particles()) {
-                EXPECT_LE(now - piece->SpawnTime(), 2.0f + 1e-3f) << show;
+                EXPECT_GE(piece->SpawnTime(), shown - 2.0f) << show;
                 EXPECT_LT(piece->Velocity().y, 0.0f) << show;
             }
         }
         UIController::HidePage<UIComplete>();
-        world.Seconds(1.0f);
+        world.Seconds(3.0f);
         EXPECT_FALSE(confetti.ActiveSelf()) << show;
     }
 }
