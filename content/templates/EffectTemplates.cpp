@@ -18,6 +18,8 @@ namespace Velora::Tidewatch::Content::EffectTemplates {
 namespace {
 // Particle systems throw along their object's forward (+z); turned this way, forward is straight up.
 constexpr float POINT_UP = -90.0f;
+// Degrees the heart's way up leans away from the camera.
+constexpr float HEART_LEAN = 35.0f;
 
 const Engine::Color HEART_RED{0.97f, 0.28f, 0.40f, 1.0f};
 const Engine::Color SPARKLE_GOLD{1.0f, 0.86f, 0.30f, 1.0f};
@@ -103,8 +105,9 @@ Engine::Template SwimmerSaved() {
                 Root(root, Droplets(16, 3.6f, 0.3f));
                 Child(root, "Foam", Foam(7, 1.3f, 0.8f));
                 Child(root, "Ripple", Ripple(2.6f, 0.6f));
-                // One heart that pops up, floats a little higher and fades.
-                Engine::ParticleSettings heart = Burst(1, 1.5f, 0.0f, 1.2f, 0.95f, HEART_RED);
+                // One heart that pops up, floats a little higher and fades; it leans away from the camera so
+                // that it climbs the screen rather than only coming closer.
+                Engine::ParticleSettings heart = Burst(1, 1.8f, 0.0f, 1.2f, 0.95f, HEART_RED);
                 heart.sprite = EffectSprites::HEART;
                 heart.simulationSpace = Engine::SimulationSpace::Local;
                 heart.sizeOverLifetime = Engine::Curve({{0.0f, 0.3f, 0.0f, 0.0f},
@@ -115,12 +118,13 @@ Engine::Template SwimmerSaved() {
                 heart.colorOverLifetime = FadeOut(0.7f);
                 Engine::SceneObject& lift = Child(root, "Heart", heart);
                 lift.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.6f});
+                lift.GetTransform().SetLocalRotation(Engine::Math::Euler(HEART_LEAN, 0.0f, 0.0f));
             }};
 }
 
 Engine::Template CoinPicked() {
     return {std::string(GameEffects::COIN_PICKED), [](Engine::SceneObject& root) {
-                Engine::ParticleSettings twinkles = Burst(10, 3.0f, 75.0f, 0.6f, 0.5f, SPARKLE_GOLD);
+                Engine::ParticleSettings twinkles = Burst(10, 3.0f, 75.0f, 0.6f, 0.6f, SPARKLE_GOLD);
                 twinkles.sprite = EffectSprites::TWINKLE;
                 twinkles.startSpeedVariation = 0.5f;
                 twinkles.startSizeVariation = 0.45f;
