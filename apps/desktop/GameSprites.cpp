@@ -1,6 +1,7 @@
 #include "apps/desktop/GameSprites.h"
 
 #include "apps/desktop/IconShapes.h"
+#include "content/art/EffectSprites.h"
 
 namespace {
 
@@ -44,5 +45,34 @@ void GameSprites::Define(Engine::SpriteLibrary& library) {
     Engine::ShapePrimitive zone = Round(1.0f, 0.0f, {1.0f, 1.0f, 1.0f, 0.16f});
     zone.softness = 0.08f;
     library.Define("SwimmerZone", {{zone, Round(1.0f, 0.04f, {1.0f, 1.0f, 1.0f, 0.45f})}});
+    DefineEffects(library);
     IconShapes::Define(library);
+}
+
+void GameSprites::DefineEffects(Engine::SpriteLibrary& library) {
+    namespace Fx = Velora::Tidewatch::Content::EffectSprites;
+    const Engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    // Two round lobes over a square standing on its corner, which makes the point.
+    Engine::ShapePrimitive point;
+    point.centre = {0.0f, -0.08f};
+    point.size = {0.48f, 0.48f};
+    point.angle = 45.0f;
+    point.cornerRadius = 0.04f;
+    Engine::ShapePrimitive left = Round(0.5f, 0.0f, white);
+    left.centre = {-0.18f, 0.1f};
+    Engine::ShapePrimitive right = left;
+    right.centre.x = 0.18f;
+    library.Define(Fx::HEART, {{point, left, right}});
+    library.Define(Fx::TWINKLE, {{Bar({0.0f, 0.0f}, 1.0f, 0.16f, 0.0f, white),
+                                  Bar({0.0f, 0.0f}, 1.0f, 0.16f, 90.0f, white), Round(0.34f, 0.0f, white)}});
+    Engine::ShapePrimitive plank;
+    plank.size = {1.0f, 0.34f};
+    plank.cornerRadius = 0.05f;
+    plank.color = white;
+    library.Define(Fx::PLANK, {{plank, Bar({0.0f, 0.03f}, 0.78f, 0.05f, 0.0f, {0.7f, 0.7f, 0.7f, 1.0f})}});
+    Engine::ShapePrimitive paper;
+    paper.size = {0.9f, 0.46f};
+    paper.cornerRadius = 0.04f;
+    paper.color = white;
+    library.Define(Fx::CONFETTI, {{paper}});
 }

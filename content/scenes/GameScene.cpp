@@ -8,6 +8,7 @@
 #include "content/scenes/StorePage.h"
 #include "content/templates/BoatTemplate.h"
 #include "content/templates/DrawOnceRig.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/GameTemplates.h"
 #include "content/templates/Layers.h"
 #include "content/templates/StoreTemplates.h"
@@ -38,6 +39,9 @@
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/currencies/CurrenciesController.h"
 #include "velora/currencies/CurrencyUIPanelSimple.h"
+#include "velora/particles/Particle.h"
+#include "velora/particles/ParticlesController.h"
+#include "velora/particles/RingEffectController.h"
 #include "velora/pool/PoolManager.h"
 #include "velora/skinstore/SkinStoreController.h"
 #include "velora/skinstore/UISkinStore.h"
@@ -60,6 +64,11 @@ constexpr int32_t COINS_FOR_ADS = 50;
 const glm::vec3 SEA_SIZE{200.0f, 1.0f, 200.0f};
 // Pixels of a skin's grid picture: sharp at the item's size on a 1080-wide screen.
 constexpr int SKIN_ICON_PIXELS = 256;
+// The failed page waits for the wrecked boat to go under.
+constexpr float SINKING_OUTCOME_DELAY = BOAT_SINKING_SECONDS + 0.1f;
+// The ring that invites a stroke spreads to a little over the marker's touch area.
+constexpr float START_RING_SIZE = 4.0f;
+constexpr float START_RING_SECONDS = 1.1f;
 
 const Engine::Template& Require(const TemplateRegistry& templates, const std::string& name) {
     static const Engine::Template none;
@@ -111,9 +120,25 @@ void BuildPools(Engine::Scene& scene, const TemplateRegistry& templates) {
         PoolSettings("PathTrail", Require(templates, "PathTrail"), 2, true),
         PoolSettings("MovingObstacle", Require(templates, "MovingObstacle"), 2, true),
         PoolSettings("MovingObstaclePathRenderer", Require(templates, "MovingObstaclePathRenderer"), 2, true),
-        PoolSettings("CoinPickUpParticle", Require(templates, "CoinPickUpParticle"), 4, true),
     };
     scene.CreateObject("Pool Manager").AddComponent<PoolManager>(pools);
+}
+
+// The named effects the game plays, and the start marker's ring; built after the pool manager, which
+// their pools join.
+void BuildEffects(Engine::Scene& scene) {
+    Engine::SceneObject& effects = scene.CreateObject("Effects");
+    auto& particles = effects.AddComponent<ParticlesController>();
+    // Pools made up front for as many of each as play at once, so play adds no objects: coins picked in
+    // quick succession, swimmers saved close together, one wreck.
+    const std::pair<Engine::Template, int32_t> authored[] = {{EffectTemplates::SwimmerSaved(), 3},
+                                                             {EffectTemplates::CoinPicked(), 6},
+                                                             {EffectTemplates::BoatSinking(), 1}};
+    for (const auto& [effect, instances] : authored)
+        particles.particles.push_back(std::make_shared<Particle>(effect.name, effect, false, instances));
+    particles.Initialise();
+    effects.AddComponent<RingEffectController>(EffectTemplates::StartRing(),
+                                               EffectTemplates::StartRingGradient());
 }
 
 // The store, and the rig drawing its grid pictures once at the start.
@@ -200,6 +225,7 @@ void BuildGameScene(Engine::Scene& scene) {
 
     BuildSea(scene);
     BuildPools(scene, templates);
+    BuildEffects(scene);
     BuildSkinStore(scene, templates);
     UIController& pages = BuildPages(scene);
 
@@ -209,6 +235,9 @@ void BuildGameScene(Engine::Scene& scene) {
     level.touchLayer = Engine::LayerMask::FromLayers({Layers::TOUCH});
     level.boatLayer = Engine::LayerMask::FromLayers({Layers::BOAT});
     level.startPointLayer = Engine::LayerMask::FromLayers({Layers::START_POINT});
+    level.sinkingOutcomeDelay = SINKING_OUTCOME_DELAY;
+    level.startRingSize = START_RING_SIZE;
+    level.startRingSeconds = START_RING_SECONDS;
     BuildCamera(scene, level);
     holder.AddComponent<CurrenciesController>(std::make_shared<CurrenciesDatabase>(
         std::vector<std::shared_ptr<Currency>>{std::make_shared<Currency>(CurrencyType::Coins, 0)}));

@@ -2,7 +2,7 @@
 
 #include "content/art/IconSprites.h"
 #include "content/art/WindowColours.h"
-#include "content/templates/ConfettiBurst.h"
+#include "content/templates/ConfettiRain.h"
 #include "content/templates/PressedTint.h"
 #include "content/templates/WindowParts.h"
 #include "engine/scene/RectTransform.h"
@@ -45,10 +45,6 @@ constexpr float FLYING_COIN_SIZE = 80.0f;
 const Engine::Color FADE{0.0f, 0.0f, 0.0f, 0.0f};
 const Engine::Color STAR_GOLD{1.0f, 0.80f, 0.18f, 1.0f};
 const Engine::Color STAR_SOCKET{0.80f, 0.84f, 0.86f, 1.0f};
-const Engine::Color CONFETTI[] = {
-    {0.98f, 0.50f, 0.16f, 1.0f}, {1.0f, 0.80f, 0.18f, 1.0f},  {0.16f, 0.72f, 0.76f, 1.0f},
-    {0.93f, 0.30f, 0.45f, 1.0f}, {0.45f, 0.80f, 0.35f, 1.0f},
-};
 
 std::shared_ptr<const Engine::Sprite> Picture(const char* id) {
     auto sprite = std::make_shared<Engine::Sprite>();
@@ -139,15 +135,8 @@ Back BuildBack(Engine::SceneObject& page, std::string title) {
 void BuildConfetti(Engine::SceneObject& page, UIComplete& complete) {
     Engine::SceneObject& confetti = Child(page, "Confetti");
     Stretch(confetti);
-    constexpr int PIECES = 18;
-    for (int i = 0; i < PIECES; ++i) {
-        const float x = -480.0f + 960.0f * static_cast<float>((i * 7) % PIECES) / (PIECES - 1);
-        const float y = 760.0f - 90.0f * static_cast<float>((i * 5) % 4);
-        const glm::vec2 size = i % 2 == 0 ? glm::vec2(26.0f, 44.0f) : glm::vec2(36.0f, 24.0f);
-        Shape(confetti, "Piece", "RoundedRect", CONFETTI[i % std::size(CONFETTI)], CENTRE, {x, y}, size);
-    }
-    confetti.AddComponent<ConfettiBurst>();
-    // Switched on by each show of the page, which starts the burst again.
+    BuildConfettiRain(confetti);
+    // Switched on by each show of the page, which starts the rain again.
     confetti.SetActive(false);
     complete.levelCompletePaticleObj = &confetti;
 }

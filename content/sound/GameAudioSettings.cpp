@@ -14,6 +14,7 @@ std::shared_ptr<Velora::AudioSettings> MakeAudioSettings() {
     sounds.failed = SoundLibrary::Get(SoundKind::Failed);
     sounds.drown = SoundLibrary::Get(SoundKind::Drown);
     sounds.coin = SoundLibrary::Get(SoundKind::Coin);
+    sounds.crash = SoundLibrary::Get(SoundKind::Crash);
     return settings;
 }
 

@@ -110,4 +110,23 @@ std::shared_ptr<const Engine::AudioClip> SoundEffects::Failed() {
     return std::move(buffer).ToClip("Failed");
 }
 
+std::shared_ptr<const Engine::AudioClip> SoundEffects::Crash() {
+    // A low wooden knock with a crack of noise, the splash's hiss, then a falling gurgle as the hull
+    // goes under.
+    SynthBuffer buffer(1.1, false);
+    buffer.AddNote(0.0, 180.0, 1.0f, 0.09, WOOD);
+    buffer.AddNote(0.0, 118.0, 0.7f, 0.14, WOOD);
+    buffer.AddNoise(0.0, 0.05, 0.8f, 0.02, 0.5f, 0xC4A54u);
+    buffer.AddNoise(0.04, 0.45, 0.55f, 0.16, 0.22f, 0x5B1A5u);
+    struct Bubble {
+        double start;
+        double hertz;
+    };
+    constexpr std::array<Bubble, 4> bubbles{{{0.3, 230.0}, {0.45, 185.0}, {0.58, 150.0}, {0.72, 120.0}}};
+    for (const Bubble& b : bubbles)
+        buffer.AddGlide(b.start, 0.09, b.hertz, b.hertz * 1.7, 0.6f, 0.004, 0.035);
+    buffer.ScaleToPeak(LOUDEST_PEAK);
+    return std::move(buffer).ToClip("Crash");
+}
+
 } // namespace Velora::Tidewatch::Content

@@ -18,6 +18,7 @@ public:
     static std::shared_ptr<const Engine::AudioClip> Drown();
     static std::shared_ptr<const Engine::AudioClip> Complete();
     static std::shared_ptr<const Engine::AudioClip> Failed();
+    static std::shared_ptr<const Engine::AudioClip> Crash();
 };
 
 } // namespace Velora::Tidewatch::Content

@@ -19,13 +19,15 @@ enum class SoundKind {
     Complete,
     /// A descending minor phrase for a lost level.
     Failed,
+    /// A wooden crunch into a splash and a gurgle for a boat that hits something and sinks.
+    Crash,
     /// The calm music loop.
     GameMusic,
 };
 
 /// Every kind, in declaration order.
-inline constexpr std::array<SoundKind, 7> ALL_SOUND_KINDS{
-    SoundKind::ButtonClick, SoundKind::Coin,   SoundKind::Saved,    SoundKind::Drown,
-    SoundKind::Complete,    SoundKind::Failed, SoundKind::GameMusic};
+inline constexpr std::array<SoundKind, 8> ALL_SOUND_KINDS{
+    SoundKind::ButtonClick, SoundKind::Coin,   SoundKind::Saved, SoundKind::Drown,
+    SoundKind::Complete,    SoundKind::Failed, SoundKind::Crash, SoundKind::GameMusic};
 
 } // namespace Velora::Tidewatch::Content

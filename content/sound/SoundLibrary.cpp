@@ -29,6 +29,8 @@ std::shared_ptr<const Engine::AudioClip> SoundLibrary::Synthesise(SoundKind kind
         return SoundEffects::Complete();
     case SoundKind::Failed:
         return SoundEffects::Failed();
+    case SoundKind::Crash:
+        return SoundEffects::Crash();
     case SoundKind::GameMusic:
         return GameMusic::Synthesise();
     }

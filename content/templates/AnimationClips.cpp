@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <utility>
 
 namespace Velora::Tidewatch::Content::AnimationClips {
@@ -80,6 +81,18 @@ std::shared_ptr<const Engine::AnimationClip> Sinking(std::string name, float hei
                     t.SetLocalRotation(Engine::Math::Euler(0.0f, 0.0f, 35.0f * n));
                     t.SetLocalScale(glm::vec3(1.0f - 0.4f * n));
                 });
+}
+
+std::shared_ptr<const Engine::AnimationClip> Foundering(std::string name, float depth, float seconds,
+                                                        std::string child) {
+    return Make(std::move(name), seconds, false, std::move(child), [depth](Engine::Transform& t, float n) {
+        // Knocked up and over by the blow in the first tenth, then going down slowly at first and faster
+        // as the bow rises.
+        const float jolt = n < 0.1f ? std::sin(n * 10.0f * std::numbers::pi_v<float>) : 0.0f;
+        SetHeight(t, 0.12f * jolt - depth * n * n);
+        t.SetLocalRotation(Engine::Math::Euler(-28.0f * n, 0.0f, 14.0f * jolt + 18.0f * n));
+        t.SetLocalScale(glm::vec3(1.0f));
+    });
 }
 
 std::shared_ptr<const Engine::AnimationClip> RisingAway(std::string name, float height, float rise,

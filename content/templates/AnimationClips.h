@@ -26,6 +26,10 @@ std::shared_ptr<const Engine::AnimationClip> PulsingIn(std::string name, Engine:
 /// Once: sinks from a height to a depth, tilting and shrinking.
 std::shared_ptr<const Engine::AnimationClip> Sinking(std::string name, float height, float depth,
                                                      float seconds, std::string child = {});
+/// Once: knocked up and rolled by a blow, then going down bow up, slowly at first and faster to a depth,
+/// at full size (how a wrecked boat sinks).
+std::shared_ptr<const Engine::AnimationClip> Foundering(std::string name, float depth, float seconds,
+                                                        std::string child = {});
 /// Once: rises by a height while shrinking to nothing.
 std::shared_ptr<const Engine::AnimationClip> RisingAway(std::string name, float height, float rise,
                                                         float seconds, std::string child = {});

@@ -35,7 +35,8 @@ Engine::Template BoatTemplate(const BoatSkin& skin, float movementSpeed) {
                 TemplateParts::MeshChild(model, "Hull", PlayerBoatMesh(skin));
                 auto& animator = model.AddComponent<Engine::Animator>();
                 animator.AddState("Idle", AnimationClips::Bobbing("Idle", 0.0f, 0.03f, 1.5f));
-                animator.AddState("Sinking", AnimationClips::Sinking("Sinking", 0.0f, 0.6f, 1.5f));
+                animator.AddState("Sinking",
+                                  AnimationClips::Foundering("Sinking", 1.0f, BOAT_SINKING_SECONDS));
                 animator.AddTransition("Sinking", "Sinking");
 
                 Engine::SceneObject& volume = TemplateParts::Child(graphics, "TriggerVolume");

@@ -65,10 +65,6 @@ Engine::Template CharacterTemplate() {
             zone.GetTransform().SetLocalRotation(Engine::Math::Euler(90.0f, 0.0f, 0.0f));
             auto& zoneImage = zone.AddComponent<Engine::SpriteRenderer>("SwimmerZone", glm::vec2(1.4f, 1.4f));
 
-            Engine::SceneObject& saved =
-                TemplateParts::Burst(root, "SavedEffect", 16, SeaColours::FOAM, 2.0f);
-            saved.SetActive(false);
-
             Engine::SceneObject& ring = TemplateParts::Child(root, "Timer", {0.0f, RING_HEIGHT, 0.0f});
             ring.GetTransform().SetLocalRotation(Engine::Math::Euler(RING_TILT, 0.0f, 0.0f));
             ring.GetTransform().SetLocalScale(glm::vec3(RING_SCALE));
@@ -102,7 +98,6 @@ Engine::Template CharacterTemplate() {
             auto& swimmer = root.AddComponent<CharacterBehaviour>();
             swimmer.waitingTimerRef = &timer;
             swimmer.graphicsHolderTransform = &graphics;
-            swimmer.pickedUpParticleObject = &saved;
             swimmer.bayRingObject = &buoy;
             swimmer.zoneIdicatorObject = &zone;
             swimmer.zoneIndicatorSprRenderer = &zoneImage;

@@ -15,7 +15,6 @@ namespace Velora::Tidewatch::Content {
 namespace {
 constexpr float COIN_RADIUS = 0.225f;
 constexpr float COIN_HEIGHT = 0.3f;
-const Engine::Color SPARKLE{1.0f, 0.92f, 0.45f, 1.0f};
 // The coin leans back this far from upright: its face then looks up at the sun and the camera whichever
 // way it has spun, so it shines gold instead of dimming each time it turns side-on.
 constexpr float LEAN_DEGREES = 70.0f;
@@ -59,11 +58,6 @@ Engine::Template CoinTemplate() {
                 coin.meshRenderer = disc.GetComponent<Engine::MeshRenderer>();
                 coin.currency = CurrencyType::Coins;
             }};
-}
-
-Engine::Template CoinPickUpParticleTemplate() {
-    return {"CoinPickUpParticle",
-            [](Engine::SceneObject& root) { TemplateParts::AddBurst(root, 12, SPARKLE, 2.5f); }};
 }
 
 } // namespace Velora::Tidewatch::Content

@@ -19,7 +19,6 @@ TemplateRegistry GameTemplates() {
     registry.Add(RockTemplate());
     registry.Add(PathTrailTemplate());
     registry.Add(MovingObstaclePathRendererTemplate());
-    registry.Add(CoinPickUpParticleTemplate());
     for (const BoatSkin& skin : BOAT_SKINS)
         registry.Add(BoatTemplate(skin));
     return registry;

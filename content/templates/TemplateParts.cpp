@@ -50,27 +50,4 @@ Engine::SceneObject& Wake(Engine::SceneObject& parent, float width) {
     return wake;
 }
 
-Engine::SceneObject& Burst(Engine::SceneObject& parent, std::string name, int count,
-                           const Engine::Color& color, float speed) {
-    Engine::SceneObject& burst = Child(parent, std::move(name));
-    AddBurst(burst, count, color, speed);
-    return burst;
-}
-
-void AddBurst(Engine::SceneObject& object, int count, const Engine::Color& color, float speed) {
-    Engine::ParticleSettings settings;
-    settings.duration = 0.6f;
-    settings.looping = false;
-    settings.maxParticles = count;
-    settings.emissionRate = 0.0f;
-    settings.burstCount = count;
-    settings.startLifetime = 0.6f;
-    settings.startSpeed = speed;
-    settings.startSize = 0.15f;
-    settings.startColor = color;
-    settings.shapeAngle = 180.0f;
-    settings.stopAction = Engine::ParticleStopAction::Disable;
-    object.AddComponent<Engine::ParticleSystem>(settings);
-}
-
 } // namespace Velora::Tidewatch::Content::TemplateParts

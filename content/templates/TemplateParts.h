@@ -22,11 +22,6 @@ Engine::SceneObject& MeshChild(Engine::SceneObject& parent, std::string name,
 std::shared_ptr<Engine::Material> VertexColorMaterial();
 /// An inactive child with a white wake that trails behind the object while it moves.
 Engine::SceneObject& Wake(Engine::SceneObject& parent, float width);
-/// A one-shot burst of particles on the object, which deactivates it when the burst is over.
-void AddBurst(Engine::SceneObject& object, int count, const Engine::Color& color, float speed);
-/// A child with a one-shot burst of particles that deactivates it when it is over.
-Engine::SceneObject& Burst(Engine::SceneObject& parent, std::string name, int count,
-                           const Engine::Color& color, float speed);
 } // namespace TemplateParts
 
 } // namespace Velora::Tidewatch::Content

@@ -16,6 +16,9 @@ struct Particle {
     float size = 1.0f;
     float age = 0.0f;
     float lifetime = 1.0f;
+    /// Turn on the screen in degrees, and its change per second.
+    float rotation = 0.0f;
+    float angularVelocity = 0.0f;
 };
 
 } // namespace Engine

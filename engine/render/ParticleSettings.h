@@ -4,6 +4,7 @@
 #include "engine/render/Gradient.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Engine {
 
@@ -34,6 +35,16 @@ struct ParticleSettings {
     float startSpeed = 5.0f;
     float startSize = 1.0f;
     Color startColor{1.0f};
+    /// Shares (0 to 1) by which each particle's start speed, size and lifetime fall short of the values
+    /// above at random, so that a burst does not move as one.
+    float startSpeedVariation = 0.0f;
+    float startSizeVariation = 0.0f;
+    float startLifetimeVariation = 0.0f;
+    /// Above 0, each particle starts at a random turn and spins at up to this many degrees per second,
+    /// either way.
+    float angularSpeed = 0.0f;
+    /// The procedural picture each particle shows, facing the camera (empty: a soft disc).
+    std::string sprite;
     /// Downward acceleration, units per second squared.
     float gravity = 0.0f;
 

@@ -103,6 +103,7 @@ void ParticleSystem::Simulate(float seconds) {
         }
         p.velocity.y -= settings.gravity * dt;
         p.position += p.velocity * dt;
+        p.rotation += p.angularVelocity * dt;
         const float n = p.age / p.lifetime;
         p.size =
             p.startSize * (settings.sizeOverLifetime.Empty() ? 1.0f : settings.sizeOverLifetime.Evaluate(n));
@@ -167,6 +168,13 @@ void ParticleSystem::EmitParticles(int count) {
         EmitOne();
 }
 
+float ParticleSystem::Varied(float variation) {
+    // No draw without variation: systems that use none keep the sequence they always had.
+    if (variation <= 0.0f)
+        return 1.0f;
+    return 1.0f - std::min(variation, 1.0f) * NextRandom();
+}
+
 float ParticleSystem::NextRandom() {
     if (randomState == 0) {
         const uint32_t seed =
@@ -195,13 +203,17 @@ void ParticleSystem::EmitOne() {
 
     Particle p;
     p.position = origin + direction * (settings.shapeRadius * NextRandom());
-    p.velocity = direction * settings.startSpeed;
+    p.velocity = direction * (settings.startSpeed * Varied(settings.startSpeedVariation));
     p.startColor = settings.startColor;
     p.color = settings.startColor * settings.colorOverLifetime.Evaluate(0.0f);
-    p.startSize = settings.startSize;
-    p.size = settings.startSize *
-             (settings.sizeOverLifetime.Empty() ? 1.0f : settings.sizeOverLifetime.Evaluate(0.0f));
-    p.lifetime = std::max(settings.startLifetime, 0.0001f);
+    p.startSize = settings.startSize * Varied(settings.startSizeVariation);
+    p.size =
+        p.startSize * (settings.sizeOverLifetime.Empty() ? 1.0f : settings.sizeOverLifetime.Evaluate(0.0f));
+    p.lifetime = std::max(settings.startLifetime * Varied(settings.startLifetimeVariation), 0.0001f);
+    if (settings.angularSpeed > 0.0f) {
+        p.rotation = NextRandom() * 360.0f;
+        p.angularVelocity = (NextRandom() * 2.0f - 1.0f) * settings.angularSpeed;
+    }
     particles.push_back(p);
 }
 

@@ -68,6 +68,8 @@ private:
     void EmitOne();
     void Finish();
     float NextRandom();
+    // A multiplier of 1 less up to variation (0 to 1), drawn at random.
+    float Varied(float variation);
 
     ParticleSettings settings;
     std::vector<Particle> particles;

@@ -5,8 +5,12 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/GameEffects.h"
 #include "game/actors/StartPointBehaviour.h"
 #include "game/controllers/LevelController.h"
+#include "velora/audio/AudioController.h"
+#include "velora/particles/ParticleCase.h"
+#include "velora/particles/ParticlesController.h"
 #include "velora/vibration/Vibration.h"
 
 namespace Velora::Tidewatch {
@@ -146,6 +150,11 @@ void BoatBehaviour::OnCollisionWithObstacle() {
     if (!isMovementActive)
         return;
     Vibration::Vibrate(VibrationIntensity::Hard);
+    AudioController::PlaySound(AudioController::Sounds().crash, 1.0f, 1.0f, 0.0f);
+    const Engine::SceneObject* graphics = graphicsOriginTransform.Get();
+    if (auto wreck = ParticlesController::PlayParticle(GameEffects::BOAT_SINKING))
+        wreck->SetPosition(graphics != nullptr ? graphics->GetTransform().Position()
+                                               : GetTransform().Position());
     OnMovementCompleted();
     if (Engine::Animator* animator = graphicsAnimator.Get())
         animator->SetTrigger(sinkingAnimHash);

@@ -44,7 +44,8 @@ public:
     void StopMovement();
     /// Back on the start point, at rest.
     void ResetPosition();
-    /// The boat has touched an obstacle while sailing: it stops and sinks.
+    /// The boat has touched an obstacle while sailing: it stops and sinks, with the crash's sound and the
+    /// registry's sinking effect.
     void OnCollisionWithObstacle();
 
     /// True while the boat sails.

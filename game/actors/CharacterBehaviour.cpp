@@ -3,8 +3,11 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/GameEffects.h"
 #include "game/actors/WaitingTimerBehaviour.h"
 #include "game/controllers/LevelController.h"
+#include "velora/particles/ParticleCase.h"
+#include "velora/particles/ParticlesController.h"
 
 namespace Velora::Tidewatch {
 
@@ -64,7 +67,8 @@ void CharacterBehaviour::Save() {
     SetObjectActive(graphicsHolderTransform, false);
     if (WaitingTimerBehaviour* timer = waitingTimerRef.Get())
         timer->HideTimer();
-    SetObjectActive(pickedUpParticleObject, true);
+    if (auto splash = ParticlesController::PlayParticle(GameEffects::SWIMMER_SAVED))
+        splash->SetPosition(GetTransform().Position());
     if (LevelController* controller = LevelController::Instance())
         controller->OnCharacterSaved();
 }

@@ -29,8 +29,6 @@ public:
     Engine::Ref<WaitingTimerBehaviour> waitingTimerRef;
     /// The node holding the swimmer's model; hidden when the swimmer is saved.
     Engine::Ref<Engine::SceneObject> graphicsHolderTransform;
-    /// Shown when the swimmer is saved; it ends by itself.
-    Engine::Ref<Engine::SceneObject> pickedUpParticleObject;
     /// The ring buoy around the waiting swimmer; hidden when it drowns.
     Engine::Ref<Engine::SceneObject> bayRingObject;
     /// The zone marker shown before the run.
@@ -44,7 +42,8 @@ public:
     void ResetCharacter();
     /// Starts the countdown and lets the swimmer be saved; called when a run starts.
     void RunSimulation();
-    /// The boat has reached the swimmer: saved, when it is waiting.
+    /// The boat has reached the swimmer: saved, when it is waiting; the registry's saved effect plays
+    /// where it was.
     void Save();
     /// Previews a share on the countdown ring (level editing).
     void InitTimerForLevelEditor(float waitingPercentage) override;

@@ -4,9 +4,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/RunState.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/GameEffects.h"
 #include "game/controllers/LevelController.h"
 #include "velora/audio/AudioController.h"
-#include "velora/pool/PoolManager.h"
+#include "velora/particles/ParticleCase.h"
+#include "velora/particles/ParticlesController.h"
 #include "velora/tween/Tween.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenExtensions.h"
@@ -46,10 +48,6 @@ void CollectableBehavior::ResetCounter() {
     placed.appearances.clear();
 }
 
-void CollectableBehavior::OnCreated() {
-    coinPickUpParticlePool = PoolManager::GetPoolByName("CoinPickUpParticle");
-}
-
 void CollectableBehavior::Init() {
     // A pooled coin may come from a level it was picked in: it waits for its appearance, and the hide
     // that pick-up scheduled must not reach the new level.
@@ -85,8 +83,8 @@ void CollectableBehavior::Interact() {
         return;
     available = false;
     LevelController::OnCurrencyPicked(currency, 1);
-    if (coinPickUpParticlePool != nullptr)
-        coinPickUpParticlePool->GetPooledObject(GetTransform().Position(), true);
+    if (auto sparkle = ParticlesController::PlayParticle(GameEffects::COIN_PICKED))
+        sparkle->SetPosition(GetTransform().Position());
     AudioController::PlaySound(AudioController::Sounds().coin, 1.0f, 1.0f, 0.0f);
     if (Engine::Animator* a = animator.Get())
         a->SetTrigger(PICK_UP_HASH);

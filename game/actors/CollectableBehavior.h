@@ -14,14 +14,14 @@ class MeshRenderer;
 } // namespace Engine
 
 namespace Velora {
-class Pool;
 class TweenCase;
 } // namespace Velora
 
 namespace Velora::Tidewatch {
 
 /// A coin on the water. The coins of a level come into view one after another when it loads; the boat
-/// picks one up by touching it, which counts it for the level and hides it after its pick-up animation.
+/// picks one up by touching it, which counts it for the level, plays the registry's sparkle where it was
+/// and hides it after its pick-up animation.
 class CollectableBehavior : public Engine::Component, public IInteractable {
 public:
     /// Coins initialised since the last reset; drives the staggered appearance.
@@ -52,13 +52,9 @@ public:
     /// True while the coin can be picked up.
     bool Available() const { return available; }
 
-protected:
-    void OnCreated() override;
-
 private:
     void Appear();
 
-    std::shared_ptr<Pool> coinPickUpParticlePool;
     std::shared_ptr<TweenCase> delayedCallTween;
     bool available = false;
 };

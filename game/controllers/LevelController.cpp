@@ -26,11 +26,15 @@
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/audio/AudioController.h"
 #include "velora/currencies/CurrenciesController.h"
+#include "velora/particles/ParticlesController.h"
+#include "velora/particles/RingEffectCase.h"
+#include "velora/particles/RingEffectController.h"
 #include "velora/pool/PoolManager.h"
 #include "velora/pool/PooledObjectSettings.h"
 #include "velora/skinstore/SkinStoreController.h"
 #include "velora/skinstore/UISkinStore.h"
 #include "velora/tween/Tween.h"
+#include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenExtensions.h"
 #include "velora/ui/UIController.h"
 #include "velora/vibration/Vibration.h"
@@ -178,6 +182,9 @@ void LevelController::OnDestroy() {
 void LevelController::LoadLevel(const Level& level) {
     // The level before may have ended less than 0.5 s ago: its outcome must not land on this one.
     TweenExtensions::KillActive(outcomeCall);
+    // Splashes, sparkles and the marker's ring of the level before end with it.
+    ParticlesController::Clear();
+    EndStartRing();
     SetCurrentLevel(level);
     if (UIPersistent* persistent = uiPersistent.Get())
         persistent->UpdateLevelText(GameController::CurrentLevelNumber());
@@ -282,6 +289,26 @@ void LevelController::StartGame() {
         persistent->HideCoins();
     simulateFirstTouch = true;
     isInputActive = true;
+    SpawnStartRing();
+}
+
+void LevelController::SpawnStartRing() {
+    // One ring at a time: a new one takes the place of one still spreading.
+    EndStartRing();
+    const StartPointBehaviour* marker = startPoint.Get();
+    if (marker == nullptr || startRingSize <= 0.0f)
+        return;
+    startRing = RingEffectController::SpawnEffect(marker->Position(), startRingSize, startRingSeconds,
+                                                  Ease::Type::SineOut);
+}
+
+void LevelController::EndStartRing() {
+    // Ended now, not at the next tween step, so that the ring is free for the next one at once.
+    if (startRing != nullptr && startRing->IsActive()) {
+        startRing->Kill();
+        startRing->DefaultComplete();
+    }
+    startRing.reset();
 }
 
 void LevelController::StartSimulation() {
@@ -338,6 +365,7 @@ void LevelController::Undo() {
         const StartPointBehaviour* marker = startPoint.Get();
         if (main != nullptr && marker != nullptr)
             main->Reset(marker->Position());
+        SpawnStartRing();
     }
     SetCoinsPickedAmount(0);
 }
@@ -414,7 +442,7 @@ void LevelController::OnLevelComplete(int32_t starsAmount) {
 }
 
 void LevelController::OnLevelFailed() {
-    outcomeCall = Tween::DelayedCall(OUTCOME_DELAY, [] {
+    outcomeCall = Tween::DelayedCall(S().lostToObstacle ? sinkingOutcomeDelay : OUTCOME_DELAY, [] {
         AudioController::PlaySound(AudioController::Sounds().failed, 1.0f, 1.0f, 0.0f);
         if (GameController* game = GameController::Instance())
             game->LevelFailed();

@@ -22,6 +22,7 @@ class Camera;
 
 namespace Velora {
 class Pool;
+class RingEffectCase;
 class TweenCase;
 class UIGame;
 namespace SkinStore {
@@ -54,6 +55,13 @@ public:
     Engine::LayerMask boatLayer;
     /// The start marker's collider layer.
     Engine::LayerMask startPointLayer;
+    /// Seconds from a crash to the failed page, long enough to watch the boat go down (authored with the
+    /// sinking animation).
+    float sinkingOutcomeDelay = 0.5f;
+    /// The ring that spreads from the start marker whenever a stroke can begin: its final size (world
+    /// units; 0 for none) and seconds.
+    float startRingSize = 0.0f;
+    float startRingSeconds = 1.0f;
 
     /// The one controller, or null.
     static LevelController* Instance();
@@ -73,9 +81,10 @@ public:
 
     /// Finds the pools and pages, builds the item pools and takes the two trails.
     void Init();
-    /// Clears the previous level and spawns this one, with input off.
+    /// Clears the previous level (its effects put away) and spawns this one, with input off.
     void LoadLevel(const Level& level);
-    /// Hides the coin counter and takes input; the next step treats the pointer as just gone down.
+    /// Hides the coin counter and takes input; the next step treats the pointer as just gone down. A ring
+    /// spreads from the start marker.
     void StartGame();
     /// Starts the boat on the main trail's path, the countdowns and the obstacles, when the path is
     /// usable.
@@ -95,7 +104,8 @@ public:
     static void OnBoatDrowned();
     /// A coin has been picked up.
     static void OnCurrencyPicked(CurrencyType type, int32_t amount);
-    /// Decides the outcome once and announces it 0.5 s later.
+    /// Decides the outcome once and announces it 0.5 s later (a loss to an obstacle once the boat has
+    /// sunk).
     void CompleteTheLevel();
     /// The coins the level pays: those picked, but at most the level's coins (times the reward's
     /// multiplier), however often a redraw brought them back.
@@ -155,6 +165,8 @@ protected:
 
 private:
     void HandleInput();
+    void SpawnStartRing();
+    void EndStartRing();
     void ReturnToPoolAllItems();
     void OnLevelComplete(int32_t starsAmount);
     void OnLevelFailed();
@@ -193,6 +205,8 @@ private:
     Engine::HandlerId productSelectedHandler = 0;
     // The outcome announced 0.5 s after the level ended; a level loaded meanwhile cancels it.
     std::shared_ptr<TweenCase> outcomeCall;
+    // The start marker's ring while it spreads.
+    std::shared_ptr<RingEffectCase> startRing;
 };
 
 } // namespace Velora::Tidewatch

@@ -150,7 +150,8 @@ TEST(LevelOutcome, TouchingAnObstacleWhileSwimmersWaitLosesEvenWithASwimmerSaved
     const MovingObstacleBehaviour& obstacle = *world.Controller().MovingObstacles()[0];
     EXPECT_FALSE(obstacle.IsMovementActive());
     EXPECT_EQ(world.Controller().CharactersSavedAmount(), 0);
-    world.Seconds(0.6f);
+    // The failed page once the boat has sunk.
+    world.Seconds(world.Controller().sinkingOutcomeDelay + 0.05f);
     EXPECT_TRUE(world.Lost());
     EXPECT_FALSE(world.Won());
     EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().failed));

@@ -191,7 +191,7 @@ public:
             ThroughSwimmers();
         const bool decided = world.SailUntilDecided(20.0f);
         CheckCounts(name + ", end");
-        world.Seconds(0.6f);
+        world.UntilOutcomeShown();
         if (!decided || (!world.Won() && !world.Lost())) {
             world.Game().SkipLevelFromGameplay();
         } else if (world.Won()) {

@@ -153,6 +153,17 @@ public:
         return !Controller().IsInputActive();
     }
 
+    /// Once the level is decided: waits until its outcome page shows (a loss to an obstacle only once
+    /// the boat has sunk) or the time runs out; true when it shows.
+    bool UntilOutcomeShown(float maxSeconds = 3.0f) {
+        for (int i = 0; i < static_cast<int>(maxSeconds / FRAME); ++i) {
+            if (Won() || Lost())
+                return true;
+            Frames(1);
+        }
+        return Won() || Lost();
+    }
+
     std::optional<TemporaryDataDirectory> dataDirectory{std::in_place}; // outlives the runtime, whose
                                                                         // shutdown writes prefs
     Engine::HeadlessPlatform platform;

@@ -25,6 +25,8 @@ struct Sounds {
     AudioClipRef failed;
     AudioClipRef drown;
     AudioClipRef coin;
+    /// The boat hitting something and sinking.
+    AudioClipRef crash;
 };
 
 /// The authored music and sound sets.

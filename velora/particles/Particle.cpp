@@ -1,21 +1,36 @@
 #include "velora/particles/Particle.h"
 
+#include "velora/particles/ParticleInstanceGuard.h"
 #include "velora/particles/ParticlesController.h"
 #include "velora/pool/Pool.h"
 #include "velora/pool/PoolSettings.h"
 
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
 namespace Velora {
 
-Particle::Particle(std::string particleName, Engine::Template particleTemplate, bool specialBehaviour)
+Particle::Particle(std::string particleName, Engine::Template particleTemplate, bool specialBehaviour,
+                   int32_t poolSize)
     : particleName(std::move(particleName)), particleTemplate(std::move(particleTemplate)),
-      specialBehaviour(specialBehaviour) {}
+      specialBehaviour(specialBehaviour), poolSize(std::max(poolSize, 0)) {}
 
 Particle::~Particle() = default;
 
 void Particle::Initialise() {
     if (isInitialised)
         return;
-    particlePool = std::make_unique<Pool>(PoolSettings(particleTemplate.name, particleTemplate, 0, true));
+    // Every instance gets its guard when it is made, the starting ones and any the pool adds later, so no
+    // play adds a component.
+    Engine::Template guarded{particleTemplate.name,
+                             [build = particleTemplate.build](Engine::SceneObject& root) {
+                                 if (build)
+                                     build(root);
+                                 if (root.GetComponent<ParticleInstanceGuard>() == nullptr)
+                                     root.AddComponent<ParticleInstanceGuard>();
+                             }};
+    particlePool = std::make_unique<Pool>(PoolSettings(particleTemplate.name, guarded, poolSize, true));
     isInitialised = true;
 }
 

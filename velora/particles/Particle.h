@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,9 @@ class ParticleCase;
 /// come from, built on first initialisation and growing on demand.
 class Particle : public std::enable_shared_from_this<Particle> {
 public:
-    Particle(std::string particleName, Engine::Template particleTemplate, bool specialBehaviour = false);
+    /// The pool starts with poolSize instances (none by default) and grows on demand.
+    Particle(std::string particleName, Engine::Template particleTemplate, bool specialBehaviour = false,
+             int32_t poolSize = 0);
     ~Particle();
     Particle(const Particle&) = delete;
     Particle& operator=(const Particle&) = delete;
@@ -27,7 +30,7 @@ public:
     Pool* ParticlePool() const { return particlePool.get(); }
     bool IsInitialised() const { return isInitialised; }
 
-    /// Builds the pool, once; it makes no instance until one is asked for.
+    /// Builds the pool, once, with its starting instances.
     void Initialise();
     /// Plays the registered effect of this name (ParticlesController::PlayParticle).
     std::shared_ptr<ParticleCase> Play(float delay = 0.0f);
@@ -36,6 +39,7 @@ private:
     std::string particleName;
     Engine::Template particleTemplate;
     bool specialBehaviour;
+    int32_t poolSize;
     std::unique_ptr<Pool> particlePool;
     bool isInitialised = false;
 };

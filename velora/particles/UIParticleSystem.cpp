@@ -118,9 +118,21 @@ void UIParticleSystem::SpawnParticle(float timeSpend) {
     particles.emplace_back(particle);
 }
 
+void UIParticleSystem::OnDisable() {
+    retireLeftovers = true;
+}
+
 void UIParticleSystem::LateUpdate() {
     if (!isInited)
         return;
+    if (retireLeftovers) {
+        // Particles of a system that was switched off would carry on mid-flight when it comes back.
+        retireLeftovers = false;
+        for (const Engine::Ref<UIParticle>& particle : particles)
+            if (UIParticle* p = particle.Get())
+                p->GetSceneObject().SetActive(false);
+        particles.clear();
+    }
     UIParticle::TickAll(particles);
     if (particles.empty() && disableWhenReady) {
         GetSceneObject().SetActive(false);

@@ -54,6 +54,8 @@ public:
 protected:
     void OnCreated() override;
     void OnEnable() override;
+    /// The live particles are retired in the first frame the system runs again.
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
@@ -71,6 +73,7 @@ private:
     std::vector<BurstData> burstsData;
     bool isInited = false;
     int32_t poolEstimate = 0;
+    bool retireLeftovers = false;
 };
 
 } // namespace Velora

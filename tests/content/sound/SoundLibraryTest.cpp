@@ -35,6 +35,7 @@ const std::vector<SoundCase> SOUNDS{
     {SoundKind::Drown, "Drown", 0.4, 1.5, false},
     {SoundKind::Complete, "Complete", 0.8, 2.5, false},
     {SoundKind::Failed, "Failed", 0.8, 2.5, false},
+    {SoundKind::Crash, "Crash", 0.6, 1.5, false},
     {SoundKind::GameMusic, "GameMusic", 8.0, 16.0, true},
 };
 

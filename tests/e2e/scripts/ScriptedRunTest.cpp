@@ -125,6 +125,21 @@ bool IsGold(const unsigned char* p) {
     return p[0] > 220 && p[1] > 150 && p[1] < 235 && p[2] < 100;
 }
 
+// The heart that rises over a saved swimmer (its pink cap is bluer, the buoy's red darker).
+bool IsHeartRed(const unsigned char* p) {
+    return p[0] > 220 && p[1] > 40 && p[1] < 110 && p[2] > 70 && p[2] < 130;
+}
+
+// The planks a wrecked boat throws up.
+bool IsPlankBrown(const unsigned char* p) {
+    return p[0] > 110 && p[0] < 200 && p[1] > 60 && p[1] < 125 && p[2] > 20 && p[2] < 85 && p[0] > p[1] + 35;
+}
+
+// The complete page's pink confetti.
+bool IsConfettiPink(const unsigned char* p) {
+    return p[0] > 225 && p[1] > 70 && p[1] < 150 && p[2] > 105 && p[2] < 180;
+}
+
 struct ScriptRun {
     int exitCode = -1;
     std::string output;
@@ -195,8 +210,19 @@ TEST_F(ScriptedRun, LevelOneIsWonWithThreeStars) {
     EXPECT_GT(sailing.CountNear(sx, (sy + wy) / 2, Reach(sailing) * 2, IsBoatOrange), 20)
         << "it sails up the stroke";
 
+    const Picture saved = run.Shot("saved");
+    const int heartBefore = before.CountNear(wx, wy - Reach(before), Reach(before), IsHeartRed);
+    const int heart = saved.CountNear(wx, wy - Reach(saved), Reach(saved), IsHeartRed);
+    EXPECT_LT(heartBefore, 10) << "no heart before the save";
+    EXPECT_GT(heart, 150) << "a heart rises over the saved swimmer";
+
     const Picture outcome = run.Shot("outcome");
     EXPECT_LT(outcome.CountNear(wx, wy, Reach(outcome) / 2, IsBuoyRed), 3) << "the saved swimmer is gone";
+    // Confetti rains round the panel: pieces of one of its colours, spread over the screen.
+    const int confetti =
+        outcome.CountNear(outcome.width / 2, outcome.height / 2, outcome.width, IsConfettiPink);
+    EXPECT_GT(confetti, 300) << "confetti on the complete page";
+    EXPECT_LT(before.CountNear(before.width / 2, before.height / 2, before.width, IsConfettiPink), 50);
     const int cx = outcome.width / 2;
     const int cy = outcome.height / 2;
     EXPECT_GT(outcome.CountNear(cx, cy, outcome.width / 3, IsPanelWhite), outcome.width * outcome.width / 10)
@@ -225,7 +251,25 @@ TEST_F(ScriptedRun, LevelFourIsLostOnTheObstacle) {
     const Picture sailing = run.Shot("sailing");
     EXPECT_LT(sailing.CountNear(sx, sy, Reach(sailing), IsBoatOrange), 3) << "the boat has left its marker";
 
+    // The wreck: planks fly round the boat, which stays in view while it founders, before the page.
+    ASSERT_TRUE(run.marks.count("wreck")) << run.output;
+    const auto [kx, ky] = run.marks.at("wreck");
+    const Picture wreck = run.Shot("wreck");
+    EXPECT_LT(sailing.CountNear(kx, ky, Reach(sailing) * 2, IsPlankBrown), 10)
+        << "no planks before the crash";
+    EXPECT_GT(wreck.CountNear(kx, ky, Reach(wreck) * 2, IsPlankBrown), 60) << "planks fly from the wreck";
     const Picture outcome = run.Shot("outcome");
+    const Picture sinking = run.Shot("sinking");
+    EXPECT_GT(sinking.CountNear(kx, ky, Reach(sinking) * 2, IsBoatOrange), 20)
+        << "the boat is still going down";
+    // The page's fade darkens the sea; until then a corner keeps its bright water.
+    const auto brightSea = [](const unsigned char* p) { return p[1] > 110 && p[2] > 110; };
+    const int corner = 40;
+    EXPECT_GT(sinking.CountNear(corner, sinking.height - corner, corner, brightSea), corner * corner * 3)
+        << "the failed page waits for it";
+    EXPECT_LT(outcome.CountNear(corner, outcome.height - corner, corner, brightSea), corner * corner / 10)
+        << "then it darkens the sea";
+
     const int cx = outcome.width / 2;
     const int cy = outcome.height / 2;
     EXPECT_GT(outcome.CountNear(cx, cy, outcome.width / 3, IsPanelWhite), outcome.width * outcome.width / 10)
@@ -801,12 +845,20 @@ TEST_F(ScriptedRun, ThePlayAreaReadsAtAGlanceOnAPhoneSizedWindow) {
     EXPECT_GT(Share(gold, 0.5), sea.back() + 20.0) << "the coin outshines every facet";
 
     // The swimmers: cap, face and eyes, each a good handful of pixels round the head. Caps are handed out
-    // in turn from four bright colours, which the light leaves about as authored on the head's top.
-    const std::array<std::array<unsigned char, 3>, 4> caps{
+    // in turn from four bright colours; the light brightens or darkens a facet of the cap but keeps its hue,
+    // so a pixel is a cap's when it is near that colour at some brightness.
+    const std::array<std::array<float, 3>, 4> caps{
         {{255, 214, 26}, {250, 92, 158}, {89, 115, 242}, {140, 224, 64}}};
     const auto isCap = [&caps](const unsigned char* p) {
-        return std::any_of(caps.begin(), caps.end(),
-                           [p](const auto& cap) { return Distance(p, cap.data()) < 60; });
+        return std::any_of(caps.begin(), caps.end(), [p](const auto& cap) {
+            const float dot = p[0] * cap[0] + p[1] * cap[1] + p[2] * cap[2];
+            const float lit =
+                std::clamp(dot / (cap[0] * cap[0] + cap[1] * cap[1] + cap[2] * cap[2]), 0.6f, 1.3f);
+            float error = 0.0f;
+            for (int c = 0; c < 3; ++c)
+                error += (p[c] - lit * cap[c]) * (p[c] - lit * cap[c]);
+            return error < 40.0f * 40.0f;
+        });
     };
     for (const char* swimmer : {"near-swimmer", "far-swimmer"}) {
         const auto [x, y] = at(swimmer);

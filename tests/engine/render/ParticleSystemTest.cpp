@@ -4,6 +4,8 @@
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/PrintFields.h"
 
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 
@@ -197,6 +199,62 @@ TEST_F(ParticleSystems, DeactivationClearsAndReactivationReplays) {
     EXPECT_FALSE(system.IsPlaying());
     system.GetSceneObject().SetActive(true);
     EXPECT_TRUE(system.IsPlaying());
+}
+
+// Variation draws each particle's speed, size and life from up to the given share below the authored
+// value; spin turns each one at up to the authored speed either way. Without either, every particle of a
+// burst is the same.
+TEST_F(ParticleSystems, VariationAndSpinDrawEachParticleWithinTheirRanges) {
+    for (const bool varied : {false, true}) {
+        SCOPED_TRACE(varied);
+        ParticleSettings s = Burst(40, 2.0f);
+        s.startSpeed = 4.0f;
+        s.startSize = 0.5f;
+        if (varied) {
+            s.startSpeedVariation = 0.5f;
+            s.startSizeVariation = 0.4f;
+            s.startLifetimeVariation = 0.25f;
+            s.angularSpeed = 300.0f;
+        }
+        auto& system = Make(s);
+        system.Play();
+        system.Simulate(0.0f);
+        ASSERT_EQ(system.ParticleCount(), 40u);
+        float slowest = 4.0f, smallest = 0.5f, shortest = 2.0f, spinLeft = 0.0f, spinRight = 0.0f;
+        for (const Engine::Particle& p : system.Particles()) {
+            const float speed = glm::length(p.velocity);
+            EXPECT_LE(speed, 4.0f + 1e-4f);
+            EXPECT_GE(speed, 2.0f - 1e-4f);
+            EXPECT_LE(p.startSize, 0.5f);
+            EXPECT_GE(p.startSize, 0.3f - 1e-5f);
+            EXPECT_LE(p.lifetime, 2.0f);
+            EXPECT_GE(p.lifetime, 1.5f - 1e-5f);
+            EXPECT_LE(std::abs(p.angularVelocity), 300.0f);
+            slowest = std::min(slowest, speed);
+            smallest = std::min(smallest, p.startSize);
+            shortest = std::min(shortest, p.lifetime);
+            spinLeft = std::min(spinLeft, p.angularVelocity);
+            spinRight = std::max(spinRight, p.angularVelocity);
+        }
+        if (varied) {
+            EXPECT_LT(slowest, 3.5f);
+            EXPECT_LT(smallest, 0.45f);
+            EXPECT_LT(shortest, 1.9f);
+            EXPECT_LT(spinLeft, -50.0f);
+            EXPECT_GT(spinRight, 50.0f);
+            // The turn advances with the spin.
+            const Engine::Particle first = system.Particles().front();
+            system.Simulate(0.1f);
+            EXPECT_NEAR(system.Particles().front().rotation, first.rotation + first.angularVelocity * 0.1f,
+                        1e-3f);
+        } else {
+            EXPECT_NEAR(slowest, 4.0f, 1e-4f);
+            EXPECT_FLOAT_EQ(smallest, 0.5f);
+            EXPECT_FLOAT_EQ(shortest, 2.0f);
+            EXPECT_EQ(spinLeft, 0.0f);
+            EXPECT_EQ(spinRight, 0.0f);
+        }
+    }
 }
 
 } // namespace

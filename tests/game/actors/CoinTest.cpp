@@ -1,9 +1,10 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/actors/CollectableBehavior.h"
+#include "game/actors/GameEffects.h"
 #include "game/actors/IInteractable.h"
 #include "tests/support/GameWorld.h"
-#include "velora/pool/PoolManager.h"
+#include "tests/support/PlayingEffects.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -155,19 +156,14 @@ TEST(CoinPickUp, CountsOnceAndHidesAfterItsAnimation) {
     GameWorld world;
     world.PlayLevel(GameWorld::MakeLevel({}, CoinRow(1)));
     CollectableBehavior& coin = *Coins(world.Controller())[0];
-    const auto effects = PoolManager::GetPoolByName("CoinPickUpParticle");
     coin.Interact();
     world.Frames(1);
     coin.Interact();
     EXPECT_EQ(LevelController::CoinsPickedAmount(), 1);
     EXPECT_FALSE(coin.Available());
     EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().coin));
-    bool effectAtCoin = false;
-    for (const auto& effect : effects->PooledObjects())
-        effectAtCoin =
-            effectAtCoin || (effect->ActiveSelf() && glm::distance(effect->GetTransform().Position(),
-                                                                   coin.GetTransform().Position()) < 1e-5f);
-    EXPECT_TRUE(effectAtCoin);
+    EXPECT_EQ(TestSupport::PlayingEffects(GameEffects::COIN_PICKED, coin.GetTransform().Position()), 1)
+        << "one sparkle, where the coin was";
 
     world.Seconds(1.0f);
     EXPECT_TRUE(coin.GetSceneObject().ActiveSelf());

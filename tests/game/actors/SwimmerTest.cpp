@@ -3,9 +3,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/actors/CharacterBehaviour.h"
+#include "game/actors/GameEffects.h"
 #include "game/actors/WaitingTimerBehaviour.h"
 #include "game/levels/CharacterSavableItem.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/PlayingEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +128,8 @@ TEST(Swimmer, SavingHidesItAtOnceAndReportsOnce) {
     EXPECT_FALSE(swimmer.graphicsHolderTransform->ActiveSelf());
     EXPECT_FALSE(swimmer.waitingTimerRef->canvasRef->Enabled());
     EXPECT_FALSE(swimmer.waitingTimerRef->IsCountingDown());
-    EXPECT_TRUE(swimmer.pickedUpParticleObject->ActiveSelf());
+    EXPECT_EQ(TestSupport::PlayingEffects(GameEffects::SWIMMER_SAVED, swimmer.GetTransform().Position()), 1)
+        << "one splash and heart, where the swimmer was";
     EXPECT_EQ(world.Controller().CharactersSavedAmount(), 1);
     EXPECT_TRUE(world.IsPlaying(GameWorld::Sounds().saved));
 

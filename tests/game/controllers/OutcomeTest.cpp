@@ -123,7 +123,9 @@ TEST_F(Outcome, AnObstacleWhileSwimmersWaitLosesDespiteTheSaved) {
     Swimmer(0).Save();
     world.Boat().OnCollisionWithObstacle();
     EXPECT_EQ(world.Controller().CharactersSavedAmount(), 0);
-    world.Seconds(0.45f);
+    // The failed page waits for the boat to sink.
+    const float delay = world.Controller().sinkingOutcomeDelay;
+    world.Seconds(delay - 0.05f);
     EXPECT_FALSE(world.Lost());
     world.Seconds(0.1f);
     EXPECT_TRUE(world.Lost());

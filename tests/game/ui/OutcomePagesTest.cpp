@@ -1,5 +1,6 @@
 #include "content/art/IconSprites.h"
 #include "engine/input/EventSystem.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,8 @@
 #include "velora/ads/AdsManager.h"
 #include "velora/currencies/CurrenciesController.h"
 #include "velora/currencies/FloatingCloud.h"
+#include "velora/particles/UIParticle.h"
+#include "velora/particles/UIParticleSystem.h"
 #include "velora/ui/UIController.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +86,7 @@ void TapRewardOfTheVideo(GameWorld& world) {
 void PlayToTheEnd(GameWorld& world, const std::vector<glm::vec3>& stroke) {
     world.Stroke(stroke);
     ASSERT_TRUE(world.SailUntilDecided(12.0f));
-    world.Seconds(0.6f);
-    ASSERT_TRUE(world.Won() || world.Lost());
+    ASSERT_TRUE(world.UntilOutcomeShown());
     world.Seconds(0.8f);
 }
 
@@ -254,19 +256,27 @@ TEST(CompletePage, ShowsAStarForEachStarWon) {
 TEST(CompletePage, EachShowStartsTheCelebrationAgain) {
     GameWorld world;
     Engine::SceneObject& confetti = *Complete().levelCompletePaticleObj;
-    ASSERT_FALSE(confetti.GetTransform().Children().empty());
-    Engine::RectTransform& piece =
-        Engine::RectTransform::Of(confetti.GetTransform().Children()[0]->GetSceneObject());
-    const glm::vec2 rest = piece.AnchoredPosition();
+    const auto rains = confetti.GetComponentsInChildren<UIParticleSystem>(true);
+    ASSERT_FALSE(rains.empty());
     for (int show = 0; show < 2; ++show) {
+        const float shown = Engine::Time::TimeSinceStart();
         UIController::ShowPage<UIComplete>();
         world.Frames(1);
         EXPECT_TRUE(confetti.ActiveSelf()) << show;
-        EXPECT_NEAR(piece.AnchoredPosition().y, rest.y, 50.0f) << show;
+        for (const UIParticleSystem* rain : rains) {
+            EXPECT_GT(rain->Particles().size(), 5u) << show << ": it opens under falling confetti";
+        }
         world.Seconds(2.0f);
-        EXPECT_LT(piece.AnchoredPosition().y, rest.y - 300.0f) << show << ": it has fallen";
+        for (const UIParticleSystem* rain : rains) {
+            ASSERT_GT(rain->Particles().size(), 5u) << show;
+            // Pieces of this show only (the rain starts with a head start under 2 s), falling.
+            for (const auto& piece : rain->Particles()) {
+                EXPECT_GE(piece->SpawnTime(), shown - 2.0f) << show;
+                EXPECT_LT(piece->Velocity().y, 0.0f) << show;
+            }
+        }
         UIController::HidePage<UIComplete>();
-        world.Seconds(1.0f);
+        world.Seconds(3.0f);
         EXPECT_FALSE(confetti.ActiveSelf()) << show;
     }
 }

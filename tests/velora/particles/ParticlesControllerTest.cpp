@@ -6,6 +6,7 @@
 #include "tests/velora/tween/TweenFixture.h"
 #include "velora/particles/Particle.h"
 #include "velora/particles/ParticleCase.h"
+#include "velora/particles/ParticleInstanceGuard.h"
 #include "velora/particles/TrailParticleBehaviour.h"
 #include "velora/pool/PoolManager.h"
 
@@ -158,3 +159,14 @@ TEST_F(ParticlesControllerTest, EffectUnderATargetIsPutAwayWhenTheTargetGoesInac
 }
 
 } // namespace
+
+TEST_F(ParticlesControllerTest, EveryInstanceCarriesItsGuardFromTheStartWhereverThePoolMadeIt) {
+    auto splash = std::make_shared<Velora::Particle>("Splash", EffectTemplate(true), false, 1);
+    MakeController({splash});
+    // One starting instance, and more made later by the pool itself: none waits for a play to be guarded,
+    // so playing never adds a component.
+    splash->ParticlePool()->CreatePoolObjects(3);
+    ASSERT_EQ(splash->ParticlePool()->PooledObjects().size(), 3u);
+    for (const auto& instance : splash->ParticlePool()->PooledObjects())
+        EXPECT_NE(instance.Get()->GetComponent<Velora::ParticleInstanceGuard>(), nullptr);
+}

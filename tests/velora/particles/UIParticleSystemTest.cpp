@@ -220,4 +220,21 @@ TEST_F(UIParticleSystemTest, IdleSystemAccumulatesNothingAndDisablesWhenDrained)
     EXPECT_FALSE(system.GetSceneObject().ActiveSelf());
 }
 
+TEST_F(UIParticleSystemTest, SwitchedOffAndOnAgainItStartsWithoutTheParticlesItHad) {
+    auto settings = Settings();
+    settings->emissionPerSecond = 10;
+    settings->lifetime = {5.0f, 5.0f};
+    UIParticleSystem& system = MakeSystem(settings);
+    Frames(4, 0.25f);
+    ASSERT_EQ(system.Particles().size(), 10u);
+    system.GetSceneObject().SetActive(false);
+    Frames(2, 0.25f);
+    system.GetSceneObject().SetActive(true);
+    runtime.Tick(0.25f);
+    EXPECT_EQ(system.Particles().size(), 2u) << "only those of the new showing";
+    for (const auto& particle : system.Particles())
+        EXPECT_LE(Engine::Time::TimeSinceStart() - particle->SpawnTime(), 0.25f + 1e-4f);
+    EXPECT_EQ(Pooled(system), 60u) << "the old ones went back to the pool, which did not grow";
+}
+
 } // namespace

@@ -369,6 +369,11 @@ void SceneRenderer::DrawParticles() {
         const bool local = system->Settings().simulationSpace == SimulationSpace::Local;
         const glm::mat4 model = local ? system->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
         const Color tint = MaterialColor(*system);
+        const std::string& sprite = system->Settings().sprite;
+        if (!sprite.empty()) {
+            DrawSpriteParticles(*system, sprites.Find(sprite), model, tint);
+            continue;
+        }
         for (const Particle& particle : system->Particles()) {
             const glm::vec3 at(model * glm::vec4(particle.position, 1.0f));
             // A soft disc: solid in its middle, fading out by its full size.
@@ -380,6 +385,23 @@ void SceneRenderer::DrawParticles() {
             shapes.AddBillboard(at, glm::vec2(core), style, radius - core);
             ++stats.particles;
         }
+    }
+}
+
+void SceneRenderer::DrawSpriteParticles(const ParticleSystem& system, const SpriteShape& shape,
+                                        const glm::mat4& model, const Color& tint) {
+    // The view matrix's rows are the camera's right and up axes in world space.
+    const glm::vec3 right(camera.view[0][0], camera.view[1][0], camera.view[2][0]);
+    const glm::vec3 up(camera.view[0][1], camera.view[1][1], camera.view[2][1]);
+    for (const Particle& particle : system.Particles()) {
+        const glm::vec3 at(model * glm::vec4(particle.position, 1.0f));
+        const float half = particle.size * 0.5f;
+        const float turn = glm::radians(particle.rotation);
+        const float c = std::cos(turn) * half;
+        const float s = std::sin(turn) * half;
+        SpritePainter::Paint(shapes, shape, at, right * c + up * s, up * c - right * s,
+                             particle.color * tint);
+        ++stats.particles;
     }
 }
 

@@ -24,10 +24,10 @@ class SpriteRenderer;
 /// Draws the live runtime's scene each frame through the main camera, bottom first: the animated sea;
 /// trails (soft ribbons) and routes (dashed when asked) on the water; sprites lying on the water; opaque
 /// meshes (material colour times the renderer's "_Color" override, flat lit); standing sprites;
-/// transparent and additive meshes, far ones first; particles as soft discs facing the camera; the images
-/// of world-space canvases over everything in the world; then the screen-space canvases in their draw
-/// order. Before all that, each live camera with a render texture draws the meshes of its culling mask into
-/// it (the main camera draws only its mask's renderers too). A frame allocates nothing once every mesh
+/// transparent and additive meshes, far ones first; particles as soft discs or pictures facing the camera;
+/// the images of world-space canvases over everything in the world; then the screen-space canvases in their
+/// draw order. Before all that, each live camera with a render texture draws the meshes of its culling mask
+/// into it (the main camera draws only its mask's renderers too). A frame allocates nothing once every mesh
 /// has been uploaded and the stores have grown.
 class SceneRenderer {
 public:
@@ -86,6 +86,9 @@ private:
     void DrawSprites(bool onWater);
     void DrawMeshes(const std::vector<MeshDraw>& draws, bool blended);
     void DrawParticles();
+    // Particles showing a procedural picture, facing the camera and turned by their own rotation.
+    void DrawSpriteParticles(const ParticleSystem& system, const SpriteShape& shape, const glm::mat4& model,
+                             const Color& tint);
 
     Gles2Renderer passes;
     WorldShapePass shapes;
