@@ -54,6 +54,7 @@ namespace Engine {
     X(PFNGLLINKPROGRAMPROC, LinkProgram, glLinkProgram)                                                      \
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                                                      \
     X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                                                         \
+    X(PFNGLSCISSORPROC, Scissor, glScissor)                                                                  \
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)                                                   \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                                                         \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)                                                \

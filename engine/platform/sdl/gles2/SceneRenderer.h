@@ -72,6 +72,7 @@ private:
     };
 
     void WarmUp(int pass);
+    void DrawWorld(glm::ivec2 screenSize, float seconds);
     void CollectRenderers();
     void DrawRibbons();
     void DrawSprites(bool onWater);

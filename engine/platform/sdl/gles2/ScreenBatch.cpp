@@ -57,6 +57,13 @@ void main() {
 }
 )";
 
+constexpr const char* FLAT_FRAGMENT_BODY = R"(
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
 } // namespace
 
 bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> fontAtlas) {
@@ -76,10 +83,11 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     const std::string vertexSource = ShapeMask::ComposeVertex(VERTEX_BODY);
     const auto attributes = {"a_position", "a_uv",   "a_color",   "a_local",
                              "a_shape",    "a_fill", "a_feather", "a_form"};
-    const std::string fragments[] = {ShapeMask::ComposeFragment(FRAGMENT_BODY),
-                                     ShapeMask::ComposeBoxFragment(BOX_FRAGMENT_BODY),
-                                     ShapeMask::ComposeBoxFragment(TEXT_FRAGMENT_BODY)};
-    static constexpr std::string_view NAMES[] = {"screen batch", "screen batch boxes", "screen batch text"};
+    const std::string fragments[] = {
+        ShapeMask::ComposeFragment(FRAGMENT_BODY), ShapeMask::ComposeBoxFragment(BOX_FRAGMENT_BODY),
+        ShapeMask::ComposeBoxFragment(TEXT_FRAGMENT_BODY), ShapeMask::ComposeBoxFragment(FLAT_FRAGMENT_BODY)};
+    static constexpr std::string_view NAMES[] = {"screen batch", "screen batch boxes", "screen batch text",
+                                                 "screen batch flat"};
     // Without a short form its quads take the full one, which draws everything.
     for (size_t kind = 0; kind < shaders.size(); ++kind) {
         Shader& shader = shaders[kind];
@@ -123,12 +131,12 @@ void ScreenBatch::PopGroupAlpha() {
     alphaStack.pop_back();
 }
 
-void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask) {
+void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask, Kind kind,
+                       bool solid) {
     if (quads == MAX_QUADS)
         Flush();
-    const Kind kind = KindOf(mask);
-    if (runs.empty() || runs.back().kind != kind)
-        runs.push_back({quads, 0, kind});
+    if (runs.empty() || runs.back().kind != kind || runs.back().solid != solid)
+        runs.push_back({quads, 0, kind, solid});
     ++runs.back().quads;
     const float a = color.w * groupAlpha;
     for (int i = 0; i < 4; ++i) {
@@ -160,7 +168,38 @@ void ScreenBatch::DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 half
                      centre - halfRight + halfUp},
                     {white, white, white, white},
                     {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
-    Quad(corners, style.color, ShapeMask::ForStyle(style, half, 1.0f));
+    const ShapeMask::Attributes mask = ShapeMask::ForStyle(style, half, 1.0f);
+    const Kind kind = KindOf(mask);
+    const bool upright = halfRight.y == 0.0f && halfUp.x == 0.0f && halfRight.x > 0.0f && halfUp.y > 0.0f;
+    if (upright && kind == Kind::Box && SplitBox(centre, half, style.color, mask))
+        return;
+    Quad(corners, style.color, mask, kind, false);
+}
+
+bool ScreenBatch::SplitBox(glm::vec2 centre, glm::vec2 half, Color color, const ShapeMask::Attributes& mask) {
+    if (!shaders[static_cast<size_t>(Kind::Flat)].program.IsValid() || mask.shape[0] <= 0.0f)
+        return false;
+    // Inside this the distance test gives whole coverage, or none within a ring's band.
+    const float ring = mask.shape[3];
+    const glm::vec2 inside = half - glm::vec2(mask.shape[2] + ring + mask.feather * 0.5f);
+    if (inside.x * 2.0f < MIN_SPLIT_INSIDE || inside.y * 2.0f < MIN_SPLIT_INSIDE)
+        return false;
+    const glm::vec2 white = font ? font->WhiteUv() : glm::vec2(0.5f);
+    // The parts share edges, so each pixel is drawn once, with the local position the whole quad gives it.
+    auto part = [&](glm::vec2 low, glm::vec2 high, Kind kind, bool solid) {
+        const Corners corners{{centre + low, centre + glm::vec2(high.x, low.y), centre + high,
+                               centre + glm::vec2(low.x, high.y)},
+                              {white, white, white, white},
+                              {low, {high.x, low.y}, high, {low.x, high.y}}};
+        Quad(corners, color, mask, kind, solid);
+    };
+    part(-half, {half.x, -inside.y}, Kind::Box, false);
+    part({-half.x, inside.y}, half, Kind::Box, false);
+    part({-half.x, -inside.y}, {-inside.x, inside.y}, Kind::Box, false);
+    part({inside.x, -inside.y}, {half.x, inside.y}, Kind::Box, false);
+    if (ring <= 0.0f)
+        part(-inside, inside, Kind::Flat, color.w * groupAlpha >= 1.0f);
+    return true;
 }
 
 void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style) {
@@ -178,7 +217,7 @@ void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const Text
             const Corners corners{{min, {max.x, min.y}, max, {min.x, max.y}},
                                   {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}},
                                   {}};
-            Quad(corners, color, NO_SHAPE);
+            Quad(corners, color, NO_SHAPE, KindOf(NO_SHAPE), false);
         }
     };
     if (style.shadowOffset != glm::vec2(0.0f) && style.shadowColor.w > 0.0f)
@@ -209,7 +248,15 @@ void ScreenBatch::Flush() {
     layout.Enable();
     // Runs keep the draw order; each takes the shortest shader that draws all of its quads.
     const Shader* current = nullptr;
+    bool blending = true;
     for (const Run& run : runs) {
+        if (run.solid == blending) {
+            blending = !run.solid;
+            if (blending)
+                Gl().Enable(GL_BLEND);
+            else
+                Gl().Disable(GL_BLEND);
+        }
         const Shader& shader = shaders[static_cast<size_t>(run.kind)];
         if (&shader != current) {
             current = &shader;
@@ -220,6 +267,8 @@ void ScreenBatch::Flush() {
         }
         indexBuffer.Draw(run.quads, run.first);
     }
+    if (!blending)
+        Gl().Enable(GL_BLEND);
     layout.Disable();
     BlendedOverlay::End();
     vertices.clear();
