@@ -142,14 +142,22 @@ void SceneRenderer::UseFontMetricsForText() const {
 void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
     stats = {};
     ++frames;
-    passes.BeginFrame(screenSize, clearColor);
-    if (Runtime::Current() == nullptr)
+    if (Runtime::Current() == nullptr) {
+        passes.BeginFrame(screenSize, clearColor);
         return;
+    }
     canvases.Collect(screenSize, sprites);
-    if (const Engine::Camera* main = Engine::Camera::Main()) {
-        stats.hadCamera = true;
+    const Engine::Camera* main = Engine::Camera::Main();
+    if (main != nullptr) {
         camera = CameraMatrices::FromMatrices(main->ViewMatrix(), main->ProjectionMatrix());
         stats.worldHidden = canvases.HidesWorld();
+    }
+    // A sea that paints every pixel leaves no colour to clear.
+    const bool seaFills =
+        main != nullptr && !stats.worldHidden && passes.Sea().FillsView(camera.ViewProjection());
+    passes.BeginFrame(screenSize, clearColor, !seaFills);
+    if (main != nullptr) {
+        stats.hadCamera = true;
         // A world under a cover is drawn into one pixel the cover paints over: its meshes upload and the
         // driver builds what its states need behind a loading screen, not in the frame that reveals it,
         // and its pixels cost nothing.
