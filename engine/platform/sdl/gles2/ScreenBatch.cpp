@@ -179,26 +179,42 @@ void ScreenBatch::DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 half
 bool ScreenBatch::SplitBox(glm::vec2 centre, glm::vec2 half, Color color, const ShapeMask::Attributes& mask) {
     if (!shaders[static_cast<size_t>(Kind::Flat)].program.IsValid() || mask.shape[0] <= 0.0f)
         return false;
-    // Inside this the distance test gives whole coverage, or none within a ring's band.
+    // The distance test gives whole coverage (none within a ring's band) this far inside the edges, and
+    // inside the cross this far clear of the rounded corners too.
     const float ring = mask.shape[3];
-    const glm::vec2 inside = half - glm::vec2(mask.shape[2] + ring + mask.feather * 0.5f);
-    if (inside.x * 2.0f < MIN_SPLIT_INSIDE || inside.y * 2.0f < MIN_SPLIT_INSIDE)
+    const float edge = ring + mask.feather * 0.5f;
+    const glm::vec2 flat = half - edge;
+    const glm::vec2 cross = flat - mask.shape[2];
+    if (cross.x * 2.0f < MIN_SPLIT_INSIDE || cross.y * 2.0f < MIN_SPLIT_INSIDE)
         return false;
     const glm::vec2 white = font ? font->WhiteUv() : glm::vec2(0.5f);
     // The parts share edges, so each pixel is drawn once, with the local position the whole quad gives it.
     auto part = [&](glm::vec2 low, glm::vec2 high, Kind kind, bool solid) {
+        if (!(high.x > low.x) || !(high.y > low.y))
+            return;
         const Corners corners{{centre + low, centre + glm::vec2(high.x, low.y), centre + high,
                                centre + glm::vec2(low.x, high.y)},
                               {white, white, white, white},
                               {low, {high.x, low.y}, high, {low.x, high.y}}};
         Quad(corners, color, mask, kind, solid);
     };
-    part(-half, {half.x, -inside.y}, Kind::Box, false);
-    part({-half.x, inside.y}, half, Kind::Box, false);
-    part({-half.x, -inside.y}, {-inside.x, inside.y}, Kind::Box, false);
-    part({inside.x, -inside.y}, {half.x, inside.y}, Kind::Box, false);
-    if (ring <= 0.0f)
-        part(-inside, inside, Kind::Flat, color.w * groupAlpha >= 1.0f);
+    // The corners and the thin strips along the edges take the distance test.
+    for (const float side : {-1.0f, 1.0f}) {
+        part({-half.x, side < 0.0f ? -half.y : cross.y}, {-cross.x, side < 0.0f ? -cross.y : half.y},
+             Kind::Box, false);
+        part({cross.x, side < 0.0f ? -half.y : cross.y}, {half.x, side < 0.0f ? -cross.y : half.y}, Kind::Box,
+             false);
+        part({-cross.x, side < 0.0f ? -half.y : flat.y}, {cross.x, side < 0.0f ? -flat.y : half.y}, Kind::Box,
+             false);
+        part({side < 0.0f ? -half.x : flat.x, -cross.y}, {side < 0.0f ? -flat.x : half.x, cross.y}, Kind::Box,
+             false);
+    }
+    if (ring > 0.0f)
+        return true;
+    const bool solid = color.w * groupAlpha >= 1.0f;
+    part({-flat.x, -cross.y}, {flat.x, cross.y}, Kind::Flat, solid);
+    part({-cross.x, cross.y}, {cross.x, flat.y}, Kind::Flat, solid);
+    part({-cross.x, -flat.y}, {cross.x, -cross.y}, Kind::Flat, solid);
     return true;
 }
 

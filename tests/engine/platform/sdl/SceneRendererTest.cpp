@@ -378,18 +378,26 @@ TEST_P(BigBox, IsDrawnInPartsWithoutSeams) {
     box.ringThickness = c.ringThickness;
     batch.DrawRect({20.3f, 20.3f}, {119.4f, 119.4f}, box);
     batch.End();
-    std::vector<uint8_t> row(static_cast<size_t>(SCREEN.x) * 4);
-    Engine::Gl().ReadPixels(0, 80, SCREEN.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-    auto pixel = [&](int x) {
-        const auto i = static_cast<size_t>(x) * 4;
-        return std::array<int, 3>{row[i], row[i + 1], row[i + 2]};
-    };
-    EXPECT_TRUE(c.centre(pixel(80))) << c.label;
-    EXPECT_TRUE(IsRed(pixel(10))) << c.label << ": outside";
-    const int band = c.ringThickness > 0.0f ? static_cast<int>(c.ringThickness) - 2 : 60;
-    for (int x = 22; x < 22 + band; ++x) {
-        ASSERT_EQ(pixel(x), pixel(22)) << c.label << " at " << x;
-        ASSERT_EQ(pixel(SCREEN.x - 1 - x), pixel(22)) << c.label << " at " << SCREEN.x - 1 - x;
+    // Across the middle and down it: rounded corners, straight edges, the flat inside.
+    for (const bool across : {true, false}) {
+        std::vector<uint8_t> line(static_cast<size_t>(SCREEN.x) * 4);
+        if (across)
+            Engine::Gl().ReadPixels(0, 80, SCREEN.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, line.data());
+        else
+            for (int y = 0; y < SCREEN.y; ++y)
+                Engine::Gl().ReadPixels(80, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, line.data() + y * 4);
+        auto pixel = [&](int at) {
+            const auto i = static_cast<size_t>(at) * 4;
+            return std::array<int, 3>{line[i], line[i + 1], line[i + 2]};
+        };
+        const char* way = across ? " across" : " down";
+        EXPECT_TRUE(c.centre(pixel(80))) << c.label << way;
+        EXPECT_TRUE(IsRed(pixel(10))) << c.label << way << ": outside";
+        const int band = c.ringThickness > 0.0f ? static_cast<int>(c.ringThickness) - 2 : 60;
+        for (int at = 22; at < 22 + band; ++at) {
+            ASSERT_EQ(pixel(at), pixel(22)) << c.label << way << " at " << at;
+            ASSERT_EQ(pixel(SCREEN.x - 1 - at), pixel(22)) << c.label << way << " at " << SCREEN.x - 1 - at;
+        }
     }
 }
 
