@@ -22,7 +22,9 @@ class SpriteRenderer;
 /// meshes (material colour times the renderer's "_Color" override, flat lit); standing sprites;
 /// transparent and additive meshes, far ones first; particles as soft discs facing the camera; the images
 /// of world-space canvases over everything in the world; then the screen-space canvases in their draw
-/// order. A frame allocates nothing once every mesh has been uploaded and the stores have grown.
+/// order, from the last opaque image that covers the whole screen, if one does (the world under it is
+/// then drawn into one pixel). A frame allocates nothing once every mesh has been uploaded and the
+/// stores have grown.
 class SceneRenderer {
 public:
     /// Builds the interface's shader and bakes the font, all a first frame (a loading screen) needs;
