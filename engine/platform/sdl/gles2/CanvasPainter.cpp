@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace Engine {
 
@@ -72,8 +73,48 @@ bool IsLight(const Color& c) {
 
 } // namespace
 
-void CanvasPainter::Collect() {
+void CanvasPainter::Collect(glm::vec2 screenSize, SpriteLibrary& sprites) {
     drawList.Build();
+    firstPainted = 0;
+    covered = false;
+    const std::vector<CanvasDrawList::Item>& items = drawList.Items();
+    for (size_t i = items.size(); i-- > 0;) {
+        if (CoversScreen(items[i], screenSize, sprites)) {
+            firstPainted = i;
+            covered = true;
+            return;
+        }
+    }
+}
+
+bool CanvasPainter::CoversScreen(const CanvasDrawList::Item& item, glm::vec2 screenSize,
+                                 SpriteLibrary& sprites) const {
+    if (item.worldSpace)
+        return false;
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (image == nullptr || Tinted(*image, item).w < 1.0f)
+        return false;
+    if (image->GetType() == Image::Type::Filled && image->FillAmount() < 1.0f)
+        return false;
+    const Box box = ImageBox(*image, item);
+    const glm::vec2 centre(item.world * glm::vec4(box.centre, 0.0f, 1.0f));
+    const glm::vec2 right(item.world * glm::vec4(box.half.x, 0.0f, 0.0f, 0.0f));
+    const glm::vec2 up(item.world * glm::vec4(0.0f, box.half.y, 0.0f, 0.0f));
+    // Only an upright rectangle is checked: its corners then bound it.
+    if (right.y != 0.0f || up.x != 0.0f)
+        return false;
+    const glm::vec2 half = glm::abs(glm::vec2(right.x, up.y));
+    if (glm::any(glm::greaterThan(centre - half, glm::vec2(0.0f))) ||
+        glm::any(glm::lessThan(centre + half, screenSize)))
+        return false;
+    // One piece filling the picture's box, square-cornered, hard-edged and opaque, hides what lies below.
+    for (const ShapePrimitive& piece : ShapeOf(*image, sprites).pieces) {
+        if (piece.form == QuadStyle::Form::Box && piece.centre == glm::vec2(0.0f) &&
+            piece.size == glm::vec2(1.0f) && piece.angle == 0.0f && piece.cornerRadius == 0.0f &&
+            piece.ringThickness == 0.0f && piece.softness == 0.0f && piece.color.w >= 1.0f)
+            return true;
+    }
+    return false;
 }
 
 int CanvasPainter::PaintWorld(WorldShapePass& pass, SpriteLibrary& sprites) const {
@@ -97,7 +138,9 @@ int CanvasPainter::PaintWorld(WorldShapePass& pass, SpriteLibrary& sprites) cons
 
 void CanvasPainter::PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites,
                                 const GlRenderTargetCache& targets, int& images, int& texts) const {
-    for (const CanvasDrawList::Item& item : drawList.Items()) {
+    const std::vector<CanvasDrawList::Item>& items = drawList.Items();
+    for (size_t i = firstPainted; i < items.size(); ++i) {
+        const CanvasDrawList::Item& item = items[i];
         if (item.worldSpace)
             continue;
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {

@@ -18,8 +18,12 @@ class Text;
 /// target (nothing before a camera has drawn into it). Text on world-space canvases is not drawn.
 class CanvasPainter {
 public:
-    /// Lays out the canvases and collects their graphics; call after the frame's updates, then paint.
-    void Collect();
+    /// Lays out the canvases and collects their graphics; call after the frame's updates, then paint. A
+    /// screen image that covers a screen of this many pixels with an opaque rectangle (a loading screen)
+    /// hides everything drawn before it, which is then left out.
+    void Collect(glm::vec2 screenSize, SpriteLibrary& sprites);
+    /// True when an opaque screen image covers the whole screen, so nothing of the world shows.
+    bool HidesWorld() const { return covered; }
     /// The collected images of world-space canvases, into the world pass (not flushed).
     int PaintWorld(WorldShapePass& pass, SpriteLibrary& sprites) const;
     /// The collected screen-space images and text, into the batch (between its Begin and End).
@@ -27,7 +31,12 @@ public:
                      int& images, int& texts) const;
 
 private:
+    bool CoversScreen(const CanvasDrawList::Item& item, glm::vec2 screenSize, SpriteLibrary& sprites) const;
+
     CanvasDrawList drawList;
+    /// The first screen item painted: the last that covers the screen, else 0.
+    size_t firstPainted = 0;
+    bool covered = false;
 };
 
 } // namespace Engine

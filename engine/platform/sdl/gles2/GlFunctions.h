@@ -64,6 +64,7 @@ namespace Engine {
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                                                      \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage, glRenderbufferStorage)                              \
     X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                                                         \
+    X(PFNGLSCISSORPROC, Scissor, glScissor)                                                                  \
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)                                                   \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                                                         \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)                                                \

@@ -15,12 +15,12 @@ bool Gles2Renderer::Init(ShaderDialect dialect, const std::string& fontPath, con
     return screen.Init(dialect, font);
 }
 
-void Gles2Renderer::BeginFrame(glm::ivec2 drawableSize, Color clearColor) {
+void Gles2Renderer::BeginFrame(glm::ivec2 drawableSize, Color clearColor, bool clearColour) {
     const GlFunctions& gl = Gl();
     gl.Viewport(0, 0, drawableSize.x, drawableSize.y);
     gl.ClearColor(clearColor.x, clearColor.y, clearColor.z, 1.0f);
     gl.DepthMask(GL_TRUE);
-    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.Clear(clearColour ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 }
 
 } // namespace Engine

@@ -20,8 +20,9 @@ public:
     /// missing font only loses text.
     bool Init(ShaderDialect dialect, const std::string& fontPath, const SeaStyle& sea = {});
 
-    /// Starts a frame: the viewport covers the drawable, colour and depth are cleared.
-    void BeginFrame(glm::ivec2 drawableSize, Color clearColor);
+    /// Starts a frame: the viewport covers the drawable, depth is cleared, and colour too unless the
+    /// frame's first pass will paint every pixel (a software rasteriser pays for every cleared pixel).
+    void BeginFrame(glm::ivec2 drawableSize, Color clearColor, bool clearColour = true);
 
     SeaPass& Sea() { return sea; }
     RibbonPass& Ribbons() { return ribbons; }

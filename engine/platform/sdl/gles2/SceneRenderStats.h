@@ -7,6 +7,8 @@ namespace Engine {
 /// What the last frame drew, by kind: for tests, reports and debugging.
 struct SceneRenderStats {
     bool hadCamera = false;
+    /// An opaque screen image covered the screen, so the world and what lay below it were not drawn.
+    bool worldHidden = false;
     int meshes = 0;
     int transparentMeshes = 0;
     int ribbons = 0;

@@ -132,6 +132,15 @@ void SceneRenderer::WarmUp(int pass) {
         ScreenBatch& screen = passes.Screen();
         screen.Begin(SIZE);
         screen.DrawRect({0.0f, 0.0f}, {8.0f, 8.0f}, style);
+        // A shape only the full shader draws, and a box big enough to be drawn as its frame and its flat
+        // inside, opaque and then see-through.
+        QuadStyle star = style;
+        star.form = QuadStyle::Form::Star;
+        screen.DrawRect({0.0f, 0.0f}, {8.0f, 8.0f}, star);
+        QuadStyle big = style;
+        screen.DrawRect({0.0f, 0.0f}, glm::vec2(2.0f * ScreenBatch::MIN_SPLIT_INSIDE), big);
+        big.color.w = 0.5f;
+        screen.DrawRect({0.0f, 0.0f}, glm::vec2(2.0f * ScreenBatch::MIN_SPLIT_INSIDE), big);
         screen.DrawText("Tidewatch", {0.0f, 0.0f}, {});
         // Textures whose sides are powers of two take other sampling code than the rest.
         screen.DrawTexture({4.0f, 4.0f}, {4.0f, 0.0f}, {0.0f, 4.0f}, WarmTarget().Texture(), Color(1.0f));
@@ -159,35 +168,35 @@ void SceneRenderer::UseFontMetricsForText() const {
 void SceneRenderer::Draw(glm::ivec2 screenSize, float seconds) {
     stats = {};
     ++frames;
-    if (Runtime::Current() != nullptr)
-        DrawTextureCameras();
-    passes.BeginFrame(screenSize, clearColor);
-    if (Runtime::Current() == nullptr)
+    if (Runtime::Current() == nullptr) {
+        passes.BeginFrame(screenSize, clearColor);
         return;
-    canvases.Collect();
-    if (const Engine::Camera* main = Engine::Camera::Main()) {
-        stats.hadCamera = true;
+    }
+    DrawTextureCameras();
+    canvases.Collect(screenSize, sprites);
+    const Engine::Camera* main = Engine::Camera::Main();
+    if (main != nullptr) {
         camera = CameraMatrices::FromMatrices(main->ViewMatrix(), main->ProjectionMatrix());
         mainCullingMask = main->CullingMask();
-        CollectRenderers();
-        passes.Sea().Draw(camera, light, seconds);
-        DrawRibbons();
-        shapes.Begin(camera, screenSize);
-        DrawSprites(true);
-        shapes.Flush(false);
-        LitMeshPass& meshes = passes.Meshes();
-        meshes.Begin(camera, light);
-        DrawMeshes(opaqueDraws, false);
-        meshes.End();
-        DrawSprites(false);
-        shapes.Flush(true);
-        meshes.Begin(camera, light);
-        DrawMeshes(blendedDraws, true);
-        meshes.End();
-        DrawParticles();
-        shapes.Flush(true);
-        stats.worldImages = canvases.PaintWorld(shapes, sprites);
-        shapes.Flush(false);
+        stats.worldHidden = canvases.HidesWorld();
+    }
+    // A sea that paints every pixel leaves no colour to clear.
+    const bool seaFills =
+        main != nullptr && !stats.worldHidden && passes.Sea().FillsView(camera.ViewProjection());
+    passes.BeginFrame(screenSize, clearColor, !seaFills);
+    if (main != nullptr) {
+        stats.hadCamera = true;
+        // A world under a cover is drawn into one pixel the cover paints over: its meshes upload and the
+        // driver builds what its states need behind a loading screen, not in the frame that reveals it,
+        // and its pixels cost nothing.
+        const GlFunctions& gl = Gl();
+        if (stats.worldHidden) {
+            gl.Enable(GL_SCISSOR_TEST);
+            gl.Scissor(0, 0, 1, 1);
+        }
+        DrawWorld(screenSize, seconds);
+        if (stats.worldHidden)
+            gl.Disable(GL_SCISSOR_TEST);
     }
     ScreenBatch& screen = passes.Screen();
     screen.Begin(screenSize);
@@ -231,6 +240,28 @@ void SceneRenderer::DrawTextureCameras() {
     }
     if (drew)
         gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+}
+
+void SceneRenderer::DrawWorld(glm::ivec2 screenSize, float seconds) {
+    CollectRenderers();
+    passes.Sea().Draw(camera, light, seconds);
+    DrawRibbons();
+    shapes.Begin(camera, screenSize);
+    DrawSprites(true);
+    shapes.Flush(false);
+    LitMeshPass& meshes = passes.Meshes();
+    meshes.Begin(camera, light);
+    DrawMeshes(opaqueDraws, false);
+    meshes.End();
+    DrawSprites(false);
+    shapes.Flush(true);
+    meshes.Begin(camera, light);
+    DrawMeshes(blendedDraws, true);
+    meshes.End();
+    DrawParticles();
+    shapes.Flush(true);
+    stats.worldImages = canvases.PaintWorld(shapes, sprites);
+    shapes.Flush(false);
 }
 
 void SceneRenderer::CollectRenderers() {

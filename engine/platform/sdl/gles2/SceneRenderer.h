@@ -26,9 +26,10 @@ class SpriteRenderer;
 /// meshes (material colour times the renderer's "_Color" override, flat lit); standing sprites;
 /// transparent and additive meshes, far ones first; particles as soft discs or pictures facing the camera;
 /// the images of world-space canvases over everything in the world; then the screen-space canvases in their
-/// draw order. Before all that, each live camera with a render texture draws the meshes of its culling mask
-/// into it (the main camera draws only its mask's renderers too). A frame allocates nothing once every mesh
-/// has been uploaded and the stores have grown.
+/// draw order, from the last opaque image that covers the whole screen, if one does (the world under it is
+/// then drawn into one pixel). Before all that, each live camera with a render texture draws the meshes of
+/// its culling mask into it (the main camera draws only its mask's renderers too). A frame allocates
+/// nothing once every mesh has been uploaded and the stores have grown.
 class SceneRenderer {
 public:
     /// Builds the interface's shader and bakes the font, all a first frame (a loading screen) needs;
@@ -81,6 +82,7 @@ private:
     void DrawTextureCameras();
     // A small render target the warm-up draws into, as texture cameras will.
     const GlRenderTarget& WarmTarget();
+    void DrawWorld(glm::ivec2 screenSize, float seconds);
     void CollectRenderers();
     void DrawRibbons();
     void DrawSprites(bool onWater);

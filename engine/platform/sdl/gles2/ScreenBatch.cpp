@@ -57,6 +57,13 @@ void main() {
 }
 )";
 
+constexpr const char* FLAT_FRAGMENT_BODY = R"(
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
 // A texture's own colours, tinted.
 constexpr const char* TEXTURE_FRAGMENT_BODY = R"(
 uniform sampler2D u_atlas;
@@ -86,12 +93,12 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     const std::string vertexSource = ShapeMask::ComposeVertex(VERTEX_BODY);
     const auto attributes = {"a_position", "a_uv",   "a_color",   "a_local",
                              "a_shape",    "a_fill", "a_feather", "a_form"};
-    const std::string fragments[] = {ShapeMask::ComposeFragment(FRAGMENT_BODY),
-                                     ShapeMask::ComposeBoxFragment(BOX_FRAGMENT_BODY),
-                                     ShapeMask::ComposeBoxFragment(TEXT_FRAGMENT_BODY),
-                                     ShapeMask::ComposeBoxFragment(TEXTURE_FRAGMENT_BODY)};
+    const std::string fragments[] = {
+        ShapeMask::ComposeFragment(FRAGMENT_BODY), ShapeMask::ComposeBoxFragment(BOX_FRAGMENT_BODY),
+        ShapeMask::ComposeBoxFragment(TEXT_FRAGMENT_BODY), ShapeMask::ComposeBoxFragment(FLAT_FRAGMENT_BODY),
+        ShapeMask::ComposeBoxFragment(TEXTURE_FRAGMENT_BODY)};
     static constexpr std::string_view NAMES[] = {"screen batch", "screen batch boxes", "screen batch text",
-                                                 "screen batch textures"};
+                                                 "screen batch flat", "screen batch textures"};
     // Without a short form its quads take the full one, which draws everything.
     for (size_t kind = 0; kind < shaders.size(); ++kind) {
         Shader& shader = shaders[kind];
@@ -135,13 +142,13 @@ void ScreenBatch::PopGroupAlpha() {
     alphaStack.pop_back();
 }
 
-void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask,
-                       GLuint texture) {
+void ScreenBatch::Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask, Kind kind,
+                       bool solid, GLuint texture) {
     if (quads == MAX_QUADS)
         Flush();
-    const Kind kind = texture != 0 ? Kind::Texture : KindOf(mask);
-    if (runs.empty() || runs.back().kind != kind || runs.back().texture != texture)
-        runs.push_back({quads, 0, kind, texture});
+    if (runs.empty() || runs.back().kind != kind || runs.back().solid != solid ||
+        runs.back().texture != texture)
+        runs.push_back({quads, 0, kind, texture, solid});
     ++runs.back().quads;
     const float a = color.w * groupAlpha;
     for (int i = 0; i < 4; ++i) {
@@ -173,7 +180,54 @@ void ScreenBatch::DrawQuad(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 half
                      centre - halfRight + halfUp},
                     {white, white, white, white},
                     {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}};
-    Quad(corners, style.color, ShapeMask::ForStyle(style, half, 1.0f));
+    const ShapeMask::Attributes mask = ShapeMask::ForStyle(style, half, 1.0f);
+    const Kind kind = KindOf(mask);
+    const bool upright = halfRight.y == 0.0f && halfUp.x == 0.0f && halfRight.x > 0.0f && halfUp.y > 0.0f;
+    if (upright && kind == Kind::Box && SplitBox(centre, half, style.color, mask))
+        return;
+    Quad(corners, style.color, mask, kind, false);
+}
+
+bool ScreenBatch::SplitBox(glm::vec2 centre, glm::vec2 half, Color color, const ShapeMask::Attributes& mask) {
+    if (!shaders[static_cast<size_t>(Kind::Flat)].program.IsValid() || mask.shape[0] <= 0.0f)
+        return false;
+    // The distance test gives whole coverage (none within a ring's band) this far inside the edges, and
+    // inside the cross this far clear of the rounded corners too.
+    const float ring = mask.shape[3];
+    const float edge = ring + mask.feather * 0.5f;
+    const glm::vec2 flat = half - edge;
+    const glm::vec2 cross = flat - mask.shape[2];
+    if (cross.x * 2.0f < MIN_SPLIT_INSIDE || cross.y * 2.0f < MIN_SPLIT_INSIDE)
+        return false;
+    const glm::vec2 white = font ? font->WhiteUv() : glm::vec2(0.5f);
+    // The parts share edges, so each pixel is drawn once, with the local position the whole quad gives it.
+    auto part = [&](glm::vec2 low, glm::vec2 high, Kind kind, bool solid) {
+        if (!(high.x > low.x) || !(high.y > low.y))
+            return;
+        const Corners corners{{centre + low, centre + glm::vec2(high.x, low.y), centre + high,
+                               centre + glm::vec2(low.x, high.y)},
+                              {white, white, white, white},
+                              {low, {high.x, low.y}, high, {low.x, high.y}}};
+        Quad(corners, color, mask, kind, solid);
+    };
+    // The corners and the thin strips along the edges take the distance test.
+    for (const float side : {-1.0f, 1.0f}) {
+        part({-half.x, side < 0.0f ? -half.y : cross.y}, {-cross.x, side < 0.0f ? -cross.y : half.y},
+             Kind::Box, false);
+        part({cross.x, side < 0.0f ? -half.y : cross.y}, {half.x, side < 0.0f ? -cross.y : half.y}, Kind::Box,
+             false);
+        part({-cross.x, side < 0.0f ? -half.y : flat.y}, {cross.x, side < 0.0f ? -flat.y : half.y}, Kind::Box,
+             false);
+        part({side < 0.0f ? -half.x : flat.x, -cross.y}, {side < 0.0f ? -flat.x : half.x, cross.y}, Kind::Box,
+             false);
+    }
+    if (ring > 0.0f)
+        return true;
+    const bool solid = color.w * groupAlpha >= 1.0f;
+    part({-flat.x, -cross.y}, {flat.x, cross.y}, Kind::Flat, solid);
+    part({-cross.x, cross.y}, {cross.x, flat.y}, Kind::Flat, solid);
+    part({-cross.x, -flat.y}, {cross.x, -cross.y}, Kind::Flat, solid);
+    return true;
 }
 
 void ScreenBatch::DrawTexture(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 halfUp, GLuint texture,
@@ -186,7 +240,7 @@ void ScreenBatch::DrawTexture(glm::vec2 centre, glm::vec2 halfRight, glm::vec2 h
                            centre + halfRight + halfUp, centre - halfRight + halfUp},
                           {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}},
                           {}};
-    Quad(corners, color, NO_SHAPE, texture);
+    Quad(corners, color, NO_SHAPE, Kind::Texture, false, texture);
 }
 
 void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const TextStyle& style) {
@@ -204,7 +258,7 @@ void ScreenBatch::DrawText(std::string_view utf8, glm::vec2 position, const Text
             const Corners corners{{min, {max.x, min.y}, max, {min.x, max.y}},
                                   {g.uvMin, {g.uvMax.x, g.uvMin.y}, g.uvMax, {g.uvMin.x, g.uvMax.y}},
                                   {}};
-            Quad(corners, color, NO_SHAPE);
+            Quad(corners, color, NO_SHAPE, KindOf(NO_SHAPE), false);
         }
     };
     if (style.shadowOffset != glm::vec2(0.0f) && style.shadowColor.w > 0.0f)
@@ -236,6 +290,7 @@ void ScreenBatch::Flush() {
     // Runs keep the draw order; each takes the shortest shader that draws all of its quads.
     const Shader* current = nullptr;
     GLuint bound = 0;
+    bool blending = true;
     for (const Run& run : runs) {
         if (run.texture != bound) {
             bound = run.texture;
@@ -245,6 +300,13 @@ void ScreenBatch::Flush() {
             } else {
                 atlas->Bind(0);
             }
+        }
+        if (run.solid == blending) {
+            blending = !run.solid;
+            if (blending)
+                Gl().Enable(GL_BLEND);
+            else
+                Gl().Disable(GL_BLEND);
         }
         const Shader& shader = shaders[static_cast<size_t>(run.kind)];
         if (&shader != current) {
@@ -256,6 +318,8 @@ void ScreenBatch::Flush() {
         }
         indexBuffer.Draw(run.quads, run.first);
     }
+    if (!blending)
+        Gl().Enable(GL_BLEND);
     layout.Disable();
     BlendedOverlay::End();
     vertices.clear();

@@ -50,6 +50,11 @@ public:
     static constexpr int FLOATS_PER_VERTEX = 21;
     /// Quads one draw call can hold.
     static constexpr int MAX_QUADS = 8192;
+    /// An upright box whose inside, clear of its rounded corners and soft edge, is at least this many
+    /// pixels each way is drawn as that inside in flat colour (without blending when opaque; left out of
+    /// a ring, which is empty there) and the frame around it: a software rasteriser pays for every pixel
+    /// of a shape's distance test and of blending.
+    static constexpr float MIN_SPLIT_INSIDE = 32.0f;
 
 private:
     /// One quad: corners counter-clockwise from the bottom left, their atlas coordinates, and their
@@ -59,15 +64,17 @@ private:
         glm::vec2 uv[4];
         glm::vec2 local[4];
     };
-    /// The shader a quad takes: the full shapes over the atlas, plain boxes alone, text alone, or a
-    /// texture of its own.
-    enum class Kind { Full, Box, Text, Texture };
-    /// Quads in a row that take the same shader (and texture).
+    /// The shader a quad takes: the full shapes over the atlas, plain boxes alone, text alone, the flat
+    /// colour of a box's inside where its coverage is whole, or a texture of its own.
+    enum class Kind { Full, Box, Text, Flat, Texture };
+    /// Quads in a row that take the same shader (and texture); solid ones are opaque and drawn without
+    /// blending.
     struct Run {
         int first;
         int quads;
         Kind kind;
         GLuint texture;
+        bool solid;
     };
     /// A program with its uniforms.
     struct Shader {
@@ -76,10 +83,12 @@ private:
         GLint sampler = -1;
     };
     Kind KindOf(const ShapeMask::Attributes& mask) const;
-    void Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask, GLuint texture = 0);
+    void Quad(const Corners& corners, Color color, const ShapeMask::Attributes& mask, Kind kind, bool solid,
+              GLuint texture = 0);
+    bool SplitBox(glm::vec2 centre, glm::vec2 half, Color color, const ShapeMask::Attributes& mask);
     void Flush();
 
-    std::array<Shader, 4> shaders;
+    std::array<Shader, 5> shaders;
     std::vector<Run> runs;
     VertexLayout layout{2, 2, 4, 2, 4, 4, 1, 2};
     GlBuffer vertexBuffer{GL_ARRAY_BUFFER, GL_DYNAMIC_DRAW};

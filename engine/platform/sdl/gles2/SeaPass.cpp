@@ -92,7 +92,44 @@ glm::vec2 CornerOnWater(const glm::mat4& inverse, glm::vec2 ndc, float level, gl
     return length > reach ? centre + offset * (reach / length) : hit;
 }
 
+// Where the view's edge through one clip-space corner meets the plane at height level, if it does so
+// before the far plane.
+bool CornerMeetsPlane(const glm::mat4& inverse, glm::vec2 ndc, float level, glm::vec2& hit) {
+    const glm::vec4 nearH = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+    const glm::vec4 farH = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    const glm::vec3 nearPoint = glm::vec3(nearH) / nearH.w;
+    const glm::vec3 farPoint = glm::vec3(farH) / farH.w;
+    const glm::vec3 direction = farPoint - nearPoint;
+    if (!(direction.y < 0.0f) || !(nearPoint.y > level))
+        return false;
+    const float t = (level - nearPoint.y) / direction.y;
+    if (!(t <= 1.0f))
+        return false;
+    hit = {nearPoint.x + direction.x * t, nearPoint.z + direction.z * t};
+    return true;
+}
+
 } // namespace
+
+bool SeaPass::Fills(const SeaStyle& style, const glm::mat4& viewProjection) {
+    const SeaStyle covering = Covering(style, viewProjection);
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    const glm::vec2 low = covering.center - covering.size * 0.5f;
+    const glm::vec2 high = covering.center + covering.size * 0.5f;
+    // The water lies between its troughs and its crests; the view's rays cross both inside the patch.
+    const float reach = std::abs(covering.waveHeight);
+    static constexpr glm::vec2 CORNERS[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}};
+    for (const glm::vec2 corner : CORNERS) {
+        for (const float level : {covering.level - reach, covering.level + reach}) {
+            glm::vec2 hit;
+            if (!CornerMeetsPlane(inverse, corner, level, hit))
+                return false;
+            if (!(hit.x >= low.x && hit.x <= high.x && hit.y >= low.y && hit.y <= high.y))
+                return false;
+        }
+    }
+    return true;
+}
 
 SeaStyle SeaPass::Covering(const SeaStyle& style, const glm::mat4& viewProjection) {
     const glm::mat4 inverse = glm::inverse(viewProjection);

@@ -39,6 +39,12 @@ public:
     /// water plus a margin, or the style itself when the patch already holds them. Rays that miss the
     /// water or reach very far are cut at MAX_REACH from the patch's centre.
     static SeaStyle Covering(const SeaStyle& style, const glm::mat4& viewProjection);
+    /// True when a sea of this style, grown as Draw grows it, paints every pixel of this view: each corner
+    /// of the view meets the water, down to its deepest troughs, before the far plane and inside the patch.
+    static bool Fills(const SeaStyle& style, const glm::mat4& viewProjection);
+    /// The same for this sea, whose shader it compiles first as the frame's draw would: a sea that cannot
+    /// draw fills nothing.
+    bool FillsView(const glm::mat4& viewProjection) { return Compile() && Fills(style, viewProjection); }
     static constexpr float MAX_REACH = 160.0f;
     /// Floats per grid vertex in BuildGrid's output.
     static constexpr int FLOATS_PER_VERTEX = 7;

@@ -186,11 +186,13 @@ ShapeMask::Attributes ShapeMask::ForStyle(const QuadStyle& style, glm::vec2 half
     a.shape[1] = half.y;
     a.shape[2] = radius;
     a.shape[3] = ring;
-    if (style.fill == QuadStyle::Fill::Horizontal) {
+    // A full fill keeps the whole shape: no mask, so the quad takes a short shader.
+    const bool partial = style.fillAmount < 1.0f;
+    if (partial && style.fill == QuadStyle::Fill::Horizontal) {
         a.fill[0] = 1.0f;
         a.fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
         a.fill[2] = style.fromRight ? 1.0f : 0.0f;
-    } else if (style.fill == QuadStyle::Fill::Radial360) {
+    } else if (partial && style.fill == QuadStyle::Fill::Radial360) {
         a.fill[0] = 2.0f;
         a.fill[1] = std::clamp(style.fillAmount, 0.0f, 1.0f);
         a.fill[2] = style.radialStartDegrees * PI / 180.0f;

@@ -300,6 +300,116 @@ TEST_F(ScreenCanvas, ScreenCanvasesDrawWithoutACamera) {
     EXPECT_TRUE(IsRed(PixelAtScreen({80, 80})));
 }
 
+struct CoverCase {
+    const char* label;
+    glm::vec2 position;
+    glm::vec2 size;
+    const char* sprite;
+    float alpha;
+    bool hides;
+};
+
+void PrintTo(const CoverCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "position", c.position, "size", c.size, "sprite",
+                             c.sprite, "alpha", c.alpha, "hides", c.hides);
+}
+
+class ScreenCover : public ScreenCanvas, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(ScreenCover, OnlyAnOpaqueRectangleOverTheWholeScreenHidesWhatLiesBelow) {
+    const CoverCase& c = GetParam();
+    Engine::SceneObject& root = Root();
+    Element(root, {10, 10}, {40, 40}).AddComponent<Engine::Image>().SetColor(GREEN);
+    auto& cover = Element(root, c.position, c.size).AddComponent<Engine::Image>();
+    cover.SetColor({1.0f, 0.0f, 0.0f, c.alpha});
+    if (c.sprite != nullptr) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->proceduralId = c.sprite;
+        cover.SetSprite(sprite);
+    }
+    Element(root, {100, 100}, {40, 40}).AddComponent<Engine::Image>().SetColor(WHITE);
+    Frame();
+    EXPECT_EQ(renderer.Stats().worldHidden, c.hides) << c.label;
+    EXPECT_EQ(renderer.Stats().screenImages, c.hides ? 2 : 3) << c.label << ": the images painted";
+    EXPECT_TRUE(IsWhitish(PixelAtScreen({120, 120}))) << c.label << ": what comes after the cover shows";
+    if (c.alpha >= 1.0f) {
+        EXPECT_TRUE(IsRed(PixelAtScreen({100, 80}))) << c.label;
+    }
+    EXPECT_EQ(IsGreen(PixelAtScreen({30, 30})), c.position.x > 10.0f) << c.label << ": the image below it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenCover,
+    ::testing::Values(
+        CoverCase{"an opaque rectangle over the screen", {0, 0}, {160, 160}, nullptr, 1.0f, true},
+        CoverCase{"one reaching past the edges", {-20, -20}, {200, 200}, "Rect", 1.0f, true},
+        CoverCase{"a see-through one", {0, 0}, {160, 160}, nullptr, 0.9f, false},
+        CoverCase{"one leaving a strip", {0, 0}, {160, 150}, nullptr, 1.0f, false},
+        CoverCase{"one with rounded corners", {0, 0}, {160, 160}, "RoundedRect", 1.0f, false},
+        CoverCase{"one off to the side", {60, 0}, {160, 160}, nullptr, 1.0f, false}));
+
+struct BigBoxCase {
+    const char* label;
+    float alpha;
+    float cornerRadius;
+    float ringThickness;
+    bool (*centre)(const std::array<int, 3>&);
+};
+
+void PrintTo(const BigBoxCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "alpha", c.alpha, "cornerRadius", c.cornerRadius,
+                             "ringThickness", c.ringThickness);
+}
+
+class BigBox : public ScreenCanvas, public ::testing::WithParamInterface<BigBoxCase> {};
+
+// A big box is drawn in parts; across its middle every pixel is drawn once, with what the whole quad gives.
+TEST_P(BigBox, IsDrawnInPartsWithoutSeams) {
+    const BigBoxCase& c = GetParam();
+    Frame();
+    Engine::ScreenBatch& batch = renderer.Passes().Screen();
+    batch.Begin(SCREEN);
+    Engine::QuadStyle background;
+    background.color = RED;
+    batch.DrawRect({0, 0}, glm::vec2(SCREEN), background);
+    Engine::QuadStyle box;
+    box.color = {1.0f, 1.0f, 1.0f, c.alpha};
+    box.cornerRadius = c.cornerRadius;
+    box.ringThickness = c.ringThickness;
+    batch.DrawRect({20.3f, 20.3f}, {119.4f, 119.4f}, box);
+    batch.End();
+    // Across the middle and down it: rounded corners, straight edges, the flat inside.
+    for (const bool across : {true, false}) {
+        std::vector<uint8_t> line(static_cast<size_t>(SCREEN.x) * 4);
+        if (across)
+            Engine::Gl().ReadPixels(0, 80, SCREEN.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, line.data());
+        else
+            for (int y = 0; y < SCREEN.y; ++y)
+                Engine::Gl().ReadPixels(80, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, line.data() + y * 4);
+        auto pixel = [&](int at) {
+            const auto i = static_cast<size_t>(at) * 4;
+            return std::array<int, 3>{line[i], line[i + 1], line[i + 2]};
+        };
+        const char* way = across ? " across" : " down";
+        EXPECT_TRUE(c.centre(pixel(80))) << c.label << way;
+        EXPECT_TRUE(IsRed(pixel(10))) << c.label << way << ": outside";
+        const int band = c.ringThickness > 0.0f ? static_cast<int>(c.ringThickness) - 2 : 60;
+        for (int at = 22; at < 22 + band; ++at) {
+            ASSERT_EQ(pixel(at), pixel(22)) << c.label << way << " at " << at;
+            ASSERT_EQ(pixel(SCREEN.x - 1 - at), pixel(22)) << c.label << way << " at " << SCREEN.x - 1 - at;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BigBox,
+                         ::testing::Values(BigBoxCase{"opaque", 1.0f, 16.0f, 0.0f, IsWhitish},
+                                           BigBoxCase{"see-through", 0.5f, 16.0f, 0.0f,
+                                                      [](const std::array<int, 3>& p) {
+                                                          return p[0] > 240 && p[1] > 100 && p[1] < 160 &&
+                                                                 p[1] == p[2];
+                                                      }},
+                                           BigBoxCase{"a ring, empty inside", 1.0f, 8.0f, 6.0f, IsRed}));
+
 TEST_F(ScreenCanvas, AnInterfaceOnlyFrameCompilesNoWorldPass) {
     Engine::Destroy(camera->GetSceneObject());
     Element(Root(), {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor(RED);

@@ -150,4 +150,36 @@ TEST(SeaCovering, ReachBoundsAViewOfTheHorizon) {
     EXPECT_LE(after.size.y, 2.0f * (SeaPass::MAX_REACH + 2.0f * after.cellSize + after.cellSize));
 }
 
+struct FillCase {
+    const char* label;
+    glm::vec3 position;
+    float pitch;
+    float aspect;
+    float farPlane;
+    bool fills;
+};
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class SeaFilling : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(SeaFilling, OnlyAViewWhoseEveryCornerMeetsTheWaterIsFilled) {
+    const FillCase& c = GetParam();
+    const Engine::CameraMatrices view = Engine::CameraMatrices::FromTransform(
+        c.position, Engine::Math::Euler(c.pitch, 0.0f, 0.0f), 40.0f, c.aspect, 0.3f, c.farPlane);
+    EXPECT_EQ(SeaPass::Fills(SeaStyle{}, view.ViewProjection()), c.fills) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, SeaFilling,
+    ::testing::Values(
+        FillCase{"the game's portrait view", {0.0f, 31.0f, -19.4f}, 60.0f, 9.0f / 16.0f, 1000.0f, true},
+        FillCase{"the game's view on a wide window", {0.0f, 31.0f, -19.4f}, 60.0f, 3.0f, 1000.0f, true},
+        FillCase{"straight down", {0.0f, 10.0f, 0.0f}, 90.0f, 1.0f, 1000.0f, true},
+        FillCase{"a view of the horizon", {0.0f, 5.0f, 0.0f}, 5.0f, 2.0f, 1000.0f, false},
+        FillCase{"a far plane above the troughs", {0.0f, 10.0f, 0.0f}, 90.0f, 1.0f, 10.1f, false},
+        FillCase{"a camera under the water", {0.0f, -3.0f, 0.0f}, 90.0f, 1.0f, 1000.0f, false}));
+
 } // namespace
