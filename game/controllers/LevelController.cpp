@@ -183,6 +183,7 @@ void LevelController::LoadLevel(const Level& level) {
         persistent->UpdateLevelText(GameController::CurrentLevelNumber());
 
     charactersSavedAmount = 0;
+    decidedStarsAmount = 0;
     skipTouch = true;
     isResetSimulationAvailable = false;
     SetTotalCoinsPerLevel(0);
@@ -400,6 +401,7 @@ void LevelController::CompleteTheLevel() {
         stars++;
     if (CoinsPickedAmount() >= TotalCoinsPerLevel())
         stars++;
+    decidedStarsAmount = stars;
     OnLevelComplete(stars);
 }
 

@@ -129,6 +129,9 @@ public:
     int32_t ActiveCharactersAmount() const { return activeCharactersAmount; }
     /// The level takes input and can still end.
     bool IsInputActive() const { return isInputActive; }
+    /// Stars of the outcome decided when the level ended (1 to 3), or 0 while it is in play or when it
+    /// was lost; the pages announce it 0.5 s later.
+    int32_t DecidedStarsAmount() const { return decidedStarsAmount; }
     /// A simulation has been started and not stopped since.
     bool IsResetSimulationAvailable() const { return isResetSimulationAvailable; }
     /// The boat, once the first level has been loaded.
@@ -185,6 +188,7 @@ private:
     std::vector<Engine::Ref<IInteractable>> interactablesList;
     int32_t charactersSavedAmount = 0;
     int32_t activeCharactersAmount = 0;
+    int32_t decidedStarsAmount = 0;
     bool isResetSimulationAvailable = false;
     Engine::HandlerId productSelectedHandler = 0;
     // The outcome announced 0.5 s after the level ended; a level loaded meanwhile cancels it.

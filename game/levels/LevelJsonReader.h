@@ -47,6 +47,8 @@ public:
     bool Float(const Json& object, std::string_view path, std::string_view key, float& out, bool required);
     bool Vector(const Json& object, std::string_view path, std::string_view key, glm::vec3& out,
                 bool required);
+    /// A value (an array element, say) as a finite 32-bit number; field names it in the message.
+    bool Number(const Json& value, std::string_view field, float& out);
     bool Bool(const Json& object, std::string_view path, std::string_view key, bool& out, bool required);
     bool String(const Json& object, std::string_view path, std::string_view key, std::string& out,
                 bool required);
@@ -59,7 +61,6 @@ private:
     /// The member, or null when absent (failing when required).
     bool Member(const Json& object, std::string_view path, std::string_view key, const Json*& out,
                 bool required);
-    bool Number(const Json& value, std::string_view field, float& out);
 
     std::string source;
     std::string error;
