@@ -1,5 +1,7 @@
 #include "apps/cli/Demo.h"
 #include "apps/cli/LevelList.h"
+#include "apps/cli/SolveCommand.h"
+#include "apps/cli/StatsCommand.h"
 
 #include <filesystem>
 #include <iostream>
@@ -14,7 +16,15 @@ void PrintUsage(std::ostream& out) {
            "commands:\n"
            "  demo    build a small scene, tick 120 frames headless and print what happened\n"
            "  levels  list the levels in play order, from the content folder the game uses (DIR, or\n"
-           "          TIDEWATCH_CONTENT_DIR, or the installed or the source checkout's one)\n";
+           "          TIDEWATCH_CONTENT_DIR, or the installed or the source checkout's one)\n"
+           "  solve LEVEL [--time-limit S] [--out FILE] [--json]\n"
+           "          search the level (a file, or a name in the content's levels folder) for a three-star\n"
+           "          stroke, confirm it in the game and write it as a stroke file (default: the solutions\n"
+           "          folder beside the level); exit status 1 when none is found\n"
+           "  stats [LEVELS_DIR] [--json] [--svg FILE] [--time-limit S]\n"
+           "          solve every level in play order: swimmers, coins, rocks, obstacles, the shortest\n"
+           "          three-star stroke's length, its tightest countdown margin, detours, the solver's time\n"
+           "          and a difficulty score; --svg draws the difficulty curve\n";
 }
 
 int Unknown(const std::vector<std::string_view>& args) {
@@ -49,6 +59,14 @@ int main(int argc, char** argv) {
             return Unknown(args);
         contentDir = args[1];
         next = 2;
+    }
+    if (args.size() > next) {
+        const std::vector<std::string_view> rest(args.begin() + static_cast<std::ptrdiff_t>(next) + 1,
+                                                 args.end());
+        if (args[next] == "solve")
+            return RunSolve(rest, std::cout, std::cerr, contentDir);
+        if (args[next] == "stats")
+            return RunStats(rest, std::cout, std::cerr, contentDir);
     }
     if (args.size() != next + 1)
         return Unknown(args);
