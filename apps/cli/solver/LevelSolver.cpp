@@ -88,10 +88,11 @@ public:
         result.reason = "no order of swimmers and coins meets the countdowns";
         for (const float clearance : CLEARANCES) {
             std::vector<Candidate> candidates;
+            float shortest = std::numeric_limits<float>::infinity();
             for (const bool offRoutes : {false, true}) {
                 if (offRoutes && scene.obstacles.empty())
                     continue;
-                Route(clearance, offRoutes, candidates);
+                Route(clearance, offRoutes, candidates, shortest);
                 if (OutOfTime())
                     break;
             }
@@ -157,8 +158,10 @@ private:
         // The boat's box swings through its half diagonal while it turns.
         const float boatReach = glm::length(model.boatHalfSize);
         std::vector<VisibilityGraph::Capsule> blocked;
+        // A target close to a rock is sailed to straight, as long as the boat's side stays off the rock.
         for (const SolverScene::Rock& rock : scene.rocks)
-            blocked.push_back({rock.position, rock.position, rock.radius + boatReach + clearance});
+            blocked.push_back({rock.position, rock.position, rock.radius + boatReach + clearance,
+                               rock.radius + model.boatHalfSize.x + model.hazardSafety});
         if (offRoutes) {
             const float band = model.obstacleHalfSize.y + model.boatHalfSize.x + clearance;
             for (const SolverScene::Obstacle& obstacle : scene.obstacles) {
@@ -183,7 +186,9 @@ private:
         return VisibilityGraph(std::move(blocked), model.areaMin, model.areaMax);
     }
 
-    void Route(float clearance, bool offRoutes, std::vector<Candidate>& candidates) {
+    // Adds the strokes of the shortest orders on one routing to candidates; orders whose ways are longer
+    // than the shortest stroke found so far are not tried.
+    void Route(float clearance, bool offRoutes, std::vector<Candidate>& candidates, float& shortest) {
         const VisibilityGraph graph = Graph(clearance, offRoutes);
         const size_t n = targets.size();
         std::vector<glm::vec2> places{scene.start};
@@ -199,7 +204,8 @@ private:
                 if (!ways[i][j].empty())
                     distances[i][j] = Length(ways[i][j]);
             }
-        const float lead = model.boatHalfSize.y;
+        // Head on, the boat meets a swimmer this far before its centre.
+        const float lead = model.boatHalfSize.y + model.swimmerRadius;
         const std::vector<std::vector<int>> orders =
             OrderSearch::Shortest(distances, deadlines, model.boatSpeed, lead, options.ordersPerRouting);
         anyOrder = anyOrder || !orders.empty();
@@ -214,15 +220,20 @@ private:
                 stroke.insert(stroke.end(), way.begin() + 1, way.end());
                 from = static_cast<size_t>(target) + 1;
             }
+            // The orders come shortest first, and detours only add length.
+            if (Length(stroke) >= shortest)
+                break;
             AddRunOut(stroke, graph);
             SailCheck check = Check(stroke);
             int detours = 0;
-            if (!check.ThreeStars() && check.hazard == SailCheck::Hazard::Obstacle) {
+            if (check.hazard == SailCheck::Hazard::Rock)
+                std::tie(stroke, check) = OffRock(stroke, check);
+            if (!check.ThreeStars() && check.hazard == SailCheck::Hazard::Obstacle)
                 std::tie(stroke, check, detours) = Detour(stroke, check);
-            }
             if (!check.ThreeStars())
                 continue;
             candidates.push_back({stroke, Length(stroke), check.tightestMargin, detours, order, offRoutes});
+            shortest = std::min(shortest, candidates.back().length);
             ++kept;
         }
     }
@@ -239,6 +250,57 @@ private:
                 return;
             }
         }
+    }
+
+    // A boat that turns on a target close to a rock swings its stern onto it: sail on through the target
+    // before turning, or line up with the way out before reaching it, or keep the nearest corner farther
+    // from the rock. The shortest stroke that clears the rock wins.
+    std::pair<Stroke, SailCheck> OffRock(const Stroke& stroke, const SailCheck& check) {
+        const glm::vec2 rock = scene.rocks[static_cast<size_t>(check.hazardIndex)].position;
+        size_t nearest = 1;
+        for (size_t i = 1; i < stroke.size(); ++i)
+            if (glm::distance(stroke[i], check.hazardPosition) <
+                glm::distance(stroke[nearest], check.hazardPosition))
+                nearest = i;
+        std::vector<Stroke> variants;
+        const glm::vec2 corner = stroke[nearest];
+        const glm::vec2 in = glm::normalize(corner - stroke[nearest - 1] + glm::vec2(1e-6f, 0.0f));
+        const bool last = nearest + 1 == stroke.size();
+        const glm::vec2 out =
+            last ? in : glm::normalize(stroke[nearest + 1] - corner + glm::vec2(1e-6f, 0.0f));
+        const glm::vec2 away = glm::normalize(corner - rock + glm::vec2(1e-6f, 0.0f));
+        const auto at = [](Stroke& s, size_t i) { return s.begin() + static_cast<std::ptrdiff_t>(i); };
+        for (const float reach : {0.5f, 1.0f, 1.6f}) {
+            Stroke through = stroke;
+            through.insert(at(through, nearest + 1), corner + in * reach);
+            variants.push_back(std::move(through));
+            Stroke lined = stroke;
+            lined.insert(at(lined, nearest), corner - out * reach);
+            variants.push_back(std::move(lined));
+        }
+        for (const float push : {0.3f, 0.6f}) {
+            Stroke pushed = stroke;
+            pushed[nearest] += away * push;
+            variants.push_back(std::move(pushed));
+        }
+        // Three stars first; then a stroke that only meets a moving obstacle, which detours may fix.
+        const auto rank = [](const SailCheck& c) {
+            return c.ThreeStars() ? 0 : c.hazard == SailCheck::Hazard::Obstacle ? 1 : 2;
+        };
+        std::pair<Stroke, SailCheck> best{stroke, check};
+        float bestLength = std::numeric_limits<float>::infinity();
+        for (Stroke& variant : variants) {
+            if (!std::all_of(variant.begin(), variant.end(), [this](glm::vec2 p) { return InArea(p); }))
+                continue;
+            SailCheck variantCheck = Check(variant);
+            const int r = rank(variantCheck);
+            const int bestRank = rank(best.second);
+            if (r < 2 && (r < bestRank || (r == bestRank && Length(variant) < bestLength))) {
+                bestLength = Length(variant);
+                best = {std::move(variant), std::move(variantCheck)};
+            }
+        }
+        return best;
     }
 
     // The leg the boat was on when it met the hazard.

@@ -83,9 +83,14 @@ int VisibilityGraph::Inside(glm::vec2 p) const {
 bool VisibilityGraph::Clear(glm::vec2 from, glm::vec2 to, int skipA, int skipB) const {
     for (size_t i = 0; i < blocked.size(); ++i) {
         const int index = static_cast<int>(i);
-        if (index == skipA || index == skipB)
-            continue;
-        if (SegmentsDistance(from, to, blocked[i].a, blocked[i].b) < blocked[i].radius - TOLERANCE)
+        float radius = blocked[i].radius;
+        if (index == skipA || index == skipB) {
+            // An end inside the core itself (a coin against a rock) lets the way come as close as that end.
+            const float ends = std::min(SegmentDistance(from, blocked[i].a, blocked[i].b),
+                                        SegmentDistance(to, blocked[i].a, blocked[i].b));
+            radius = std::min(blocked[i].core, ends);
+        }
+        if (SegmentsDistance(from, to, blocked[i].a, blocked[i].b) < radius - TOLERANCE)
             return false;
     }
     return true;

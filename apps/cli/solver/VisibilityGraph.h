@@ -9,18 +9,21 @@ namespace Velora::Tidewatch::Solver {
 /// by the room the boat needs): a visibility graph over points just outside each band's ends.
 class VisibilityGraph {
 public:
-    /// A blocked band: every point closer than radius to the segment a-b (a disc when a equals b).
+    /// A blocked band: every point closer than radius to the segment a-b (a disc when a equals b). A way
+    /// to or from a point inside the band may cross it, but never closer than core to the segment.
     struct Capsule {
         glm::vec2 a;
         glm::vec2 b;
         float radius;
+        float core = 0.0f;
     };
 
     /// Builds the graph; corners outside [areaMin, areaMax] are left out.
     VisibilityGraph(std::vector<Capsule> blocked, glm::vec2 areaMin, glm::vec2 areaMax);
 
     /// The shortest way from one point to another as the points to sail through, both ends included; an
-    /// end inside a band may leave or enter that band directly. Empty when there is no way.
+    /// end inside a band may leave or enter that band directly, keeping off its core. Empty when there is
+    /// no way.
     std::vector<glm::vec2> ShortestPath(glm::vec2 from, glm::vec2 to) const;
     /// Whether the straight line between two points is clear.
     bool Sees(glm::vec2 from, glm::vec2 to) const;
