@@ -21,7 +21,10 @@ ObstacleTrack::ObstacleTrack(const SolverScene::Obstacle& obstacle, float step, 
     bool active = route.size() > 1;
     positions.reserve(static_cast<size_t>(steps));
     headings.reserve(static_cast<size_t>(steps));
-    for (int i = 0; i < steps; ++i) {
+    // Index 0 is the place at the release, as for the boat's samples.
+    positions.push_back(node);
+    headings.push_back(heading);
+    for (int i = 1; i < steps; ++i) {
         if (active && next < route.size()) {
             if (glm::distance(node, route[next]) < obstacle.arrival) {
                 ++next;

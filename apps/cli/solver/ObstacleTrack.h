@@ -14,7 +14,7 @@ public:
     /// Steps the obstacle for `steps` physics steps of length `step`.
     ObstacleTrack(const SolverScene::Obstacle& obstacle, float step, int steps);
 
-    /// Position at a step (clamped to the steps worked out).
+    /// Position after a number of steps (0: at the release; clamped to the steps worked out).
     glm::vec2 Position(int step) const;
     /// Unit heading at a step.
     glm::vec2 Heading(int step) const;
