@@ -136,9 +136,9 @@ int RunSolve(const std::vector<std::string_view>& args, std::ostream& out, std::
         report["gameRuns"] = solution.confirmRuns;
         out << report.dump(2) << "\n";
     } else if (solution.found) {
-        out << levelName << ": three-star stroke found in " << Fixed(solution.seconds, 3) << " s ("
-            << solution.modelRuns << " strokes sailed on the model, " << solution.confirmRuns
-            << " played in the game, " << Fixed(solution.confirmSeconds, 3) << " s)\n";
+        out << levelName << ": three-star stroke found in " << Fixed(solution.seconds, 3) << " s (model runs "
+            << solution.modelRuns << ", game runs " << solution.confirmRuns << " taking "
+            << Fixed(solution.confirmSeconds, 3) << " s)\n";
         out << "  order:  ";
         for (size_t i = 0; i < solution.order.size(); ++i)
             out << (i > 0 ? ", " : "") << TargetName(solution.order[i], swimmers);

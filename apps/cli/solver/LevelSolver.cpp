@@ -224,6 +224,7 @@ private:
             if (Length(stroke) >= shortest)
                 break;
             AddRunOut(stroke, graph);
+            Straighten(stroke);
             SailCheck check = Check(stroke);
             int detours = 0;
             if (check.hazard == SailCheck::Hazard::Rock)
@@ -236,6 +237,22 @@ private:
             shortest = std::min(shortest, candidates.back().length);
             ++kept;
         }
+    }
+
+    // Drops points that lie on the straight line between their neighbours (targets in a row), so that a
+    // straight stroke is written as its two ends.
+    static void Straighten(Stroke& stroke) {
+        Stroke kept{stroke.front()};
+        for (size_t i = 1; i + 1 < stroke.size(); ++i) {
+            const glm::vec2 a = kept.back();
+            const glm::vec2 b = stroke[i + 1];
+            const bool between = glm::dot(stroke[i] - a, b - stroke[i]) > 0.0f;
+            if (!between || VisibilityGraph::SegmentDistance(stroke[i], a, b) > 0.01f)
+                kept.push_back(stroke[i]);
+        }
+        if (stroke.size() > 1)
+            kept.push_back(stroke.back());
+        stroke = std::move(kept);
     }
 
     // Runs on past the last target along the last leg's heading, or turned aside where that is blocked.
