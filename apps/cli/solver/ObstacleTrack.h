@@ -16,7 +16,7 @@ public:
 
     /// Position after a number of steps (0: at the release; clamped to the steps worked out).
     glm::vec2 Position(int step) const;
-    /// Unit heading at a step.
+    /// The way its hull faces at a step (easing toward the heading, as the game turns it).
     glm::vec2 Heading(int step) const;
     int Steps() const { return static_cast<int>(positions.size()); }
 

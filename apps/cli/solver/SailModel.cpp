@@ -1,5 +1,7 @@
 #include "apps/cli/solver/SailModel.h"
 
+#include "apps/cli/solver/EasedHeading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -60,7 +62,8 @@ std::vector<SailModel::Sample> SailModel::Sail(const std::vector<glm::vec2>& pat
         return samples;
     glm::vec2 node = path[0];
     glm::vec2 heading = glm::normalize(path[1] - path[0] + glm::vec2(0.0f, 1e-6f));
-    samples.push_back({node, heading});
+    EasedHeading facing(heading);
+    samples.push_back({node, facing.Facing()});
     const float advance = model.boatSpeed * model.physicsStep;
     size_t next = 1;
     // A path cannot take longer than its length allows, plus one step per point for the turns.
@@ -79,7 +82,8 @@ std::vector<SailModel::Sample> SailModel::Sail(const std::vector<glm::vec2>& pat
         if (dl > 1e-5f)
             heading = d / dl;
         node += heading * advance;
-        samples.push_back({node, heading});
+        facing.Step(heading);
+        samples.push_back({node, facing.Facing()});
     }
     return samples;
 }

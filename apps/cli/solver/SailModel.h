@@ -15,6 +15,7 @@ public:
     /// The boat at one physics step after the release.
     struct Sample {
         glm::vec2 position;
+        /// The way the hull (and its trigger volume) faces, easing toward the heading.
         glm::vec2 heading;
     };
 

@@ -63,16 +63,25 @@ TEST_F(ModelAgainstGame, ObstaclesAreWhereTheTracksSayAtEveryFrame) {
         tracks.emplace_back(obstacle, model.physicsStep, 400);
     GameWorld world;
     float worst = 0.0f;
+    float worstFacing = 0.0f;
     Sail(world, [&](float seconds) {
         const int step = static_cast<int>(seconds / model.physicsStep);
         for (size_t i = 0; i < tracks.size(); ++i) {
-            const glm::vec2 game = Plane(world.Controller().MovingObstacles()[i]->GetTransform().Position());
+            const Engine::Transform& node = world.Controller().MovingObstacles()[i]->GetTransform();
+            const glm::vec2 game = Plane(node.Position());
+            const glm::vec2 facing = glm::normalize(Plane(node.Forward()));
             // The step under way at a frame is one of two.
-            worst = std::max(worst, std::min(glm::distance(game, tracks[i].Position(step)),
-                                             glm::distance(game, tracks[i].Position(step + 1))));
+            const int s = glm::distance(game, tracks[i].Position(step)) <
+                                  glm::distance(game, tracks[i].Position(step + 1))
+                              ? step
+                              : step + 1;
+            worst = std::max(worst, glm::distance(game, tracks[i].Position(s)));
+            worstFacing = std::max(worstFacing, glm::distance(facing, tracks[i].Heading(s)));
         }
     });
     EXPECT_LT(worst, 0.01f);
+    // The hulls turn as the game turns them, easing through a reversal rather than flipping.
+    EXPECT_LT(worstFacing, 0.01f);
 }
 
 TEST_F(ModelAgainstGame, TheBoatSailsThePathTheModelDraws) {
