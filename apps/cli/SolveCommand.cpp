@@ -1,10 +1,12 @@
 #include "apps/cli/SolveCommand.h"
 
+#include "apps/cli/CliArguments.h"
+#include "apps/cli/CliContext.h"
 #include "apps/cli/ConfirmedSolve.h"
-#include "apps/cli/LevelPathArgument.h"
+#include "apps/cli/ExitStatus.h"
+#include "apps/cli/LevelCatalog.h"
 #include "apps/cli/StrokeRunner.h"
 #include "apps/cli/TimeLimitArgument.h"
-#include "game/levels/LevelFile.h"
 #include "game/levels/LevelStrokeFile.h"
 
 #include <cstdio>
@@ -40,62 +42,45 @@ const char* OutcomeName(StrokeResult::Outcome outcome) {
     return "undecided";
 }
 
-int Usage(std::ostream& err, const std::string& message) {
-    err << "tidewatch-cli solve: " << message << "\n"
-        << "usage: tidewatch-cli solve LEVEL [--time-limit S] [--out FILE] [--json]\n";
-    return 2;
+int Bad(CliContext& context, const std::string& problem) {
+    context.err << "tidewatch-cli solve: " << problem << "\n";
+    return ExitStatus::BAD_INPUT;
 }
 
 } // namespace
 
-int RunSolve(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
-             const std::filesystem::path& contentDir) {
-    std::optional<std::string_view> levelArgument;
-    std::filesystem::path outPath;
+int RunSolve(CliContext& context) {
+    const Engine::Result<CliArguments> parsed =
+        CliArguments::Parse(context.args, {"--time-limit", "--out"}, {"--json"}, 1, 1);
+    if (!parsed)
+        return Bad(context, parsed.Error());
+    const CliArguments& args = parsed.Value();
     float timeLimit = DEFAULT_TIME_LIMIT;
-    bool json = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json") {
-            json = true;
-        } else if (args[i] == "--time-limit" || args[i] == "--out") {
-            if (i + 1 >= args.size())
-                return Usage(err, std::string(args[i]) + " needs a value");
-            const std::string_view value = args[++i];
-            if (args[i - 1] == "--out") {
-                outPath = value;
-            } else {
-                const std::optional<float> seconds = TimeLimitArgument::Parse(value);
-                if (!seconds)
-                    return Usage(err, "--time-limit: not a number of seconds above 0: \"" +
-                                          std::string(value) + "\"");
-                timeLimit = *seconds;
-            }
-        } else if (!levelArgument && !args[i].starts_with("--")) {
-            levelArgument = args[i];
-        } else {
-            return Usage(err, "unknown argument \"" + std::string(args[i]) + "\"");
-        }
+    if (const std::optional<std::string> value = args.Value("--time-limit")) {
+        const std::optional<float> seconds = TimeLimitArgument::Parse(*value);
+        if (!seconds)
+            return Bad(context, "--time-limit takes seconds above 0 (got \"" + *value + "\")");
+        timeLimit = *seconds;
     }
-    if (!levelArgument)
-        return Usage(err, "no level given");
-    const Engine::Result<std::filesystem::path> levelPath =
-        LevelPathArgument::Resolve(*levelArgument, contentDir);
-    if (!levelPath)
-        return Usage(err, levelPath.Error());
-    const Engine::Result<Velora::Tidewatch::Level> level =
-        Velora::Tidewatch::LevelFile::Read(levelPath.Value());
-    if (!level) {
-        err << "tidewatch-cli solve: " << level.Error() << "\n";
-        return 2;
-    }
-    const std::string levelName = levelPath.Value().filename().string();
+    const bool json = args.Has("--json");
+    const Engine::Result<LevelCatalog> catalog = LevelCatalog::OpenContent(context.contentDir);
+    if (!catalog)
+        return Bad(context, catalog.Error());
+    const Engine::Result<CatalogLevel> found = catalog.Value().Find(args.Positional()[0]);
+    if (!found)
+        return Bad(context, found.Error());
+    const Velora::Tidewatch::Level& level = found.Value().level;
+    const std::string& levelName = found.Value().name;
+    std::filesystem::path outPath = args.Value("--out").value_or("");
     if (outPath.empty())
-        outPath = levelPath.Value().parent_path() / "solutions" / levelName;
+        outPath = found.Value().file.parent_path() / LevelCatalog::SOLUTIONS_FOLDER / levelName;
+    std::ostream& out = context.out;
+    std::ostream& err = context.err;
 
     StrokeRunner runner;
-    const ConfirmedSolve solve = ConfirmedSolve::Run(level.Value(), timeLimit, runner);
+    const ConfirmedSolve solve = ConfirmedSolve::Run(level, timeLimit, runner);
     const auto& solution = solve.solution;
-    const size_t swimmers = level.Value().CharactersList().size();
+    const size_t swimmers = level.CharactersList().size();
     if (solution.found) {
         std::error_code error;
         if (outPath.has_parent_path())
@@ -103,8 +88,7 @@ int RunSolve(const std::vector<std::string_view>& args, std::ostream& out, std::
         const Engine::Result<void> written =
             Velora::Tidewatch::LevelStrokeFile::Write(solve.Stroke(levelName), outPath);
         if (!written) {
-            err << "tidewatch-cli solve: cannot write the stroke: " << written.Error() << "\n";
-            return 2;
+            return Bad(context, "cannot write the stroke: " + written.Error());
         }
     }
     if (json) {
@@ -154,7 +138,7 @@ int RunSolve(const std::vector<std::string_view>& args, std::ostream& out, std::
     if (!solution.found) {
         err << levelName << ": no three-star stroke found (" << solution.reason << ", "
             << Fixed(solution.seconds, 3) << " s)\n";
-        return 1;
+        return ExitStatus::CHECK_FAILED;
     }
-    return 0;
+    return ExitStatus::OK;
 }

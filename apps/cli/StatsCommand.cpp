@@ -1,13 +1,15 @@
 #include "apps/cli/StatsCommand.h"
 
+#include "apps/cli/CliArguments.h"
+#include "apps/cli/CliContext.h"
 #include "apps/cli/ConfirmedSolve.h"
 #include "apps/cli/DifficultyChart.h"
+#include "apps/cli/ExitStatus.h"
+#include "apps/cli/LevelCatalog.h"
 #include "apps/cli/StrokeRunner.h"
 #include "apps/cli/TimeLimitArgument.h"
 #include "apps/cli/solver/DifficultyScore.h"
-#include "content/ContentDirectory.h"
 #include "engine/storage/AtomicFile.h"
-#include "game/levels/LevelFile.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -28,10 +30,9 @@ struct Row {
     float difficulty;
 };
 
-int Usage(std::ostream& err, const std::string& message) {
-    err << "tidewatch-cli stats: " << message << "\n"
-        << "usage: tidewatch-cli stats [LEVELS_DIR] [--json] [--svg FILE] [--time-limit S]\n";
-    return 2;
+int Bad(CliContext& context, const std::string& problem) {
+    context.err << "tidewatch-cli stats: " << problem << "\n";
+    return ExitStatus::BAD_INPUT;
 }
 
 std::string Cell(const char* format, double value) {
@@ -40,85 +41,43 @@ std::string Cell(const char* format, double value) {
     return text;
 }
 
-// The level file names of a levels database, in play order.
-Engine::Result<std::vector<std::string>> PlayOrder(const std::filesystem::path& database) {
-    using Names = Engine::Result<std::vector<std::string>>;
-    const Engine::Result<std::string> text = Engine::AtomicFile::ReadFile(database);
-    if (!text)
-        return Names::Failure(text.Error());
-    const nlohmann::json document = nlohmann::json::parse(text.Value(), nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("levelsList") ||
-        !document["levelsList"].is_array())
-        return Names::Failure(database.string() + ": levelsList: not a list of level file names");
-    std::vector<std::string> names;
-    for (const nlohmann::json& name : document["levelsList"]) {
-        if (!name.is_string())
-            return Names::Failure(database.string() + ": levelsList: not a list of level file names");
-        names.push_back(name.get<std::string>());
-    }
-    return Names::Success(std::move(names));
-}
-
 } // namespace
 
-int RunStats(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
-             const std::filesystem::path& contentDir) {
-    std::optional<std::filesystem::path> levelsDir;
-    std::filesystem::path svgPath;
+int RunStats(CliContext& context) {
+    const Engine::Result<CliArguments> parsed =
+        CliArguments::Parse(context.args, {"--time-limit", "--svg"}, {"--json"}, 0, 1);
+    if (!parsed)
+        return Bad(context, parsed.Error());
+    const CliArguments& args = parsed.Value();
     float timeLimit = DEFAULT_TIME_LIMIT;
-    bool json = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json") {
-            json = true;
-        } else if (args[i] == "--svg" || args[i] == "--time-limit") {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                return Usage(err, std::string(args[i]) + " needs a value");
-            if (args[i] == "--svg") {
-                svgPath = args[++i];
-            } else {
-                const std::optional<float> seconds = TimeLimitArgument::Parse(args[++i]);
-                if (!seconds)
-                    return Usage(err, "--time-limit: not a number of seconds above 0: \"" +
-                                          std::string(args[i]) + "\"");
-                timeLimit = *seconds;
-            }
-        } else if (!levelsDir && !args[i].starts_with("--")) {
-            levelsDir = std::filesystem::path(args[i]);
-        } else {
-            return Usage(err, "unknown argument \"" + std::string(args[i]) + "\"");
-        }
+    if (const std::optional<std::string> value = args.Value("--time-limit")) {
+        const std::optional<float> seconds = TimeLimitArgument::Parse(*value);
+        if (!seconds)
+            return Bad(context, "--time-limit takes seconds above 0 (got \"" + *value + "\")");
+        timeLimit = *seconds;
     }
-    if (!levelsDir) {
-        using Velora::Tidewatch::Content::ContentDirectory;
-        const Engine::Result<std::filesystem::path> folder = ContentDirectory::Open(contentDir);
-        if (!folder) {
-            err << "tidewatch-cli stats: cannot read the content: " << folder.Error() << "\n";
-            return 2;
-        }
-        levelsDir = folder.Value() / "levels";
-    }
-    const Engine::Result<std::vector<std::string>> names = PlayOrder(*levelsDir / "levels.json");
-    if (!names) {
-        err << "tidewatch-cli stats: cannot read the levels: " << names.Error() << "\n";
-        return 2;
-    }
+    const bool json = args.Has("--json");
+    const std::filesystem::path svgPath = args.Value("--svg").value_or("");
+    const Engine::Result<LevelCatalog> catalog = args.Positional().empty()
+                                                     ? LevelCatalog::OpenContent(context.contentDir)
+                                                     : LevelCatalog::Open(args.Positional()[0]);
+    if (!catalog)
+        return Bad(context, "cannot read the levels: " + catalog.Error());
+    std::ostream& out = context.out;
 
     using Velora::Tidewatch::Solver::DifficultyScore;
     const Velora::Tidewatch::Solver::SolverModel model;
     StrokeRunner runner;
     std::vector<Row> rows;
-    for (const std::string& name : names.Value()) {
-        const Engine::Result<Velora::Tidewatch::Level> level =
-            Velora::Tidewatch::LevelFile::Read(*levelsDir / name);
-        if (!level) {
-            err << "tidewatch-cli stats: " << level.Error() << "\n";
-            return 2;
-        }
-        const ConfirmedSolve solve = ConfirmedSolve::Run(level.Value(), timeLimit, runner);
-        rows.push_back({name, static_cast<int>(level.Value().CharactersList().size()),
-                        DifficultyScore::Coins(level.Value()), DifficultyScore::Rocks(level.Value()),
-                        static_cast<int>(level.Value().MovingObstaclesList().size()), solve.solution,
-                        DifficultyScore::Of(level.Value(), solve.solution, model.boatSpeed)});
+    for (const std::string& name : catalog.Value().PlayOrder()) {
+        const Engine::Result<CatalogLevel> found = catalog.Value().Find(name);
+        if (!found)
+            return Bad(context, found.Error());
+        const Velora::Tidewatch::Level& level = found.Value().level;
+        const ConfirmedSolve solve = ConfirmedSolve::Run(level, timeLimit, runner);
+        rows.push_back({name, static_cast<int>(level.CharactersList().size()), DifficultyScore::Coins(level),
+                        DifficultyScore::Rocks(level), static_cast<int>(level.MovingObstaclesList().size()),
+                        solve.solution, DifficultyScore::Of(level, solve.solution, model.boatSpeed)});
     }
 
     bool allSolved = true;
@@ -175,10 +134,8 @@ int RunStats(const std::vector<std::string_view>& args, std::ostream& out, std::
     if (!svgPath.empty()) {
         const Engine::Result<void> written =
             Engine::AtomicFile::WriteFile(svgPath, DifficultyChart::Svg(scores));
-        if (!written) {
-            err << "tidewatch-cli stats: cannot write the chart: " << written.Error() << "\n";
-            return 2;
-        }
+        if (!written)
+            return Bad(context, "cannot write the chart: " + written.Error());
     }
-    return allSolved ? 0 : 1;
+    return allSolved ? ExitStatus::OK : ExitStatus::CHECK_FAILED;
 }

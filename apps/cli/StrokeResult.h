@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <vector>
 
 /// What one stroke did on a level, played through the real game.
@@ -31,6 +32,8 @@ struct StrokeResult {
     /// Seconds from the finger's lift (the boat sets off and the countdowns start) to the end of the
     /// level, or to the time limit when undecided.
     float endSeconds = 0.0f;
+    /// Where the boat was when the run stopped (where it sank, when it sank).
+    glm::vec3 boatPosition{0.0f};
     /// Length of the path the boat was given (after the game smoothed the stroke's ends), world units.
     float pathLength = 0.0f;
     /// For each swimmer in the level's order: the seconds its countdown still had when it was picked up,

@@ -3,6 +3,7 @@
 #include "content/scenes/GameRuntime.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
+#include "game/actors/BoatBehaviour.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/TrailBehaviour.h"
 #include "game/actors/WaitingTimerBehaviour.h"
@@ -30,6 +31,10 @@ float PathLength(const Velora::Tidewatch::TrailBehaviour::Path& path) {
     for (size_t i = 1; i < path->size(); ++i)
         length += glm::distance((*path)[i - 1], (*path)[i]);
     return length;
+}
+glm::vec3 BoatPosition(const LevelController& controller) {
+    const Velora::Tidewatch::BoatBehaviour* boat = controller.Boat();
+    return boat != nullptr ? boat->GetTransform().Position() : glm::vec3(0.0f);
 }
 } // namespace
 
@@ -64,6 +69,7 @@ StrokeResult StrokeRunner::Play(const Velora::Tidewatch::Level& level, std::span
     result.swimmers = controller.CharactersAmount();
     result.coins = LevelController::TotalCoinsPerLevel();
     result.savedWithSecondsLeft.assign(static_cast<size_t>(result.swimmers), -1.0f);
+    result.boatPosition = BoatPosition(controller);
     if (points.empty())
         return result;
 
@@ -83,6 +89,7 @@ StrokeResult StrokeRunner::Play(const Velora::Tidewatch::Level& level, std::span
     platform.PointerUp(Screen(points.back()), 0, true);
     Tick(1);
     result.drawSeconds = static_cast<float>(frames - drawStart) * FRAME;
+    result.boatPosition = BoatPosition(controller);
     if (!controller.IsResetSimulationAvailable())
         return result;
     if (const Velora::Tidewatch::TrailBehaviour* trail = controller.MainTrail())
@@ -100,6 +107,7 @@ StrokeResult StrokeRunner::Play(const Velora::Tidewatch::Level& level, std::span
         sailed++;
     }
     result.endSeconds = static_cast<float>(sailed) * FRAME;
+    result.boatPosition = BoatPosition(controller);
 
     const auto& characters = controller.Characters();
     for (size_t i = 0; i < characters.size(); ++i) {

@@ -19,7 +19,8 @@ class GameRuntime;
 /// Plays strokes on levels through the real game, headless: the game scene on a headless phone in
 /// 1/60 s frames, each stroke drawn through the screen positions of its world points as a finger
 /// would, and the level controller deciding the outcome. The game is built once; every play loads its
-/// level afresh on it, so a run gives what it would give on a game just started.
+/// level afresh on it, so a run gives what it would give on a game just started. The game reads its
+/// templates from the content folder in use (Content::ContentDirectory::Open), as the game would.
 class StrokeRunner {
 public:
     /// The frame time, and how far the finger moves in a frame (world units).

@@ -126,4 +126,25 @@ Engine::Result<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, 
     return Engine::Result<LevelsDatabase>::Success(LevelsDatabase(std::move(levels), std::move(items)));
 }
 
+Engine::Result<std::vector<std::string>>
+LevelsDatabaseFile::ReadPlayOrder(const std::filesystem::path& path) {
+    using Names = Engine::Result<std::vector<std::string>>;
+    Reader reader{path.string()};
+    std::string text;
+    Json document;
+    const Json* levelNames = nullptr;
+    if (!reader.ReadFile(path, text) || !reader.Parse(text, document) ||
+        !reader.Array(document, "", "levelsList", levelNames, true))
+        return Names::Failure(reader.Error());
+    std::vector<std::string> names;
+    for (size_t i = 0; i < levelNames->size(); ++i) {
+        if (!(*levelNames)[i].is_string()) {
+            reader.Fail(Reader::Element("levelsList", i), "must be the file name of a level");
+            return Names::Failure(reader.Error());
+        }
+        names.push_back((*levelNames)[i].get<std::string>());
+    }
+    return Names::Success(std::move(names));
+}
+
 } // namespace Velora::Tidewatch

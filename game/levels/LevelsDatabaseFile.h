@@ -4,7 +4,9 @@
 #include "game/levels/LevelsDatabase.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Velora::Tidewatch {
 
@@ -24,6 +26,9 @@ public:
     static Engine::Result<LevelsDatabase> Parse(std::string_view text, std::string_view source,
                                                 const std::filesystem::path& levelsFolder,
                                                 const TemplateRegistry* templates = nullptr);
+    /// Only the database's play order: the level file names of levelsList, as written, without reading
+    /// the levels (the tools number levels by it, a broken level included).
+    static Engine::Result<std::vector<std::string>> ReadPlayOrder(const std::filesystem::path& path);
 };
 
 } // namespace Velora::Tidewatch

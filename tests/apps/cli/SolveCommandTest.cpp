@@ -1,4 +1,5 @@
 #include "apps/cli/SolveCommand.h"
+#include "apps/cli/CliContext.h"
 #include "apps/cli/StatsCommand.h"
 #include "apps/cli/StrokeRunner.h"
 #include "content/ContentDirectory.h"
@@ -30,16 +31,19 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun Solve(const std::vector<std::string_view>& args) {
+CommandRun Command(int (*run)(CliContext&), const std::vector<std::string_view>& args) {
     std::ostringstream out, err;
-    const int status = RunSolve(args, out, err, {});
+    CliContext context{args, out, err, {}};
+    const int status = run(context);
     return {status, out.str(), err.str()};
 }
 
+CommandRun Solve(const std::vector<std::string_view>& args) {
+    return Command(&RunSolve, args);
+}
+
 CommandRun Stats(const std::vector<std::string_view>& args) {
-    std::ostringstream out, err;
-    const int status = RunStats(args, out, err, {});
-    return {status, out.str(), err.str()};
+    return Command(&RunStats, args);
 }
 
 void Write(const fs::path& path, const std::string& text) {
@@ -112,14 +116,14 @@ TEST_P(SolveBadInput, GivesStatusTwoWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveBadInput,
-    ::testing::Values(BadInput{"NoLevel", {}, "no level given"},
-                      BadInput{"UnknownLevel", {"level99.json"}, "unknown level \"level99.json\""},
+    ::testing::Values(BadInput{"NoLevel", {}, "missing argument"},
+                      BadInput{"UnknownLevel", {"level99.json"}, "no level file"},
                       BadInput{"MalformedLevel", {"BROKEN"}, "truncated JSON"},
                       BadInput{
                           "TimeLimitNotANumber", {"level01.json", "--time-limit", "soon"}, "--time-limit"},
                       BadInput{"TimeLimitZero", {"level01.json", "--time-limit", "0"}, "--time-limit"},
                       BadInput{"TimeLimitMissing", {"level01.json", "--time-limit"}, "needs a value"},
-                      BadInput{"UnknownOption", {"level01.json", "--fast"}, "unknown argument \"--fast\""}),
+                      BadInput{"UnknownOption", {"level01.json", "--fast"}, "unknown option --fast"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 // A levels folder with the first two shipped levels, and optionally one that cannot be won.

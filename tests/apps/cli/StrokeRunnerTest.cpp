@@ -106,6 +106,7 @@ TEST_P(StrokePlays, GiveTheGamesOutcome) {
     EXPECT_EQ(result.ThreeStars(), c.stars == 3);
     EXPECT_EQ(static_cast<int>(result.savedWithSecondsLeft.size()), result.swimmers);
     if (c.outcome == Outcome::Undecided) {
+        EXPECT_EQ(result.boatPosition, START);
         EXPECT_EQ(result.pathLength, 0.0f);
         EXPECT_EQ(result.endSeconds, 0.0f);
     } else {
@@ -127,6 +128,10 @@ TEST(StrokeRunner, ReportsTimesLengthsAndCountdownMargins) {
     ASSERT_TRUE(result.ThreeStars());
     EXPECT_NEAR(result.drawSeconds, 27.0f / 60.0f, 1e-4f);
     EXPECT_NEAR(result.pathLength, 10.0f, 0.6f);
+    EXPECT_NEAR(result.boatPosition.x, 0.0f, 0.05f);
+    // The recorded trail lags behind the finger, so the boat stops a little short of the stroke's end.
+    EXPECT_GT(result.boatPosition.z, 2.0f);
+    EXPECT_LE(result.boatPosition.z, 3.0f);
     // The boat sails at 0.3 of its speed; the second swimmer is 10 units out and waits 8 s.
     ASSERT_EQ(result.savedWithSecondsLeft.size(), 2u);
     EXPECT_GT(result.savedWithSecondsLeft[0], result.savedWithSecondsLeft[1]);

@@ -1,4 +1,7 @@
-#include "apps/cli/Demo.h"
+#include "apps/cli/DemoCommand.h"
+
+#include "apps/cli/CliContext.h"
+#include "apps/cli/ExitStatus.h"
 
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/runtime/Runtime.h"
@@ -49,7 +52,13 @@ private:
 
 } // namespace
 
-int RunDemo(std::ostream& out, int frames) {
+int RunDemo(CliContext& context) {
+    if (!context.args.empty()) {
+        context.err << "tidewatch-cli demo: takes no arguments\n";
+        return ExitStatus::BAD_INPUT;
+    }
+    constexpr int frames = 120;
+    std::ostream& out = context.out;
     Engine::HeadlessPlatform platform;
     Engine::Runtime runtime(platform);
     runtime.Scenes().AddToBuild({"Demo", [](Engine::Scene&) {}, 0.0f});
@@ -75,5 +84,5 @@ int RunDemo(std::ostream& out, int frames) {
     out << "buoy updates: " << drift->updates << ", physics steps: " << drift->steps << "\n";
     out << "buoy position: (" << p.x << ", " << p.y << ", " << p.z << ")\n";
     out << "objects alive: " << runtime.ObjectCount() << "\n";
-    return 0;
+    return ExitStatus::OK;
 }
