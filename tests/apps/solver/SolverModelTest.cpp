@@ -40,7 +40,7 @@ MovingObstacleSave Circle() {
 struct ModelAgainstGame : ::testing::Test {
     const std::vector<glm::vec2> stroke{{0.0f, -7.0f}, {-2.0f, -4.0f}, {-1.0f, -1.0f}, {3.0f, -2.0f}};
     const Level level = GameWorld::MakeLevel({{{5.0f, 0.0f, 9.0f}, 1.0f}}, {}, {Linear(), Circle()}, 20.0f);
-    const SolverModel model;
+    const SolverModel model{};
     const SolverScene scene = SolverScene::FromLevel(level, model);
 
     // Plays the stroke, then calls sample with the seconds since the release each frame for 4 s.
@@ -101,7 +101,7 @@ TEST_F(ModelAgainstGame, TheBoatSailsThePathTheModelDraws) {
 }
 
 TEST(SailModel, TheTrailLagsTheFingerSoThePathEndsShortOfTheLastPoint) {
-    const SolverModel model;
+    const SolverModel model{};
     const std::vector<glm::vec2> path = SailModel::PathOf({{0.0f, 0.0f}, {0.0f, 6.0f}}, model);
     ASSERT_GT(path.size(), 12u);
     EXPECT_EQ(path.front(), glm::vec2(0.0f, 0.0f));
@@ -115,7 +115,7 @@ TEST(ObstacleTrack, AStraightRouteThatIsNotLoopedStopsNearItsEnd) {
     save.linearMovementFinishPosition = {0.0f, 0.0f, 2.0f};
     save.loopedMovement = false;
     const Level level = GameWorld::MakeLevel({{{0.0f, 0.0f, 5.0f}, 1.0f}}, {}, {save});
-    const SolverModel model;
+    const SolverModel model{};
     const ObstacleTrack track(SolverScene::FromLevel(level, model).obstacles[0], model.physicsStep, 200);
     // 3 units a second: the two units take about 0.7 s, then it rests.
     EXPECT_NEAR(track.Position(20).y, 1.2f, 0.1f);
