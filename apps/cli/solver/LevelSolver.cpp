@@ -246,6 +246,8 @@ private:
         for (size_t i = 1; i + 1 < stroke.size(); ++i) {
             const glm::vec2 a = kept.back();
             const glm::vec2 b = stroke[i + 1];
+            if (glm::distance(stroke[i], a) < 1e-3f)
+                continue;
             const bool between = glm::dot(stroke[i] - a, b - stroke[i]) > 0.0f;
             if (!between || VisibilityGraph::SegmentDistance(stroke[i], a, b) > 0.01f)
                 kept.push_back(stroke[i]);
@@ -258,8 +260,13 @@ private:
     // Runs on past the last target along the last leg's heading, or turned aside where that is blocked.
     void AddRunOut(Stroke& stroke, const VisibilityGraph& graph) const {
         const glm::vec2 last = stroke.back();
-        const glm::vec2 heading =
-            stroke.size() > 1 ? glm::normalize(last - stroke[stroke.size() - 2]) : glm::vec2(0.0f, 1.0f);
+        // The last leg that goes somewhere: targets can share a place (a coin on a swimmer).
+        glm::vec2 heading(0.0f, 1.0f);
+        for (size_t i = stroke.size() - 1; i-- > 0;)
+            if (glm::distance(stroke[i], last) > 1e-3f) {
+                heading = glm::normalize(last - stroke[i]);
+                break;
+            }
         for (const float turn : {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1.6f, -1.6f, 2.2f, -2.2f}) {
             const glm::vec2 end = last + Rotate(heading, turn) * RUN_OUT;
             if (InArea(end) && graph.Sees(last, end)) {

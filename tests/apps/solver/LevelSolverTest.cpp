@@ -2,6 +2,7 @@
 #include "game/levels/LevelFile.h"
 #include "tests/apps/solver/GameConfirm.h"
 
+#include <cmath>
 #include <cstdio>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -153,6 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {Linear({4.5f, -1}, {-4.5f, -1}, 20), Circle({0, -4}, 1.0f, 10)}},
                {{0, -7}, {3, 1}, {-3, 4}}}),
     [](const ::testing::TestParamInfo<Puzzle>& info) { return std::string(info.param.level.name); });
+
+TEST(SharedPlaces, ACoinOnTheLastSwimmerGivesAFiniteStrokeThatWins) {
+    const Level level = Build({"CoinOnSwimmer", {{{0, 2}, 1.0f}, {{2, 4}, 1.0f}}, {{2, 4}}, {}, {}});
+    LevelSolver::Result result;
+    {
+        GameWorld world;
+        result = LevelSolver::Solve(level, ConfirmedIn(world, level));
+    }
+    ASSERT_TRUE(result.found) << result.reason;
+    for (const glm::vec2& p : result.stroke)
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    GameWorld again;
+    EXPECT_TRUE(PlaysThreeStars(again, level, result.stroke));
+}
 
 TEST(ImpossibleLevel, ASwimmerOutOfReachBeforeItsCountdownEndsHasNoStroke) {
     // 15 units away is 5 s of sailing; the countdown is 1 s.
