@@ -141,13 +141,47 @@ class Phone:
             self.browser.pump(0.3)
 
 
+# The files IndexedDB holds for the game's data folder (emscripten's IDBFS: one database per mount).
+STORED_FILES = """new Promise((done, fail) => {
+    const request = indexedDB.open("/data");
+    request.onerror = () => fail(request.error);
+    request.onsuccess = () => {
+        const db = request.result;
+        if (!db.objectStoreNames.contains("FILE_DATA")) { db.close(); done([]); return; }
+        const keys = db.transaction("FILE_DATA", "readonly").objectStore("FILE_DATA").getAllKeys();
+        keys.onsuccess = () => { db.close(); done(keys.result.map(String)); };
+        keys.onerror = () => fail(keys.error);
+    };
+})"""
+
+# What a phone's browser does when the game is put away: the page becomes hidden.
+HIDE_PAGE = """Object.defineProperty(document, "hidden", {configurable: true, get: () => true});
+Object.defineProperty(document, "visibilityState", {configurable: true, get: () => "hidden"});
+document.dispatchEvent(new Event("visibilitychange"));"""
+
+
+def stored_files(phone, wanted, timeout=10):
+    """The data folder's files in IndexedDB once one ending in each wanted name is there."""
+    deadline = time.monotonic() + timeout
+    while True:
+        files = phone.browser.evaluate(STORED_FILES, await_promise=True)
+        if all(any(f.endswith("/" + name) for f in files) for name in wanted) or time.monotonic() > deadline:
+            return files
+        phone.browser.pump(0.2)
+
+
 def play(phone):
     browser = phone.browser
     phone.start()
     since = phone.load("first start", True)
     browser.pump(0.5)
+    canvas = browser.evaluate("[document.getElementById(\"canvas\").width, document.getElementById(\"canvas\").height, document.documentElement.scrollWidth, "
+                              "document.documentElement.scrollHeight]")
+    check(canvas[:2] == [WIDTH * RATIO, HEIGHT * RATIO], f"the canvas is drawn at the device pixel ratio ({canvas[0]} x {canvas[1]})")
+    check(canvas[2] <= WIDTH and canvas[3] <= HEIGHT, "the page does not scroll")
     consent = phone.shot("1-consent")
-    check(consent.count(panel_white, step=2) * 4 > WIDTH * HEIGHT // 5, "1-consent: the consent panel is up")
+    middle = consent.count(panel_white, 60, 280, 330, 560) / (270 * 280)
+    check(middle > 0.5, f"1-consent: the consent panel is up ({middle:.0%} of the middle is white)")
     accept = consent.centre_of(button_orange)
     check(accept is not None and accept[2] > 2000, "1-consent: its Accept button is there")
     phone.tap(accept[0], accept[1])
@@ -180,18 +214,31 @@ def play(phone):
     check(outcome.count(gold, 40, 100, 350, 500) > 400, "4-complete: its stars are gold")
     del won
 
-    # The win is saved at once; a reload reads it (and the consent given) back from IndexedDB.
-    browser.pump(1.0)
+    # The win is saved at once, and the copy in IndexedDB follows; a reload reads it (and the consent
+    # given) back.
+    files = stored_files(phone, ["save", "prefs.json"])
+    print(f"IndexedDB holds {', '.join(sorted(files))}", flush=True)
+    check(any(f.endswith("/save") for f in files) and any(f.endswith("/prefs.json") for f in files),
+          "the save and the preferences are in IndexedDB")
     since = phone.load("reload", False)
     browser.pump(0.5)
     check(not any("[Desktop]: level 1" in text for _, text in browser.console[since:]) and
           any("[Desktop]: level 2" in text for _, text in browser.console[since:]),
           "reload: the game resumes at level 2")
     resumed = phone.shot("5-reloaded")
-    check(resumed.count(button_orange, step=2) < 100, "5-reloaded: no consent panel is asked again")
+    # The consent panel would fill the middle with white; the loading screen has only its title and boat there.
+    middle = resumed.count(panel_white, 60, 280, 330, 560) / (270 * 280)
+    check(middle < 0.25, f"5-reloaded: no consent panel is asked again ({middle:.0%} of the middle is white)")
     menu2 = phone.wait_for_menu("6-menu-level-2")
     changed = sum(1 for y in range(80, 660, 2) for x in range(0, 300, 2) if menu.at(x, y) != menu2.at(x, y))
     check(changed > 1000, "6-menu-level-2: level 2's water differs from level 1's")
+
+    # Hidden, the page gets no more frames: the game hears of its loss of focus (and saves what has
+    # changed) inside the browser's event, as a phone's game does when put away.
+    since = len(browser.console)
+    browser.evaluate(HIDE_PAGE)
+    browser.wait_for_console("[Web]: the page is hidden", 10, since)
+    print("ok: hiding the page reaches the game", flush=True)
 
 
 def main():

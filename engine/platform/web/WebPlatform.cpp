@@ -33,6 +33,7 @@ double InsetOf(Side side) {
 }
 
 EM_BOOL OnVisibilityChange(int /*eventType*/, const EmscriptenVisibilityChangeEvent* event, void* platform) {
+    Log::Info(event->hidden != 0 ? "[Web]: the page is hidden" : "[Web]: the page is shown");
     static_cast<WebPlatform*>(platform)->ReportPageVisible(event->hidden == 0);
     return EM_FALSE;
 }
@@ -45,6 +46,11 @@ bool WebPlatform::Open(const SdlWindowSettings& settings) {
     // A hidden page gets no more frames, so what the game does on losing focus (saving) happens in the
     // browser's event itself.
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &OnVisibilityChange);
+    // A visible page has the game's focus, whether or not the browser has sent the window a focus event
+    // yet (a page opened in the background, or headless, gets none).
+    EmscriptenVisibilityChangeEvent visibility{};
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
+        ReportPageVisible(visibility.hidden == 0);
     // clang-format off
     onPhone = EM_ASM_INT({
         return (navigator.maxTouchPoints > 0 && matchMedia("(pointer: coarse)").matches) ? 1 : 0;
