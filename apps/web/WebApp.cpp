@@ -87,8 +87,6 @@ bool WebApp::Start() {
 }
 
 bool WebApp::Frame(double nowSeconds) {
-    if (startSeconds < 0.0)
-        startSeconds = nowSeconds;
     if (!renderer) {
         // The game starts once the saved data is in its folder.
         if (!Engine::WebStorage::IsReady())
@@ -101,8 +99,9 @@ bool WebApp::Frame(double nowSeconds) {
     // frame's drawing then clears: the page shows only what a frame draws last.
     if (frames > 0)
         renderer->CompilePending();
-    const float dt =
-        frames == 0 ? FIRST_FRAME : std::clamp(static_cast<float>(nowSeconds - previousSeconds), 0.0f, LONGEST_FRAME);
+    const float dt = frames == 0
+                         ? FIRST_FRAME
+                         : std::clamp(static_cast<float>(nowSeconds - previousSeconds), 0.0f, LONGEST_FRAME);
     previousSeconds = nowSeconds;
     platform.PumpEvents();
     game.Runtime().Tick(dt);
@@ -111,12 +110,17 @@ bool WebApp::Frame(double nowSeconds) {
     if (current.state != outcome.state && current.state != LevelOutcome::State::Playing)
         Engine::Log::Info("[Web]: level " + std::to_string(game.LevelNumber()) + " " + Describe(current));
     outcome = current;
+    if (!levelReported && game.LevelNumber() > 0) {
+        levelReported = true;
+        Engine::Log::Info("[Web]: level " + std::to_string(game.LevelNumber()) + " is on the main menu " +
+                          std::to_string(std::lround(nowSeconds * 1000.0)) + " ms after navigation");
+    }
     renderer->Draw(platform.ScreenSize(), static_cast<float>(Engine::Time::UnscaledTime()));
     if (frames == 0) {
         WebPage::ShowGame();
-        Engine::Log::Info("[Web]: first frame shown " +
-                          std::to_string(std::lround((nowSeconds - startSeconds) * 1000.0)) +
-                          " ms after the game's script started");
+        // The page's clock starts at its navigation.
+        Engine::Log::Info("[Web]: first frame shown " + std::to_string(std::lround(nowSeconds * 1000.0)) +
+                          " ms after navigation");
     }
     ++frames;
     return true;

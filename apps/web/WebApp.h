@@ -20,7 +20,8 @@ public:
     WebApp(const WebApp&) = delete;
     WebApp& operator=(const WebApp&) = delete;
 
-    /// One animation frame. False once the game cannot run (the page says why).
+    /// One animation frame at the page's clock (seconds since navigation). False once the game cannot
+    /// run (the page says why).
     bool Frame(double nowSeconds);
 
     /// Where the page's content files are packed.
@@ -33,7 +34,7 @@ private:
     std::unique_ptr<Engine::SceneRenderer> renderer;
     GameSession game;
     LevelOutcome outcome;
-    double startSeconds = -1.0;
     double previousSeconds = 0.0;
     long long frames = 0;
+    bool levelReported = false;
 };

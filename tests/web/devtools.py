@@ -115,16 +115,29 @@ class Browser:
                 self._handle_event(message)
 
     def wait_for_console(self, needle, timeout, since=0):
-        """The arrival time of the first console line from index since on that holds needle."""
+        """The arrival time of the first console line from index since on that holds needle (a string, or
+        a compiled pattern to search for)."""
         deadline = time.monotonic() + timeout
         while True:
             for moment, text in self.console[since:]:
-                if needle in text:
+                if (needle.search(text) if hasattr(needle, "search") else needle in text):
                     return moment
             left = deadline - time.monotonic()
             if left <= 0:
                 raise DevToolsError(f"no console line with {needle!r} within {timeout} s; the console said:\n" +
                                     "\n".join(text for _, text in self.console[-30:]))
+            self.pump(min(left, 0.1))
+
+    def wait_for_event(self, methods, matches, timeout):
+        """The first event of these methods (since the start) for which matches(params) holds."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for event in self._events:
+                if event.get("method") in methods and matches(event.get("params", {})):
+                    return event["params"]
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise DevToolsError(f"no {' or '.join(methods)} event as expected within {timeout} s")
             self.pump(min(left, 0.1))
 
     def open_page(self):

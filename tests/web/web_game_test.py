@@ -11,6 +11,7 @@ pixels. Exits 77 (skipped) when the web build or Chromium is missing.
 import argparse
 import base64
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -96,11 +97,13 @@ class Phone:
         points = [] if x is None else [{"x": x, "y": y, "id": 1}]
         self.browser.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
-    def tap(self, x, y):
+    def tap(self, x, y, settle=True):
+        """Down and up a frame apart; then, unless the tap hides the page, two more frames."""
         self.touch("touchStart", x, y)
         self.next_frame(2)
         self.touch("touchEnd")
-        self.next_frame(2)
+        if settle:
+            self.next_frame(2)
 
     def stroke(self, start, end, steps):
         """Down on start, moved to end a step an animation frame (as a finger the game sees), up."""
@@ -113,18 +116,21 @@ class Phone:
         self.touch("touchEnd")
 
     def load(self, label, consent_asked):
-        """Navigates (or reloads) and reports the seconds to the loading screen's first frame and, unless
-        the consent panel holds it, to the game scene with its level loaded (the main menu)."""
+        """Navigates (or reloads) and reports the page's own times (from its navigation) to the loading
+        screen's first frame and, unless the consent panel holds it, to the level on the main menu."""
         since = len(self.browser.console)
-        began = time.monotonic() - self.browser.started
         self.browser.call("Page.navigate", {"url": self.url})
-        first = self.browser.wait_for_console("[Web]: first frame shown", 60, since) - began
-        report = f"{label}: the loading screen {first:.2f} s after navigation"
+        self.browser.wait_for_console("[Web]: first frame shown", 60, since)
+        report = f"{label}: the loading screen {self.page_ms('first frame shown', since)} ms after navigation"
         if not consent_asked:
-            level = self.browser.wait_for_console("[Desktop]: level ", 60, since) - began
-            report += f", the game scene with its level (the main menu) {level:.2f} s"
+            self.browser.wait_for_console("is on the main menu", 60, since)
+            report += f", the level on the main menu {self.page_ms('is on the main menu', since)} ms"
         print(report, flush=True)
         return since
+
+    def page_ms(self, needle, since):
+        line = next(text for _, text in self.browser.console[since:] if needle in text)
+        return int(re.search(r"(\d+) ms after navigation", line).group(1))
 
     def wait_for_menu(self, name, timeout=20):
         """Waits for the main menu (its white "TAP TO PLAY" under the play area) and gives its picture."""
@@ -184,6 +190,16 @@ def play(phone):
     check(middle > 0.5, f"1-consent: the consent panel is up ({middle:.0%} of the middle is white)")
     accept = consent.centre_of(button_orange)
     check(accept is not None and accept[2] > 2000, "1-consent: its Accept button is there")
+    # Its Terms of Use button (above Accept, on the left) opens the address in a new tab, through the
+    # same address check as on the desktop.
+    browser.call("Target.setDiscoverTargets", {"discover": True}, session=False)
+    # The new tab hides this page, which then gets no frames until it is closed.
+    phone.tap(WIDTH * 0.3, accept[1] - 94, settle=False)
+    terms = browser.wait_for_event(("Target.targetCreated", "Target.targetInfoChanged"),
+                                   lambda p: p["targetInfo"]["url"].startswith("https://tidewatch.game/"), 10)
+    print(f"ok: the Terms of Use open in a new tab ({terms['targetInfo']['url']})", flush=True)
+    browser.call("Target.closeTarget", {"targetId": terms["targetInfo"]["targetId"]}, session=False)
+    browser.pump(0.5)
     phone.tap(accept[0], accept[1])
 
     menu = phone.wait_for_menu("2-menu")
@@ -204,15 +220,15 @@ def play(phone):
     check(sailing.count(boat_orange, int(boat[0]) - 20, int(boat[1]) - 20, int(boat[0]) + 20, int(boat[1]) + 20) <
           boat[2] / 2, "3-sailing: the boat has left its marker")
 
-    won = browser.wait_for_console("[Web]: level 1 ", 30, since)
-    result = next(text for moment, text in browser.console[since:] if "[Web]: level 1 " in text)
+    outcome_line = re.compile(r"\[Web\]: level 1 (won|lost)")
+    browser.wait_for_console(outcome_line, 30, since)
+    result = next(text for _, text in browser.console[since:] if outcome_line.search(text))
     check("won with 3 stars" in result, f"level 1: {result.split(': ', 1)[1]} (the desktop's script wins 3)")
     browser.pump(1.5)
     outcome = phone.shot("4-complete")
     panel = outcome.count(panel_white, 40, 150, 350, 700, step=2) * 4
     check(panel > WIDTH * HEIGHT // 6, "4-complete: the complete page's panel is shown")
     check(outcome.count(gold, 40, 100, 350, 500) > 400, "4-complete: its stars are gold")
-    del won
 
     # The win is saved at once, and the copy in IndexedDB follows; a reload reads it (and the consent
     # given) back.
