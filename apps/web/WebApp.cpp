@@ -52,6 +52,8 @@ WebApp::WebApp() {
 WebApp::~WebApp() = default;
 
 bool WebApp::Start() {
+    // From the first file the game writes (a first start's fresh save and preferences).
+    Engine::WebStorage::PersistAfterEveryReplacement();
     using Velora::Tidewatch::Content::ContentDirectory;
     if (Engine::Result<std::filesystem::path> content = ContentDirectory::Open(CONTENT_FOLDER); !content) {
         Engine::Log::Error("[Web]: " + content.Error());
@@ -77,7 +79,6 @@ bool WebApp::Start() {
     Velora::Tidewatch::Content::AdVideoPresenter::Install();
     renderer->UseFontMetricsForText();
     platform.SetFocusCallback([this](bool hasFocus) { game.Runtime().SetApplicationFocus(hasFocus); });
-    Engine::WebStorage::PersistAfterEveryReplacement();
     // The page's audio stays locked until the first touch; the page resumes it then.
     if (platform.OpenAudio([](float* out, int frameCount, int channels) {
             Engine::Mixer::Get().Mix(out, frameCount, channels, Engine::SdlAudioDevice::REQUESTED_RATE);
