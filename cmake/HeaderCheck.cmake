@@ -7,8 +7,10 @@ function(tidewatch_header_check)
     list(APPEND folders tests)
   endif()
   # Without SDL the desktop back-end, the desktop program and their tests are not built.
+  # The browser's parts build only for the web.
+  set(skip "(platform/web|apps/web)/")
   if(NOT TARGET tidewatch_sdl)
-    set(skip "(platform/sdl|platform_sdl|apps/desktop)/")
+    set(skip "(platform/sdl|platform/web|platform_sdl|apps/desktop|apps/web)/")
   endif()
   set(units)
   foreach(folder IN LISTS folders)

@@ -89,7 +89,7 @@ void RoutineScheduler::Resume() {
         }
         if (!Ready(entries[i]))
             continue;
-        const Routine::Handle handle = entries[i].handle;
+        Routine::Handle handle = entries[i].handle;
         handle.resume();
         if (handle.done())
             entries[i].stopped = true;
@@ -110,7 +110,7 @@ void RoutineScheduler::Collect() {
         size_t keep = 0;
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].stopped) {
-                const Routine::Handle frame = entries[i].handle;
+                Routine::Handle frame = entries[i].handle;
                 frame.destroy();
                 continue;
             }

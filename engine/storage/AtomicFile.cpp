@@ -17,6 +17,7 @@ namespace Engine {
 namespace {
 std::atomic<AtomicFile::Step> injectedFault{AtomicFile::Step::None};
 std::atomic<unsigned> temporaryCounter{0};
+std::atomic<AtomicFile::ReplacedListener> replacedListener{nullptr};
 
 // Creating a temporary file gives up after this many names that were taken.
 constexpr int TEMPORARY_ATTEMPTS = 64;
@@ -168,12 +169,18 @@ Result<void> AtomicFile::WriteFile(const std::filesystem::path& target, std::spa
         return Fail(what, temporary, code);
     }
 
+    if (const ReplacedListener listener = replacedListener.load())
+        listener(target);
     const int directoryCode = FaultAt(Step::SyncDirectory) ? EIO : SyncDirectoryOf(target);
     if (directoryCode != 0)
         return Fail("the new contents are in place but may not survive a power loss; could not flush the "
                     "directory of",
                     target, directoryCode);
     return Result<void>::Success();
+}
+
+void AtomicFile::SetReplacedListener(ReplacedListener listener) {
+    replacedListener.store(listener);
 }
 
 Result<std::string> AtomicFile::ReadFile(const std::filesystem::path& path, std::size_t maxBytes,

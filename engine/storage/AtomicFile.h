@@ -43,6 +43,11 @@ public:
     /// mid-write; those of replacements under way in this process stay. Gives how many went.
     static std::size_t RemoveStaleTemporaries(const std::filesystem::path& target);
 
+    /// Told, on the thread that wrote, of each replacement once its new contents are in place; the web
+    /// build copies the data folder to the browser's storage then. Null (the default) for nobody.
+    using ReplacedListener = void (*)(const std::filesystem::path& target);
+    static void SetReplacedListener(ReplacedListener listener);
+
     /// Fault-injection seam for tests: the next replacement fails at this step as if its system call had
     /// failed (a failed Write stops after writing half of the bytes). Step::None clears it.
     static void InjectFault(Step step);

@@ -175,12 +175,7 @@ void SdlPlatform::PumpEvents() {
                 UpdateSizes();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                 event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                if (focused != hasFocus) {
-                    hasFocus = focused;
-                    if (onFocus)
-                        onFocus(focused);
-                }
+                ReportFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:
@@ -197,6 +192,14 @@ void SdlPlatform::PumpEvents() {
             break;
         }
     }
+}
+
+void SdlPlatform::ReportFocus(bool focused) {
+    if (focused == hasFocus)
+        return;
+    hasFocus = focused;
+    if (onFocus)
+        onFocus(focused);
 }
 
 void SdlPlatform::PollPointerEvents(std::vector<PointerEvent>& out) {

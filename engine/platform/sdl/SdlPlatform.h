@@ -97,6 +97,8 @@ protected:
     void StartVibration(int64_t milliseconds) override;
     /// Hands a validated address to SDL, after checking that a browser launcher exists.
     bool LaunchBrowser(const std::string& address) override;
+    /// Tells the focus callback of a change of focus (nothing when focus stays as it was).
+    void ReportFocus(bool focused);
 
 private:
     void UpdateSizes();

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -46,9 +48,23 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
     TestSupport::PrintFields(*out, "step", c.step, "newContentsInPlace", c.newContentsInPlace);
 }
 
+// The targets the replaced listener heard of, in order.
+std::vector<std::filesystem::path> heardReplaced;
+
+void HearReplaced(const std::filesystem::path& target) {
+    heardReplaced.push_back(target);
+}
+
 class AtomicFileFaultTest : public ::testing::TestWithParam<FaultCase> {
 protected:
-    void TearDown() override { AtomicFile::InjectFault(Step::None); }
+    void SetUp() override {
+        heardReplaced.clear();
+        AtomicFile::SetReplacedListener(&HearReplaced);
+    }
+    void TearDown() override {
+        AtomicFile::InjectFault(Step::None);
+        AtomicFile::SetReplacedListener(nullptr);
+    }
 };
 
 TEST_P(AtomicFileFaultTest, FailedStepIsReportedAndLeavesNoTemporaryFile) {
@@ -64,10 +80,15 @@ TEST_P(AtomicFileFaultTest, FailedStepIsReportedAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(result.Error().empty());
     EXPECT_EQ(ReadRaw(target), GetParam().newContentsInPlace ? fresh : "old contents");
     EXPECT_EQ(dir.Listing(), std::vector<std::string>{"prefs.json"});
+    // The listener (the web build's copy to the browser's storage) hears of new contents only.
+    using Heard = std::vector<std::filesystem::path>;
+    EXPECT_EQ(heardReplaced, GetParam().newContentsInPlace ? Heard{target} : Heard{});
 
     // A fault fails one replacement only.
     ASSERT_TRUE(AtomicFile::WriteFile(target, std::string_view("later")).Ok());
     EXPECT_EQ(ReadRaw(target), "later");
+    ASSERT_FALSE(heardReplaced.empty());
+    EXPECT_EQ(heardReplaced.back(), target);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, AtomicFileFaultTest,

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the game as a web page into build/web/site and serves it on 127.0.0.1 (the port is printed).
+# Installs what it needs from Debian (emscripten, chromium for the browser test, SDL2's source package);
+# SDL2 is built for the web once, into build/web-sdl2, and kept there for later runs.
+#   bash tools/web.sh [--no-serve] [--port N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=1
+port=8000
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-serve) serve=0 ;;
+    --port) port="$2"; shift ;;
+    -h|--help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "web.sh: unknown option $1 (try --help)" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+bash tools/setup.sh
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+missing=()
+for p in emscripten chromium dpkg-dev python3; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+# emscripten's JavaScript tools find Debian's node modules only through this.
+export NODE_PATH=/usr/share/nodejs
+jobs=$(nproc)
+
+sdl=build/web-sdl2
+if [ ! -f "$sdl/install/lib/libSDL2.a" ]; then
+  echo "== SDL2 for the web (once) (${SECONDS} s in) =="
+  # SDL2 from Debian's own source package (emscripten's -sUSE_SDL=2 would download it).
+  if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package: libsdl2'; then
+    . /etc/os-release
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "$VERSION_CODENAME" "$VERSION_CODENAME" | $sudo tee /etc/apt/sources.list.d/tidewatch-deb-src.sources >/dev/null
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  fi
+  rm -rf "$sdl"
+  mkdir -p "$sdl"
+  (cd "$sdl" && apt-get source -q --download-only libsdl2 && dpkg-source -x --no-check ./libsdl2_*.dsc src >/dev/null)
+  # Built for threads, as the game is: shared memory needs every object to be.
+  emcmake cmake -S "$sdl/src" -B "$sdl/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSDL_SHARED=OFF \
+    -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON -DCMAKE_C_FLAGS=-pthread \
+    -DCMAKE_INSTALL_PREFIX="$PWD/$sdl/install" >"$sdl/configure.log"
+  cmake --build "$sdl/build" -j "$jobs"
+  cmake --install "$sdl/build" >/dev/null
+fi
+
+echo "== the game for the web (${SECONDS} s in) =="
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+
+site=build/web/site
+total=0
+total_gzip=0
+for f in index.html index.js index.worker.js index.wasm index.data icon.svg; do
+  [ -f "$site/$f" ] || continue
+  total=$((total + $(stat -c %s "$site/$f")))
+  total_gzip=$((total_gzip + $(gzip -9 -c "$site/$f" | wc -c)))
+done
+echo "The page is in $site: $((total / 1024)) KiB to download, $((total_gzip / 1024)) KiB gzip-compressed (${SECONDS} s)"
+
+if [ "$serve" -eq 1 ]; then
+  exec python3 tools/web_server.py "$site" --port "$port"
+fi
