@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the g++ release build, the clang++ build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the tests that run code on a second thread (label "threads") under
-# ThreadSanitizer.
+# ThreadSanitizer, the web build in headless Chromium, the fuzz harnesses and clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +29,12 @@ echo "== tsan (threads) (${SECONDS} s in) =="
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target tests_engine tests_velora tests_content tests_desktop
 ctest --preset tsan -j "$jobs" -L threads
+
+# The game built for the browser and played there by touch. Run directly rather than through CTest, so a
+# missing browser or build fails the run instead of being reported as skipped.
+echo "== web (${SECONDS} s in) =="
+bash tools/web.sh --no-serve
+python3 tests/web/web_game_test.py --site build/web/site --shots build/web/shots
 
 # Every fuzz harness for 10 s (longer runs: tools/fuzz.sh SECONDS): a crash, a sanitizer report or a
 # hang fails the run.
