@@ -14,18 +14,6 @@
 
 namespace {
 
-const char* OutcomeName(StrokeResult::Outcome outcome) {
-    switch (outcome) {
-    case StrokeResult::Outcome::Won:
-        return "won";
-    case StrokeResult::Outcome::Lost:
-        return "lost";
-    case StrokeResult::Outcome::Undecided:
-        break;
-    }
-    return "undecided";
-}
-
 std::string Fixed(float value) {
     return TextTable::Number(value);
 }
@@ -42,7 +30,7 @@ void PrintJson(std::ostream& out, const CatalogLevel& level, const std::string& 
     document["number"] = level.number;
     document["stroke"] = strokeFile;
     document["strokeLength"] = stroke.Length();
-    document["outcome"] = OutcomeName(result.outcome);
+    document["outcome"] = StrokeResult::OutcomeName(result.outcome);
     document["stars"] = result.stars;
     document["swimmers"] = result.swimmers;
     document["swimmersSaved"] = result.swimmersSaved;
@@ -69,7 +57,7 @@ void PrintText(std::ostream& out, const CatalogLevel& level, const std::string& 
     line("level", (level.number > 0 ? std::to_string(level.number) + "  " : std::string()) + level.name);
     line("stroke", strokeFile + ": " + std::to_string(stroke.points.size()) + " points, " +
                        Fixed(stroke.Length()) + " units, drawn in " + Fixed(result.drawSeconds) + " s");
-    std::string outcome = OutcomeName(result.outcome);
+    std::string outcome = StrokeResult::OutcomeName(result.outcome);
     if (result.outcome == StrokeResult::Outcome::Won)
         outcome += ", " + std::to_string(result.stars) + (result.stars == 1 ? " star" : " stars");
     if (result.boatSank)

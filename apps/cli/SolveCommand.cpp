@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr float DEFAULT_TIME_LIMIT = 30.0f;
-
 std::string Fixed(float value, int digits) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", digits, static_cast<double>(value));
@@ -28,18 +26,6 @@ std::string Fixed(float value, int digits) {
 std::string TargetName(int target, size_t swimmers) {
     const size_t t = static_cast<size_t>(target);
     return t < swimmers ? "swimmer " + std::to_string(t + 1) : "coin " + std::to_string(t - swimmers + 1);
-}
-
-const char* OutcomeName(StrokeResult::Outcome outcome) {
-    switch (outcome) {
-    case StrokeResult::Outcome::Won:
-        return "won";
-    case StrokeResult::Outcome::Lost:
-        return "lost";
-    case StrokeResult::Outcome::Undecided:
-        break;
-    }
-    return "undecided";
 }
 
 int Bad(CliContext& context, const std::string& problem) {
@@ -55,13 +41,10 @@ int RunSolve(CliContext& context) {
     if (!parsed)
         return Bad(context, parsed.Error());
     const CliArguments& args = parsed.Value();
-    float timeLimit = DEFAULT_TIME_LIMIT;
-    if (const std::optional<std::string> value = args.Value("--time-limit")) {
-        const std::optional<float> seconds = TimeLimitArgument::Parse(*value);
-        if (!seconds)
-            return Bad(context, "--time-limit takes seconds above 0 (got \"" + *value + "\")");
-        timeLimit = *seconds;
-    }
+    const Engine::Result<float> limit = TimeLimitArgument::From(args);
+    if (!limit)
+        return Bad(context, limit.Error());
+    const float timeLimit = limit.Value();
     const bool json = args.Has("--json");
     const Engine::Result<LevelCatalog> catalog = LevelCatalog::OpenContent(context.contentDir);
     if (!catalog)
@@ -106,7 +89,7 @@ int RunSolve(CliContext& context) {
             for (int target : solution.order)
                 order.push_back(TargetName(target, swimmers));
             report["order"] = order;
-            report["outcome"] = OutcomeName(solve.played.outcome);
+            report["outcome"] = StrokeResult::OutcomeName(solve.played.outcome);
             report["stars"] = solve.played.stars;
             report["swimmersSaved"] = solve.played.swimmersSaved;
             report["coinsPicked"] = solve.played.coinsPicked;
@@ -129,8 +112,8 @@ int RunSolve(CliContext& context) {
         out << "\n  stroke: " << solution.stroke.size() << " points, " << Fixed(solution.length, 2)
             << " units, tightest countdown margin " << Fixed(solution.tightestMargin, 2) << " s, "
             << solution.detours << " detours" << (solution.offRoutes ? ", clear of every obstacle route" : "")
-            << "\n  game:   " << OutcomeName(solve.played.outcome) << ", " << solve.played.stars << " stars, "
-            << solve.played.swimmersSaved << "/" << solve.played.swimmers << " swimmers saved, "
+            << "\n  game:   " << StrokeResult::OutcomeName(solve.played.outcome) << ", " << solve.played.stars
+            << " stars, " << solve.played.swimmersSaved << "/" << solve.played.swimmers << " swimmers saved, "
             << solve.played.coinsPicked << "/" << solve.played.coins << " coins, ended "
             << Fixed(solve.played.endSeconds, 2) << " s after the release\n"
             << "  written to " << outPath.string() << "\n";

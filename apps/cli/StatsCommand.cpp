@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr float DEFAULT_TIME_LIMIT = 30.0f;
-
 struct Row {
     std::string name;
     int swimmers;
@@ -49,13 +47,10 @@ int RunStats(CliContext& context) {
     if (!parsed)
         return Bad(context, parsed.Error());
     const CliArguments& args = parsed.Value();
-    float timeLimit = DEFAULT_TIME_LIMIT;
-    if (const std::optional<std::string> value = args.Value("--time-limit")) {
-        const std::optional<float> seconds = TimeLimitArgument::Parse(*value);
-        if (!seconds)
-            return Bad(context, "--time-limit takes seconds above 0 (got \"" + *value + "\")");
-        timeLimit = *seconds;
-    }
+    const Engine::Result<float> limit = TimeLimitArgument::From(args);
+    if (!limit)
+        return Bad(context, limit.Error());
+    const float timeLimit = limit.Value();
     const bool json = args.Has("--json");
     const std::filesystem::path svgPath = args.Value("--svg").value_or("");
     const Engine::Result<LevelCatalog> catalog = args.Positional().empty()

@@ -10,3 +10,15 @@ float StrokeResult::TightestMargin() const {
             tightest = std::min(tightest, left);
     return tightest == std::numeric_limits<float>::max() ? 0.0f : tightest;
 }
+
+const char* StrokeResult::OutcomeName(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Won:
+        return "won";
+    case Outcome::Lost:
+        return "lost";
+    case Outcome::Undecided:
+        break;
+    }
+    return "undecided";
+}

@@ -44,6 +44,8 @@ struct StrokeResult {
 
     /// Whether the level was won with every star.
     bool ThreeStars() const { return outcome == Outcome::Won && stars == 3; }
+    /// "won", "lost" or "undecided", as the commands print it.
+    static const char* OutcomeName(Outcome outcome);
     /// The smallest of savedWithSecondsLeft over the swimmers picked up; 0 when none was.
     float TightestMargin() const;
 };
