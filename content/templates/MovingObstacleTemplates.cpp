@@ -2,8 +2,8 @@
 
 #include "content/art/Meshes.h"
 #include "content/art/SeaColours.h"
-#include "content/templates/RouteDashColour.h"
 #include "content/templates/AnimationClips.h"
+#include "content/templates/RouteDashColour.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"

@@ -17,8 +17,7 @@ void Apply(Engine::LineRenderer* line, bool colourBlindSafe) {
 
 void RouteDashColour::OnEnable() {
     Apply(line.Get(), ColourBlindPalette::IsOn());
-    watchHandler = ColourBlindPalette::OnChanged.Add(
-        [ref = line](bool on) { Apply(ref.Get(), on); });
+    watchHandler = ColourBlindPalette::OnChanged.Add([ref = line](bool on) { Apply(ref.Get(), on); });
 }
 
 void RouteDashColour::OnDisable() {

@@ -115,8 +115,8 @@ Engine::Template SettingsPanelTemplate(std::string privacyAddress, std::string t
                                                      IconSprites::SOUND_OFF);
                 AddToggle<SettingsVibrationToggleButton>(panel, "Vibration", IconSprites::VIBRATION_ON,
                                                          IconSprites::VIBRATION_OFF);
-                AddToggle<SettingsColourBlindToggleButton>(panel, "Colour Blind Palette",
-                                                           IconSprites::PALETTE_SAFE, IconSprites::PALETTE_DEFAULT);
+                AddToggle<SettingsColourBlindToggleButton>(
+                    panel, "Colour Blind Palette", IconSprites::PALETTE_SAFE, IconSprites::PALETTE_DEFAULT);
                 AddLink(panel, "Privacy Policy", "Privacy", privacyAddress);
                 AddLink(panel, "Terms of Use", "Terms", termsAddress);
             }};

@@ -1,10 +1,10 @@
 #include "content/art/SeaColours.h"
 #include "content/templates/RouteDashColour.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/actors/StartPointBehaviour.h"
@@ -45,7 +45,8 @@ TEST(CountdownRingLook, TurnsFromGreenThroughYellowToRedAsTheTimeRunsOut) {
 // Every ring state reads by shape as well: the late mark under a quarter left, the cross once out.
 TEST(CountdownRingLook, ShowsTheLateMarkOnlyUnderAQuarterLeftAndTheCrossWhenOut) {
     GameWorld world;
-    world.PlayLevel(GameWorld::MakeLevel({{GameWorld::Sea(4, 0), 1.0f}, {GameWorld::Sea(-4, 0), 0.2f}}, {}, {}, 8.0f));
+    world.PlayLevel(
+        GameWorld::MakeLevel({{GameWorld::Sea(4, 0), 1.0f}, {GameWorld::Sea(-4, 0), 0.2f}}, {}, {}, 8.0f));
     CharacterBehaviour& swimmer = *world.Controller().Characters()[0];
     const WaitingTimerBehaviour& timer = *swimmer.waitingTimerRef;
     const auto late = [](const WaitingTimerBehaviour& t) { return t.lateMarkObject->ActiveSelf(); };
@@ -78,7 +79,8 @@ TEST(ColourBlindPaletteLook, SwitchesTheRingAndTheRouteDashesAtOnce) {
     world.PlayLevel(GameWorld::MakeLevel({{GameWorld::Sea(4, 0), 1.0f}}, {}, {route}, 8.0f));
     const Engine::Image& fill = *world.Controller().Characters()[0]->waitingTimerRef->fillImage;
     std::vector<RouteDashColour*> dashes;
-    for (const Engine::Scene* scene : {&world.runtime.Scenes().ActiveScene(), &world.runtime.Scenes().PersistentScene()})
+    for (const Engine::Scene* scene :
+         {&world.runtime.Scenes().ActiveScene(), &world.runtime.Scenes().PersistentScene()})
         for (Engine::SceneObject* root : scene->RootObjects())
             for (RouteDashColour* dash : root->GetComponentsInChildren<RouteDashColour>())
                 dashes.push_back(dash);
