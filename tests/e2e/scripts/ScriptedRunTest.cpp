@@ -505,7 +505,7 @@ TEST_F(ScriptedRun, LevelsOneToThreeArePlayedByTapsAndStrokes) {
     const int columnX = 57;
     roundButton(settings, columnX, 57, "the settings button");
     int row = 0;
-    for (const char* entry : {"sound", "vibration", "privacy", "terms"})
+    for (const char* entry : {"sound", "vibration", "colour-blind palette", "privacy", "terms"})
         roundButton(settings, columnX, 57 + 85 * ++row, entry);
 
     const Picture menu = run.Shot("menu-2");
