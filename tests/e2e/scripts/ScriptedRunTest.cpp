@@ -1088,6 +1088,13 @@ TEST_F(ScriptedRun, TheColourBlindPaletteKeepsRingStatesPathAndHazardsApartUnder
         };
         for (const auto& [name, colour] : elements)
             ASSERT_TRUE(colour.has_value()) << keys.name << " palette: no " << name << " on the shots";
+        // The late state told by shape too: the exclamation inside the ring, absent at half.
+        const auto markPixels = [&ringOf](const Picture& shot) {
+            const auto [x, y] = ringOf("near-swimmer");
+            return shot.CountNear(x, y, 8, IsWhite);
+        };
+        EXPECT_GT(markPixels(late), 12) << keys.name << " palette: the late mark";
+        EXPECT_LT(markPixels(before), 3) << keys.name << " palette: no late mark at half";
 
         for (const Deficiency deficiency :
              {Deficiency::None, Deficiency::Protanopia, Deficiency::Deuteranopia, Deficiency::Tritanopia}) {
