@@ -35,6 +35,10 @@ void GameSprites::Define(Engine::SpriteLibrary& library) {
     library.Define("ring_fill", {{Round(0.84f, 0.2f, {1.0f, 1.0f, 1.0f, 1.0f})}});
     library.Define("cross", {{Bar({0, 0}, 0.7f, 0.2f, 45.0f, {1, 1, 1, 1}),
                               Bar({0, 0}, 0.7f, 0.2f, -45.0f, {1, 1, 1, 1})}});
+    // The late mark inside the ring: an exclamation, a bar over a dot.
+    Engine::ShapePrimitive dot = Round(0.16f, 0.0f, {1, 1, 1, 1});
+    dot.centre = {0.0f, -0.24f};
+    library.Define("late_mark", {{Bar({0.0f, 0.1f}, 0.32f, 0.16f, 90.0f, {1, 1, 1, 1}), dot}});
     // The start marker: a ring with an arrow pointing the way the boat leaves (+y of the sprite is ahead).
     const Engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     library.Define("StartMarker", {{Round(1.0f, 0.1f, white), Round(0.74f, 0.0f, {1.0f, 1.0f, 1.0f, 0.22f}),

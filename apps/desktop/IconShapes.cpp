@@ -136,6 +136,31 @@ Engine::SpriteShape VibrationOff() {
     return s;
 }
 
+// An eye (the palette switch): a lens-shaped outline round a pupil.
+void Eye(std::vector<ShapePrimitive>& pieces) {
+    pieces.push_back(Arc({0.0f, -0.26f}, 0.9f, 96.0f, 90.0f, 0.08f));
+    pieces.push_back(Arc({0.0f, 0.26f}, 0.9f, 96.0f, 270.0f, 0.08f));
+    pieces.push_back(Disc({0.0f, 0.0f}, 0.2f));
+}
+
+// The colour-blind palette on: the eye with a tick beneath, the state told by shape.
+Engine::SpriteShape PaletteSafe() {
+    Engine::SpriteShape s;
+    Eye(s.pieces);
+    s.pieces.push_back(Ring({0.0f, 0.0f}, 0.34f, 0.06f));
+    s.pieces.push_back(Bar({-0.16f, -0.36f}, {-0.06f, -0.44f}, 0.07f));
+    s.pieces.push_back(Bar({-0.06f, -0.44f}, {0.16f, -0.3f}, 0.07f));
+    return s;
+}
+
+// The default palette: the eye struck through.
+Engine::SpriteShape PaletteDefault() {
+    Engine::SpriteShape s;
+    Eye(s.pieces);
+    s.pieces.push_back(Bar({-0.34f, -0.34f}, {0.34f, 0.34f}, 0.09f));
+    return s;
+}
+
 // A shopping cart: handle, basket and wheels.
 Engine::SpriteShape Store() {
     Engine::SpriteShape s;
@@ -277,6 +302,8 @@ void IconShapes::Define(Engine::SpriteLibrary& library) {
     library.Define(Icons::SOUND_OFF, SoundOff());
     library.Define(Icons::VIBRATION_ON, VibrationOn());
     library.Define(Icons::VIBRATION_OFF, VibrationOff());
+    library.Define(Icons::PALETTE_SAFE, PaletteSafe());
+    library.Define(Icons::PALETTE_DEFAULT, PaletteDefault());
     library.Define(Icons::STORE, Store());
     library.Define(Icons::SETTINGS, Settings());
     library.Define(Icons::UNDO, Undo());

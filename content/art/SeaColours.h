@@ -36,6 +36,15 @@ struct SeaColours {
     static constexpr Engine::Color COUNTDOWN_FULL{0.30f, 0.85f, 0.35f, 1.0f};
     static constexpr Engine::Color COUNTDOWN_HALF{1.0f, 0.85f, 0.20f, 1.0f};
     static constexpr Engine::Color COUNTDOWN_EMPTY{0.92f, 0.24f, 0.20f, 1.0f};
+    /// The colour-blind-safe palette: the ring's keys and the route dashes chosen so that under
+    /// protanopia, deuteranopia and tritanopia they stay apart from each other and from the white path
+    /// (blue, yellow, magenta-red; near-black dashes that differ from everything by lightness).
+    static constexpr Engine::Color SAFE_COUNTDOWN_FULL{0.0f, 0.45f, 0.70f, 1.0f};
+    static constexpr Engine::Color SAFE_COUNTDOWN_HALF{0.95f, 0.90f, 0.25f, 1.0f};
+    static constexpr Engine::Color SAFE_COUNTDOWN_EMPTY{0.80f, 0.15f, 0.45f, 1.0f};
+    static constexpr Engine::Color SAFE_ROUTE_DASH{0.10f, 0.10f, 0.10f, 0.9f};
+    /// The ring's share left under which the late mark shows beside the colour.
+    static constexpr float COUNTDOWN_LATE_SHARE = 0.25f;
     /// The cross shown on a swimmer whose time ran out.
     static constexpr Engine::Color COUNTDOWN_CROSS{0.92f, 0.24f, 0.20f, 1.0f};
     /// Bright swimming caps, handed out to swimmers in turn.
@@ -46,7 +55,9 @@ struct SeaColours {
 
     /// The countdown ring's colour by the share of waiting time left: red at 0, yellow at 0.5, green
     /// at 1, so the ring can be coloured with the same value as its fill.
-    static Engine::Gradient CountdownRing();
+    static Engine::Gradient CountdownRing(bool colourBlindSafe = false);
+    /// The dashes of an obstacle boat's route in the chosen palette.
+    static Engine::Color RouteDash(bool colourBlindSafe);
 };
 
 } // namespace Velora::Tidewatch::Content

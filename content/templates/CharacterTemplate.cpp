@@ -80,14 +80,20 @@ Engine::Template CharacterTemplate() {
             Engine::Image& cross = StretchedImage(ring, "Cross", "cross");
             cross.SetColor(SeaColours::COUNTDOWN_CROSS);
             cross.GetSceneObject().SetActive(false);
+            // White on the ring's dark centre: says "nearly out" by shape where the sweep says it by colour.
+            Engine::Image& lateMark = StretchedImage(ring, "LateMark", "late_mark");
+            lateMark.GetSceneObject().SetActive(false);
             auto& timer = ring.AddComponent<WaitingTimerBehaviour>();
             timer.canvasRef = &canvas;
             timer.fillImage = &fill;
             timer.fillBarObject = &fill.GetSceneObject();
             timer.crossImageObject = &cross.GetSceneObject();
+            timer.lateMarkObject = &lateMark.GetSceneObject();
+            timer.lateShare = SeaColours::COUNTDOWN_LATE_SHARE;
             auto& ringColour = ring.AddComponent<CountdownRingColour>();
             ringColour.fill = &fill;
             ringColour.gradient = SeaColours::CountdownRing();
+            ringColour.safeGradient = SeaColours::CountdownRing(true);
 
             auto& animator = root.AddComponent<Engine::Animator>();
             animator.AddState("Idle", AnimationClips::Bobbing("Idle", 0.0f, 0.05f, 1.6f, "Graphics"));

@@ -1,6 +1,7 @@
 #include "content/templates/CountdownRingColour.h"
 
 #include "engine/ui/Image.h"
+#include "velora/settings/ColourBlindPalette.h"
 
 namespace Velora::Tidewatch::Content {
 
@@ -8,7 +9,8 @@ void CountdownRingColour::LateUpdate() {
     Engine::Image* image = fill.Get();
     if (image == nullptr)
         return;
-    image->SetColor(gradient.Evaluate(image->FillAmount()));
+    const Engine::Gradient& chosen = ColourBlindPalette::IsOn() ? safeGradient : gradient;
+    image->SetColor(chosen.Evaluate(image->FillAmount()));
 }
 
 } // namespace Velora::Tidewatch::Content

@@ -18,6 +18,8 @@ public:
     Engine::Ref<Engine::Image> fill;
     /// The colour by share of time left, 0 to 1.
     Engine::Gradient gradient;
+    /// The same in the colour-blind-safe palette.
+    Engine::Gradient safeGradient;
 
 protected:
     // After the countdown has set this frame's fill.

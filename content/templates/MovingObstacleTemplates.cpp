@@ -3,6 +3,7 @@
 #include "content/art/Meshes.h"
 #include "content/art/SeaColours.h"
 #include "content/templates/AnimationClips.h"
+#include "content/templates/RouteDashColour.h"
 #include "content/templates/TemplateParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
@@ -46,6 +47,7 @@ Engine::Template MovingObstaclePathRendererTemplate() {
                 auto& line = root.AddComponent<Engine::LineRenderer>();
                 line.SetWidth(0.12f, 0.12f);
                 line.SetColors(SeaColours::ROUTE_DASH, SeaColours::ROUTE_DASH);
+                root.AddComponent<RouteDashColour>().line = &line;
                 line.SetDashed(true);
                 line.SetDashPattern(0.4f, 0.3f);
                 // Closes a circle; a straight route's two points are drawn as the same segment.

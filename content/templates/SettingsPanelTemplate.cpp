@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "velora/ads/AdsSettings.h"
+#include "velora/settings/SettingsColourBlindToggleButton.h"
 #include "velora/settings/SettingsLinkButton.h"
 #include "velora/settings/SettingsPanel.h"
 #include "velora/settings/SettingsScaleAnimation.h"
@@ -114,6 +115,8 @@ Engine::Template SettingsPanelTemplate(std::string privacyAddress, std::string t
                                                      IconSprites::SOUND_OFF);
                 AddToggle<SettingsVibrationToggleButton>(panel, "Vibration", IconSprites::VIBRATION_ON,
                                                          IconSprites::VIBRATION_OFF);
+                AddToggle<SettingsColourBlindToggleButton>(
+                    panel, "Colour Blind Palette", IconSprites::PALETTE_SAFE, IconSprites::PALETTE_DEFAULT);
                 AddLink(panel, "Privacy Policy", "Privacy", privacyAddress);
                 AddLink(panel, "Terms of Use", "Terms", termsAddress);
             }};

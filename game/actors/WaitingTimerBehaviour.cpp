@@ -28,6 +28,7 @@ void WaitingTimerBehaviour::ResetTimer() {
         cross->SetActive(false);
     if (Engine::SceneObject* bar = fillBarObject.Get())
         bar->SetActive(true);
+    ShowLateMark(currentWaitingPercentage < lateShare);
     ShowTimer();
 }
 
@@ -56,6 +57,13 @@ void WaitingTimerBehaviour::HideTimer() {
 void WaitingTimerBehaviour::InitTimerForLevelEditor(float waitingPercentage) {
     if (Engine::Image* fill = fillImage.Get())
         fill->SetFillAmount(waitingPercentage);
+    ShowLateMark(waitingPercentage < lateShare);
+}
+
+void WaitingTimerBehaviour::ShowLateMark(bool shown) {
+    Engine::SceneObject* mark = lateMarkObject.Get();
+    if (mark != nullptr && mark->ActiveSelf() != shown)
+        mark->SetActive(shown);
 }
 
 bool WaitingTimerBehaviour::IsCountingDown() const {
@@ -67,12 +75,15 @@ bool WaitingTimerBehaviour::IsCountingDown() const {
 Engine::Routine WaitingTimerBehaviour::Countdown() {
     // The fill shown in a frame is the value before that frame's time is taken off.
     while (timeLeft > 0.0f) {
+        const float share = Engine::Math::Clamp01(timeLeft / maxWaitingTime);
         if (Engine::Image* fill = fillImage.Get())
-            fill->SetFillAmount(Engine::Math::Clamp01(timeLeft / maxWaitingTime));
+            fill->SetFillAmount(share);
+        ShowLateMark(share < lateShare);
         timeLeft -= Engine::Time::DeltaTime();
         co_await Engine::NextFrame{};
     }
     CountdownCoroutineRef = 0;
+    ShowLateMark(false);
     if (Engine::SceneObject* cross = crossImageObject.Get())
         cross->SetActive(true);
     if (Engine::SceneObject* bar = fillBarObject.Get())

@@ -14,7 +14,8 @@ class Image;
 namespace Velora::Tidewatch {
 
 /// A swimmer's countdown ring: a small world-space canvas whose radial fill shows the time left and
-/// whose cross shows that the time is up. The countdown runs in frame time.
+/// whose cross shows that the time is up; a late mark shows while less than lateShare is left, so no
+/// state is told by colour alone. The countdown runs in frame time.
 class WaitingTimerBehaviour : public Engine::Component {
 public:
     /// The ring's canvas; enabling and disabling it shows and hides the whole ring.
@@ -23,6 +24,9 @@ public:
     Engine::Ref<Engine::Image> fillImage;
     /// Shown when the time is up.
     Engine::Ref<Engine::SceneObject> crossImageObject;
+    /// Shown while time remains but less than lateShare of the full waiting time.
+    Engine::Ref<Engine::SceneObject> lateMarkObject;
+    float lateShare = 0.25f;
     /// Holds the fill; shown while time remains.
     Engine::Ref<Engine::SceneObject> fillBarObject;
 
@@ -51,6 +55,7 @@ public:
 
 private:
     Engine::Routine Countdown();
+    void ShowLateMark(bool shown);
 
     float currentWaitingPercentage = 0.0f;
     float maxWaitingTime = 0.0f;

@@ -9,6 +9,8 @@
 #include "tests/engine/ui/UIWorld.h"
 #include "velora/ads/AdsSettings.h"
 #include "velora/audio/AudioController.h"
+#include "velora/settings/ColourBlindPalette.h"
+#include "velora/settings/SettingsColourBlindToggleButton.h"
 #include "velora/settings/SettingsLinkButton.h"
 #include "velora/settings/SettingsPanel.h"
 #include "velora/settings/SettingsSoundToggleButton.h"
@@ -33,11 +35,12 @@ TEST(SettingsPanelTemplate, UnfoldsItsSwitchesAndTheShippedLinksUnderTheSettings
 
     SettingsPanel& panel = *root.GetComponent<SettingsPanel>();
     const std::vector<SettingsButtonInfo>& entries = panel.SettingsButtonsInfo();
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u);
     EXPECT_NE(dynamic_cast<SettingsSoundToggleButton*>(entries[0].SettingsButton()), nullptr);
     EXPECT_NE(dynamic_cast<SettingsVibrationToggleButton*>(entries[1].SettingsButton()), nullptr);
-    auto* privacy = dynamic_cast<SettingsLinkButton*>(entries[2].SettingsButton());
-    auto* terms = dynamic_cast<SettingsLinkButton*>(entries[3].SettingsButton());
+    EXPECT_NE(dynamic_cast<SettingsColourBlindToggleButton*>(entries[2].SettingsButton()), nullptr);
+    auto* privacy = dynamic_cast<SettingsLinkButton*>(entries[3].SettingsButton());
+    auto* terms = dynamic_cast<SettingsLinkButton*>(entries[4].SettingsButton());
     ASSERT_NE(privacy, nullptr);
     ASSERT_NE(terms, nullptr);
     const auto shipped = GameAdsSettings();
@@ -72,6 +75,7 @@ TEST(SettingsPanelTemplate, ItsButtonsShowTheirIconsAndTheSwitchesTheStoredState
     Tween::Initialise(300, 30, 0, false);
     AudioController::SetVolume(0.0f);
     AudioController::SetVibrationState(true);
+    ColourBlindPalette::SetOn(false);
     Engine::Canvas& canvas = world.MakeCanvas("Canvas");
     Engine::SceneObject& root = world.GetScene().Instantiate(SettingsPanelTemplate(), &canvas.GetTransform());
     world.Tick();
@@ -90,18 +94,24 @@ TEST(SettingsPanelTemplate, ItsButtonsShowTheirIconsAndTheSwitchesTheStoredState
         return text != nullptr ? text->GetText() : std::string();
     };
     const std::vector<SettingsButtonInfo>& entries = panel.SettingsButtonsInfo();
-    ASSERT_EQ(entries.size(), 4u);
+    ASSERT_EQ(entries.size(), 5u);
     SettingsButtonBase& sound = *entries[0].SettingsButton();
+    SettingsButtonBase& palette = *entries[2].SettingsButton();
     EXPECT_EQ(icon(sound), IconSprites::SOUND_OFF) << "sound stored off";
     EXPECT_EQ(icon(*entries[1].SettingsButton()), IconSprites::VIBRATION_ON) << "vibration stored on";
-    EXPECT_EQ(icon(*entries[2].SettingsButton()), IconSprites::LINK);
+    EXPECT_EQ(icon(palette), IconSprites::PALETTE_DEFAULT) << "palette stored off";
     EXPECT_EQ(icon(*entries[3].SettingsButton()), IconSprites::LINK);
-    EXPECT_EQ(caption(*entries[2].SettingsButton()), "Privacy");
-    EXPECT_EQ(caption(*entries[3].SettingsButton()), "Terms");
+    EXPECT_EQ(icon(*entries[4].SettingsButton()), IconSprites::LINK);
+    EXPECT_EQ(caption(*entries[3].SettingsButton()), "Privacy");
+    EXPECT_EQ(caption(*entries[4].SettingsButton()), "Terms");
 
     world.Tap(sound.RectTransform()->WorldRect().Center());
     EXPECT_EQ(icon(sound), IconSprites::SOUND_ON);
     EXPECT_EQ(AudioController::GetVolume(), 1.0f);
+    world.Tap(palette.RectTransform()->WorldRect().Center());
+    EXPECT_EQ(icon(palette), IconSprites::PALETTE_SAFE);
+    EXPECT_TRUE(ColourBlindPalette::IsOn());
+    ColourBlindPalette::SetOn(false);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "ColourVision.h"
+
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -10,7 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -500,7 +505,7 @@ TEST_F(ScriptedRun, LevelsOneToThreeArePlayedByTapsAndStrokes) {
     const int columnX = 57;
     roundButton(settings, columnX, 57, "the settings button");
     int row = 0;
-    for (const char* entry : {"sound", "vibration", "privacy", "terms"})
+    for (const char* entry : {"sound", "vibration", "colour-blind palette", "privacy", "terms"})
         roundButton(settings, columnX, 57 + 85 * ++row, entry);
 
     const Picture menu = run.Shot("menu-2");
@@ -985,5 +990,138 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"skipped_then_killed", FIRST_START + "at 3.3 key N\nend 120\n",
                                    "[Desktop]: level 2", 2}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+
+// The colour of a screenshot element: the per-channel median of the pixels of a box (centre and half
+// size) that lie within reach of its authored colour, which takes in blending and the renderer's own
+// rounding; nothing when fewer than a handful are there.
+std::optional<ColourVision::Rgb> DrawnColour(const Picture& p, std::pair<int, int> centre, int halfWidth,
+                                             int halfHeight, const ColourVision::Rgb& authored) {
+    constexpr double REACH = 60.0;
+    std::array<std::vector<double>, 3> channels;
+    for (int y = std::max(0, centre.second - halfHeight); y < std::min(p.height, centre.second + halfHeight);
+         ++y)
+        for (int x = std::max(0, centre.first - halfWidth); x < std::min(p.width, centre.first + halfWidth);
+             ++x) {
+            const unsigned char* px = p.At(x, y);
+            const double d = std::hypot(px[0] - authored[0], px[1] - authored[1], px[2] - authored[2]);
+            if (d > REACH)
+                continue;
+            for (size_t c = 0; c < 3; ++c)
+                channels[c].push_back(px[c]);
+        }
+    if (channels[0].size() < 8)
+        return std::nullopt;
+    ColourVision::Rgb median{};
+    for (size_t c = 0; c < 3; ++c) {
+        std::vector<double>& values = channels[c];
+        std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+        median[c] = values[values.size() / 2];
+    }
+    return median;
+}
+
+// An authored 0-1 colour as 8-bit sRGB; a key share of the way from one to another.
+ColourVision::Rgb Bytes(double r, double g, double b) {
+    return {r * 255.0, g * 255.0, b * 255.0};
+}
+ColourVision::Rgb Mix(const ColourVision::Rgb& from, const ColourVision::Rgb& to, double share) {
+    return {from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share,
+            from[2] + (to[2] - from[2]) * share};
+}
+
+struct PaletteKeys {
+    const char* name;
+    bool safe;
+    ColourVision::Rgb full, half, empty, dash;
+};
+
+// The game's authored keys (content/art/SeaColours.h), for finding each element on the shots.
+const PaletteKeys DEFAULT_KEYS{"default",
+                               false,
+                               Bytes(0.30, 0.85, 0.35),
+                               Bytes(1.0, 0.85, 0.20),
+                               Bytes(0.92, 0.24, 0.20),
+                               Bytes(1.0, 0.84, 0.22)};
+const PaletteKeys SAFE_KEYS{"colour-blind",          true,
+                            Bytes(0.0, 0.45, 0.70),  Bytes(0.95, 0.90, 0.25),
+                            Bytes(0.80, 0.15, 0.45), Bytes(0.10, 0.10, 0.10)};
+
+// The least CIE76 difference the ring's states, the path and the hazards keep from each other under
+// every simulated deficiency with the colour-blind palette.
+constexpr double LEAST_DELTA_E = 20.0;
+
+// Level 4 played in each palette; the drawn ring states, path and route dashes are measured on the shots,
+// seen through each simulated deficiency, and their differences printed. The safe palette keeps every pair
+// apart.
+TEST_F(ScriptedRun, TheColourBlindPaletteKeepsRingStatesPathAndHazardsApartUnderEachDeficiency) {
+    using Deficiency = ColourVision::Deficiency;
+    double leastSafe = 1e9;
+    double leastDefault = 1e9;
+    for (const PaletteKeys& keys : {DEFAULT_KEYS, SAFE_KEYS}) {
+        // Stored before the start, as the settings switch stores it; Play keeps a later start's folder.
+        const std::filesystem::path folder = std::filesystem::path(TIDEWATCH_RUN_DIR) / "colour-blind";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "data");
+        std::ofstream(folder / "data" / "prefs.json")
+            << R"({"ints":{"settings_ColourBlindPalette":)" << (keys.safe ? 1 : 0)
+            << R"(},"floats":{},"strings":{}})";
+        const ScriptRun run = Play("colour-blind", "", 2);
+        ExpectACleanRun(run);
+        for (const char* name : {"near-swimmer", "far-swimmer", "route", "path"})
+            ASSERT_TRUE(run.marks.count(name)) << name << "\n" << run.output;
+
+        // The ring floats above its swimmer: on these shots about 29 px up, 30 px across.
+        const auto ringOf = [&run](const char* swimmer) {
+            const auto [x, y] = run.marks.at(swimmer);
+            return std::pair<int, int>{x, y - 29};
+        };
+        const Picture before = run.Shot("before");
+        const Picture drawing = run.Shot("drawing");
+        const Picture late = run.Shot("late");
+        // A tenth left on the late shot: the sweep is a fifth of the way from the empty key to the half one.
+        const std::vector<std::pair<const char*, std::optional<ColourVision::Rgb>>> elements{
+            {"full", DrawnColour(before, ringOf("far-swimmer"), 18, 18, keys.full)},
+            {"half", DrawnColour(before, ringOf("near-swimmer"), 18, 18, keys.half)},
+            {"late", DrawnColour(late, ringOf("near-swimmer"), 18, 18, Mix(keys.empty, keys.half, 0.2))},
+            {"path", DrawnColour(drawing, run.marks.at("path"), 40, 12, Bytes(1.0, 1.0, 1.0))},
+            {"hazard", DrawnColour(before, run.marks.at("route"), 50, 50, keys.dash)},
+        };
+        for (const auto& [name, colour] : elements)
+            ASSERT_TRUE(colour.has_value()) << keys.name << " palette: no " << name << " on the shots";
+        // The late state told by shape too: the exclamation inside the ring, absent at half.
+        const auto markPixels = [&ringOf](const Picture& shot) {
+            const auto [x, y] = ringOf("near-swimmer");
+            return shot.CountNear(x, y, 8, IsWhite);
+        };
+        EXPECT_GT(markPixels(late), 12) << keys.name << " palette: the late mark";
+        EXPECT_LT(markPixels(before), 3) << keys.name << " palette: no late mark at half";
+
+        for (const Deficiency deficiency :
+             {Deficiency::None, Deficiency::Protanopia, Deficiency::Deuteranopia, Deficiency::Tritanopia}) {
+            std::ostringstream row;
+            row << keys.name << " palette, " << ColourVision::Name(deficiency) << ":";
+            for (size_t a = 0; a < elements.size(); ++a)
+                for (size_t b = a + 1; b < elements.size(); ++b) {
+                    const double difference =
+                        ColourVision::DeltaE(ColourVision::Simulate(*elements[a].second, deficiency),
+                                             ColourVision::Simulate(*elements[b].second, deficiency));
+                    row << " " << elements[a].first << "/" << elements[b].first << " " << std::fixed
+                        << std::setprecision(1) << difference;
+                    double& least = keys.safe ? leastSafe : leastDefault;
+                    least = std::min(least, difference);
+                    if (keys.safe) {
+                        EXPECT_GE(difference, LEAST_DELTA_E)
+                            << ColourVision::Name(deficiency) << ": " << elements[a].first << " and "
+                            << elements[b].first;
+                    }
+                }
+            std::cout << row.str() << "\n";
+        }
+    }
+    std::cout << "least difference (CIE76): default palette " << leastDefault << ", colour-blind palette "
+              << leastSafe << ", needed " << LEAST_DELTA_E << "\n";
+    RecordProperty("least_delta_e_default", std::to_string(leastDefault));
+    RecordProperty("least_delta_e_colour_blind", std::to_string(leastSafe));
+}
 
 } // namespace

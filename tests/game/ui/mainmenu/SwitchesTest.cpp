@@ -9,6 +9,8 @@
 #include "game/ui/mainmenu/UIVibrationButton.h"
 #include "tests/support/TemporaryDataDirectory.h"
 #include "velora/audio/AudioController.h"
+#include "velora/settings/ColourBlindPalette.h"
+#include "velora/settings/SettingsColourBlindToggleButton.h"
 #include "velora/settings/SettingsSoundToggleButton.h"
 #include "velora/settings/SettingsVibrationToggleButton.h"
 
@@ -96,12 +98,16 @@ TEST_F(SwitchesTest, ASwitchShowsTheStoredStateFromTheStartFollowsItAndItsTapOut
     const auto storeSound = [](bool on) { AudioController::SetVolume(on ? 1.0f : 0.0f); };
     const auto vibration = [] { return AudioController::IsVibrationEnabled(); };
     const auto storeVibration = [](bool on) { AudioController::SetVibrationState(on); };
+    const auto palette = [] { return Velora::ColourBlindPalette::IsOn(); };
+    const auto storePalette = [](bool on) { Velora::ColourBlindPalette::SetOn(on); };
     const SwitchCase cases[] = {
         {"menu sound", MenuSwitch<Velora::UISoundButton>, sound, storeSound},
         {"menu vibration", MenuSwitch<Velora::UIVibrationButton>, vibration, storeVibration},
         {"settings sound", SettingsSwitch<Velora::SettingsSoundToggleButton>, sound, storeSound},
         {"settings vibration", SettingsSwitch<Velora::SettingsVibrationToggleButton>, vibration,
          storeVibration},
+        {"settings colour-blind palette", SettingsSwitch<Velora::SettingsColourBlindToggleButton>, palette,
+         storePalette},
     };
     for (const SwitchCase& c : cases) {
         for (const bool startOn : {true, false}) {
