@@ -20,6 +20,7 @@
 #include "game/actors/StartPointBehaviour.h"
 #include "game/actors/TrailBehaviour.h"
 #include "game/controllers/GameController.h"
+#include "game/controllers/GamePace.h"
 #include "game/levels/LevelsDatabase.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIPersistent.h"
@@ -182,6 +183,9 @@ void LevelController::OnDestroy() {
 void LevelController::LoadLevel(const Level& level) {
     // The level before may have ended less than 0.5 s ago: its outcome must not land on this one.
     TweenExtensions::KillActive(outcomeCall);
+    GamePace::SetFast(false);
+    if (UIGame* game = uiGame.Get())
+        game->HideFastForward();
     // Splashes, sparkles and the marker's ring of the level before end with it.
     ParticlesController::Clear();
     EndStartRing();
@@ -329,10 +333,16 @@ void LevelController::StartSimulation() {
     for (const auto& obstacle : movingObstaclesList)
         if (MovingObstacleBehaviour* o = obstacle.Get())
             o->StarMovement();
+    if (UIGame* game = uiGame.Get())
+        game->ShowFastForward();
 }
 
 void LevelController::StopSimulation(bool resetProgress) {
     isResetSimulationAvailable = false;
+    // A new stroke, an undo and a decided outcome all come back to normal pace.
+    GamePace::SetFast(false);
+    if (UIGame* game = uiGame.Get())
+        game->HideFastForward();
     if (resetProgress) {
         if (BoatBehaviour* boat = boatBehaviour.Get())
             boat->ResetPosition();

@@ -422,6 +422,33 @@ TEST_F(ScriptedRun, TheMenuAndTheHudShowTheirControls) {
     }
 }
 
+// The fast-forward switch under the undo button: away while drawing, on screen once the boat sails, and
+// after a tap its on state, a white ring round its arrows; the level still ends won with three stars.
+TEST_F(ScriptedRun, TheFastForwardSwitchShowsWhileSailingAndItsOnState) {
+    const ScriptRun run = Play("fast-forward");
+    ExpectACleanRun(run);
+    const Picture drawing = run.Shot("drawing");
+    const Picture off = run.Shot("off");
+    const Picture on = run.Shot("on");
+    ASSERT_EQ(off.width, 540);
+    const float scale = static_cast<float>(off.width) / 1080.0f;
+    const auto px = [scale](float units) { return static_cast<int>(units * scale); };
+    const int button = px(150.0f);
+    const int area = button * button;
+    const int x = px(115.0f);
+    const int y = px(310.0f);
+    EXPECT_LT(drawing.CountNear(x, y, button / 2, IsButtonNavy), area / 40) << "away while drawing";
+    EXPECT_GT(off.CountNear(x, y, button / 2, IsButtonNavy), area / 6) << "on screen while sailing";
+    EXPECT_GT(on.CountNear(x, y, button / 2, IsButtonNavy), area / 8) << "still on screen when on";
+    // The ring lies between 0.4 and 0.45 of the icon's size from its centre; the arrows stay inside.
+    const auto ring = [&](const Picture& p) {
+        return p.CountNear(x, y, px(48.0f), IsWhite) - p.CountNear(x, y, px(36.0f), IsWhite);
+    };
+    EXPECT_LT(ring(off), area / 100) << "off: arrows only";
+    EXPECT_GT(ring(on), area / 50) << "on: the ring round them";
+    EXPECT_GT(off.CountNear(x, y, px(30.0f), IsWhite), area / 40) << "the arrows";
+}
+
 // The renderer's backdrop, one flat teal, where no sea is drawn.
 bool IsBackdrop(const unsigned char* p) {
     return std::abs(p[0] - 13) <= 2 && std::abs(p[1] - 115) <= 2 && std::abs(p[2] - 140) <= 2;
