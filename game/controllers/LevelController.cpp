@@ -89,6 +89,8 @@ void ReturnEverything(const std::shared_ptr<Pool>& pool) {
 }
 } // namespace
 
+Engine::Event<const std::vector<glm::vec3>&> LevelController::OnStrokeSailed;
+
 LevelController* LevelController::Instance() {
     return S().instance.Get();
 }
@@ -143,6 +145,8 @@ TrailBehaviour* LevelController::SecondTrail() const {
 
 void LevelController::Init() {
     S().instance = Engine::Ref<LevelController>(*this);
+    // Held once, so that drawing never allocates.
+    strokePoints.reserve(MAX_STROKE_POINTS);
 
     startPointsPool = PoolManager::GetPoolByName("StartPoint");
     charactersPool = PoolManager::GetPoolByName("Character");
@@ -326,6 +330,8 @@ void LevelController::StartSimulation() {
     if (StartPointBehaviour* marker = startPoint.Get())
         marker->PlayLightAnimation();
     isResetSimulationAvailable = true;
+    if (!strokePoints.empty())
+        OnStrokeSailed.Raise(strokePoints);
     activeCharactersAmount = CharactersAmount();
     for (const auto& character : charactersList)
         if (CharacterBehaviour* c = character.Get())
@@ -531,6 +537,8 @@ void LevelController::HandleInput() {
                 marker = startPoint.Get();
         }
         if (marker != nullptr) {
+            strokePoints.clear();
+            RecordFinger(*camera, pointer.Position());
             resetTrail = true;
             skipTouch = false;
             lastStartPointPosition = touched->GetTransform().Position();
@@ -551,6 +559,8 @@ void LevelController::HandleInput() {
     if (skipTouch)
         return;
 
+    if (pointer.IsHeld() || pointer.Released())
+        RecordFinger(*camera, pointer.Position());
     if (pointer.IsHeld()) {
         const Engine::Ray ray = camera->ScreenPointToRay(pointer.Position());
         Engine::RaycastHit hit;
@@ -570,6 +580,19 @@ void LevelController::HandleInput() {
         if (UIGame* game = uiGame.Get())
             game->UnfadeButtons();
     }
+}
+
+void LevelController::RecordFinger(const Engine::Camera& camera, const glm::vec2& screen) {
+    const Engine::Ray ray = camera.ScreenPointToRay(screen);
+    // A ray level with the sea, or pointing away from it, never meets it.
+    if (std::abs(ray.direction.y) < 1e-6f || ray.origin.y * ray.direction.y > 0.0f)
+        return;
+    const glm::vec3 point = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    const glm::vec3 onSea(point.x, 0.0f, point.z);
+    if (strokePoints.size() >= MAX_STROKE_POINTS ||
+        (!strokePoints.empty() && glm::distance(strokePoints.back(), onSea) < 1e-4f))
+        return;
+    strokePoints.push_back(onSea);
 }
 
 void LevelController::UpdatePath(const glm::vec3& newPosition) {

@@ -131,6 +131,14 @@ public:
     /// given, up to MAX_SMOOTH_CURVE_POINTS; a smoothness of NaN or infinity counts as 1.
     static std::vector<glm::vec3> MakeSmoothCurve(std::span<const glm::vec3> arrayToCurve, float smoothness);
 
+    /// The finger's points on the sea (y = 0) of the stroke drawn last, from the touch on the marker to
+    /// the lift, one for each frame it moved; drawn again through the same screen points, they give the
+    /// same path. At most MAX_STROKE_POINTS are kept.
+    const std::vector<glm::vec3>& LastStroke() const { return strokePoints; }
+    static constexpr size_t MAX_STROKE_POINTS = 10000;
+    /// Raised with LastStroke() whenever the boat sets off on a stroke.
+    static Engine::Event<const std::vector<glm::vec3>&> OnStrokeSailed;
+
     /// Swimmers of the current level.
     int32_t CharactersAmount() const { return static_cast<int32_t>(charactersList.size()); }
     /// Swimmers saved in the current attempt.
@@ -165,6 +173,8 @@ protected:
 
 private:
     void HandleInput();
+    // Adds the finger's point on the sea under a screen position to the stroke, unless it has not moved.
+    void RecordFinger(const Engine::Camera& camera, const glm::vec2& screen);
     void SpawnStartRing();
     void EndStartRing();
     void ReturnToPoolAllItems();
@@ -180,6 +190,7 @@ private:
     bool skipTouch = false;
     bool simulateFirstTouch = false;
     bool isInputActive = false;
+    std::vector<glm::vec3> strokePoints;
     Engine::Ref<TrailBehaviour> mainTrailBehaviourRef;
     Engine::Ref<TrailBehaviour> secondTrailBehaviourRef;
 

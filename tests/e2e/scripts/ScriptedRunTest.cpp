@@ -449,6 +449,31 @@ TEST_F(ScriptedRun, TheFastForwardSwitchShowsWhileSailingAndItsOnState) {
     EXPECT_GT(off.CountNear(x, y, px(30.0f), IsWhite), area / 40) << "the arrows";
 }
 
+// `--record` writes the stroke of a session as a stroke file that the command-line tool plays to the
+// same outcome: level 1's three-star stroke, numbered and as the last stroke.
+TEST_F(ScriptedRun, ARecordedStrokePlaysInTheCommandLineToolToTheSameOutcome) {
+    const std::filesystem::path folder = std::filesystem::path(TIDEWATCH_RUN_DIR) / "record";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "stroke.json";
+    std::filesystem::remove(file);
+    const ScriptRun run = Play("level1-record", "--record '" + file.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(file)) << run.output;
+    std::filesystem::path first = file;
+    first += "-1";
+    ASSERT_TRUE(std::filesystem::exists(first)) << run.output;
+    for (const std::filesystem::path& recorded : {file, first}) {
+        const std::string command = "'" + std::string(TIDEWATCH_CLI_EXE) + "' play 1 --stroke '" +
+                                    recorded.string() + "' --expect-stars 3 > '" + folder.string() +
+                                    "/play.txt' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(folder / "play.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << recorded << ": " << text.str();
+    }
+}
+
 // The renderer's backdrop, one flat teal, where no sea is drawn.
 bool IsBackdrop(const unsigned char* p) {
     return std::abs(p[0] - 13) <= 2 && std::abs(p[1] - 115) <= 2 && std::abs(p[2] - 140) <= 2;

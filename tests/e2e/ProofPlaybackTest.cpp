@@ -1,5 +1,6 @@
 // Fast-forward changes the pace, never the outcome: every shipped level's proof, sailed at double pace
-// from the lift on, ends exactly as it does at normal pace.
+// from the lift on, ends exactly as it does at normal pace. A stroke as the level controller records it,
+// drawn again, ends as the original did.
 #include "content/ContentDirectory.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
@@ -56,11 +57,14 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 }
 
 // Plays the stroke, switches the pace once the boat sails, and takes the outcome once its page is up and
-// the level complete page has paid.
-Outcome Play(int index, const std::vector<glm::vec3>& stroke, bool fast) {
+// the level complete page has paid; recorded, when given, receives the stroke as the controller kept it.
+Outcome Play(int index, const std::vector<glm::vec3>& stroke, bool fast,
+             std::vector<glm::vec3>* recorded = nullptr) {
     GameWorld world;
     world.Play(index);
     world.Stroke(stroke);
+    if (recorded != nullptr)
+        *recorded = world.Controller().LastStroke();
     if (fast)
         GamePace::SetFast(true);
     Outcome outcome;
@@ -92,6 +96,28 @@ TEST(FastForward, EveryShippedProofEndsTheSameAtDoublePace) {
         const Outcome fast = Play(static_cast<int>(i), proof.Value().points, true);
         EXPECT_TRUE(normal.decided && normal.won && normal.stars == 3) << normal;
         EXPECT_EQ(fast, normal) << "normal: " << normal << "; fast: " << fast;
+    }
+}
+
+TEST(StrokeRecording, EveryShippedProofRecordedAndDrawnAgainEndsAsTheOriginal) {
+    const std::vector<std::string> names = ShippedLevels();
+    ASSERT_FALSE(names.empty());
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(i + 1) + ", " + names[i]);
+        const Engine::Result<LevelStroke> proof =
+            LevelStrokeFile::Read(LevelsFolder() / "solutions" / names[i]);
+        ASSERT_TRUE(proof.Ok()) << proof.Error();
+        std::vector<glm::vec3> recorded;
+        const Outcome original = Play(static_cast<int>(i), proof.Value().points, false, &recorded);
+        ASSERT_GE(recorded.size(), 2u);
+        EXPECT_LT(glm::distance(recorded.front(), proof.Value().points.front()), 1e-3f)
+            << "starts on the marker";
+        // Through the stroke file, as `--record` writes it.
+        const Engine::Result<LevelStroke> reread =
+            LevelStrokeFile::Parse(LevelStrokeFile::ToText(LevelStroke{names[i], recorded}), "recorded");
+        ASSERT_TRUE(reread.Ok()) << reread.Error();
+        const Outcome replayed = Play(static_cast<int>(i), reread.Value().points, false);
+        EXPECT_EQ(replayed, original) << "original: " << original << "; replayed: " << replayed;
     }
 }
 
