@@ -15,6 +15,7 @@ inline constexpr const char* SKIP = "icon_skip";
 inline constexpr const char* REPLAY = "icon_replay";
 inline constexpr const char* FAST_FORWARD = "icon_fast_forward";
 inline constexpr const char* FAST_FORWARD_ON = "icon_fast_forward_on";
+inline constexpr const char* WATCH_AGAIN = "icon_watch_again";
 inline constexpr const char* VIDEO = "icon_video";
 inline constexpr const char* STAR = "icon_star";
 inline constexpr const char* STAR_EMPTY = "icon_star_empty";

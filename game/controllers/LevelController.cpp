@@ -185,6 +185,9 @@ void LevelController::OnDestroy() {
 }
 
 void LevelController::LoadLevel(const Level& level) {
+    // A replay still sailing ends with the level it showed, and its page comes back.
+    if (replaying)
+        EndReplay();
     // The level before may have ended less than 0.5 s ago: its outcome must not land on this one.
     TweenExtensions::KillActive(outcomeCall);
     GamePace::SetFast(false);
@@ -330,7 +333,7 @@ void LevelController::StartSimulation() {
     if (StartPointBehaviour* marker = startPoint.Get())
         marker->PlayLightAnimation();
     isResetSimulationAvailable = true;
-    if (!strokePoints.empty())
+    if (!strokePoints.empty() && !replaying)
         OnStrokeSailed.Raise(strokePoints);
     activeCharactersAmount = CharactersAmount();
     for (const auto& character : charactersList)
@@ -339,7 +342,7 @@ void LevelController::StartSimulation() {
     for (const auto& obstacle : movingObstaclesList)
         if (MovingObstacleBehaviour* o = obstacle.Get())
             o->StarMovement();
-    if (UIGame* game = uiGame.Get())
+    if (UIGame* game = uiGame.Get(); game != nullptr && !replaying)
         game->ShowFastForward();
 }
 
@@ -398,7 +401,7 @@ void LevelController::OnCharacterSaved() {
 
 void LevelController::OnCharacterDrowned() {
     // Countdowns go on after the level has ended; their drownings no longer count.
-    if (!isInputActive)
+    if (!isInputActive && !replaying)
         return;
     activeCharactersAmount--;
     AudioController::PlaySound(AudioController::Sounds().drown, DROWN_VOLUME, 1.0f, 0.0f);
@@ -418,7 +421,7 @@ void LevelController::OnBoatDrowned() {
     if (controller == nullptr)
         return;
     controller->charactersSavedAmount = 0;
-    if (controller->isInputActive)
+    if (controller->isInputActive || controller->replaying)
         S().lostToObstacle = true;
     controller->CompleteTheLevel();
 }
@@ -429,6 +432,10 @@ void LevelController::OnCurrencyPicked(CurrencyType type, int32_t amount) {
 }
 
 void LevelController::CompleteTheLevel() {
+    if (replaying) {
+        EndReplay();
+        return;
+    }
     if (!isInputActive)
         return;
     isInputActive = false;
@@ -447,6 +454,38 @@ void LevelController::CompleteTheLevel() {
         stars++;
     decidedStarsAmount = stars;
     OnLevelComplete(stars);
+}
+
+bool LevelController::StartReplay(std::function<void()> onEnded) {
+    const TrailBehaviour* main = mainTrailBehaviourRef.Get();
+    if (isInputActive || replaying || main == nullptr || !main->PathAvailable())
+        return false;
+    keptSaved = charactersSavedAmount;
+    keptCoins = CoinsPickedAmount();
+    keptLostToObstacle = S().lostToObstacle;
+    StopSimulation(true);
+    SetCoinsPickedAmount(0);
+    S().lostToObstacle = false;
+    replaying = true;
+    replayEnded = std::move(onEnded);
+    StartSimulation();
+    GamePace::SetFast(true);
+    return true;
+}
+
+void LevelController::EndReplay() {
+    replaying = false;
+    replaySaved = charactersSavedAmount;
+    replayCoins = CoinsPickedAmount();
+    replaySank = S().lostToObstacle;
+    StopSimulation(false);
+    if (BoatBehaviour* boat = boatBehaviour.Get())
+        boat->StopMovement();
+    charactersSavedAmount = keptSaved;
+    SetCoinsPickedAmount(keptCoins);
+    S().lostToObstacle = keptLostToObstacle;
+    if (std::function<void()> ended = std::move(replayEnded))
+        ended();
 }
 
 void LevelController::OnLevelComplete(int32_t starsAmount) {

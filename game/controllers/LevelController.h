@@ -11,6 +11,7 @@
 #include "velora/skinstore/SkinTab.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -139,6 +140,18 @@ public:
     /// Raised with LastStroke() whenever the boat sets off on a stroke.
     static Engine::Event<const std::vector<glm::vec3>&> OnStrokeSailed;
 
+    /// Once the level has ended: the level put back to its start and the last path sailed again at fast
+    /// pace, its saves, coins and crash counting for nothing; then everything the outcome left (coins,
+    /// stars, the reward) is as it was and onEnded runs. False, and nothing happens, while the level is
+    /// in play, without a path, or during a replay.
+    bool StartReplay(std::function<void()> onEnded);
+    /// A replay is sailing.
+    bool IsReplaying() const { return replaying; }
+    /// What the last replay came to: swimmers saved, coins picked, and whether the boat sank.
+    int32_t ReplaySavedAmount() const { return replaySaved; }
+    int32_t ReplayCoinsPicked() const { return replayCoins; }
+    bool ReplayLostToObstacle() const { return replaySank; }
+
     /// Swimmers of the current level.
     int32_t CharactersAmount() const { return static_cast<int32_t>(charactersList.size()); }
     /// Swimmers saved in the current attempt.
@@ -173,6 +186,7 @@ protected:
 
 private:
     void HandleInput();
+    void EndReplay();
     // Adds the finger's point on the sea under a screen position to the stroke, unless it has not moved.
     void RecordFinger(const Engine::Camera& camera, const glm::vec2& screen);
     void SpawnStartRing();
@@ -191,6 +205,16 @@ private:
     bool simulateFirstTouch = false;
     bool isInputActive = false;
     std::vector<glm::vec3> strokePoints;
+
+    // Replay state, and what the outcome left, put back once it ends.
+    bool replaying = false;
+    std::function<void()> replayEnded;
+    int32_t replaySaved = 0;
+    int32_t replayCoins = 0;
+    bool replaySank = false;
+    int32_t keptSaved = 0;
+    int32_t keptCoins = 0;
+    bool keptLostToObstacle = false;
     Engine::Ref<TrailBehaviour> mainTrailBehaviourRef;
     Engine::Ref<TrailBehaviour> secondTrailBehaviourRef;
 

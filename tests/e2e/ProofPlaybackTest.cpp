@@ -4,11 +4,15 @@
 #include "content/ContentDirectory.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/actors/CharacterBehaviour.h"
 #include "game/controllers/GamePace.h"
 #include "game/levels/LevelStrokeFile.h"
+#include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UIGameOver.h"
 #include "game/ui/mainmenu/UIFastForwardButton.h"
 #include "tests/support/GameWorld.h"
 #include "velora/currencies/CurrenciesController.h"
@@ -118,6 +122,91 @@ TEST(StrokeRecording, EveryShippedProofRecordedAndDrawnAgainEndsAsTheOriginal) {
         ASSERT_TRUE(reread.Ok()) << reread.Error();
         const Outcome replayed = Play(static_cast<int>(i), reread.Value().points, false);
         EXPECT_EQ(replayed, original) << "original: " << original << "; replayed: " << replayed;
+    }
+}
+
+// What the outcome page stands on: none of it may change by watching the level again.
+struct PageState {
+    bool won = false;
+    bool lost = false;
+    int stars = 0;
+    int coinsPicked = 0;
+    int rewardCoins = 0;
+    int levelIndex = 0;
+    int balance = 0;
+    bool lostToObstacle = false;
+
+    bool operator==(const PageState&) const = default;
+};
+
+PageState StateOf(GameWorld& world) {
+    return {world.Won(),
+            world.Lost(),
+            world.Won() ? world.Stars() : 0,
+            LevelController::CoinsPickedAmount(),
+            LevelController::RewardCoins(),
+            GameController::CurrentLevelIndex(),
+            CurrenciesController::Get(CurrencyType::Coins),
+            LevelController::LostToObstacle()};
+}
+
+// Watch again from the outcome page: the page steps aside while the path sails again fast, the replay
+// ends as the original did, and the page comes back on the same state. Level 2's proof wins; level 8's
+// mistake (tests/e2e/level-mistakes.json) loses.
+TEST(WatchAgain, TheReplayEndsAsTheOriginalAndLeavesThePageAsItWas) {
+    std::ifstream in(std::filesystem::path(TIDEWATCH_TEST_DIR) / "e2e" / "level-mistakes.json");
+    const nlohmann::json mistakes = nlohmann::json::parse(in, nullptr, false);
+    std::vector<glm::vec3> loss;
+    for (const auto& entry : mistakes)
+        if (entry.at("level") == "level08.json")
+            for (const auto& point : entry.at("points"))
+                loss.push_back(GameWorld::Sea(point.at(0).get<float>(), point.at(1).get<float>()));
+    ASSERT_FALSE(loss.empty());
+    const Engine::Result<LevelStroke> proof =
+        LevelStrokeFile::Read(LevelsFolder() / "solutions" / ShippedLevels().at(1));
+    ASSERT_TRUE(proof.Ok()) << proof.Error();
+    struct Case {
+        const char* name;
+        int index;
+        std::vector<glm::vec3> stroke;
+        bool won;
+    };
+    for (const Case& c : {Case{"a win", 1, proof.Value().points, true}, Case{"a loss", 7, loss, false}}) {
+        SCOPED_TRACE(c.name);
+        GameWorld world;
+        world.Play(c.index);
+        world.Stroke(c.stroke);
+        ASSERT_TRUE(world.SailUntilDecided(60.0f));
+        int saved = 0;
+        for (const auto& swimmer : world.Controller().Characters())
+            saved += swimmer->IsSaved() ? 1 : 0;
+        ASSERT_TRUE(world.UntilOutcomeShown());
+        world.Seconds(1.0f);
+        const PageState before = StateOf(world);
+        ASSERT_EQ(before.won, c.won);
+
+        UIPage& page = c.won ? static_cast<UIPage&>(*UIController::GetPage<UIComplete>())
+                             : static_cast<UIPage&>(*UIController::GetPage<UIGameOver>());
+        Engine::Button& button = c.won ? *UIController::GetPage<UIComplete>()->watchAgainButton.Get()
+                                       : *UIController::GetPage<UIGameOver>()->watchAgainButton.Get();
+        button.onClick.Raise();
+        world.Frames(1);
+        EXPECT_TRUE(world.Controller().IsReplaying());
+        EXPECT_TRUE(GamePace::IsFast()) << "replays sail at double pace";
+        const Engine::CanvasGroup* group = page.GetSceneObject().GetComponent<Engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << "the page steps aside";
+        int frames = 0;
+        while (world.Controller().IsReplaying() && frames++ < 3600)
+            world.Frames(1);
+        ASSERT_FALSE(world.Controller().IsReplaying());
+        EXPECT_FALSE(GamePace::IsFast());
+        EXPECT_EQ(world.Controller().ReplaySavedAmount(), saved);
+        EXPECT_EQ(world.Controller().ReplayCoinsPicked(), before.coinsPicked);
+        EXPECT_EQ(world.Controller().ReplayLostToObstacle(), before.lostToObstacle);
+        world.Seconds(1.0f);
+        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "the page is back";
+        EXPECT_TRUE(StateOf(world) == before) << "the outcome page's state is unchanged";
     }
 }
 
