@@ -4,6 +4,7 @@
 #include "apps/desktop/FrameReport.h"
 #include "apps/desktop/GameSprites.h"
 #include "apps/desktop/ScriptPlayer.h"
+#include "apps/desktop/StrokeRecorder.h"
 #include "content/ContentDirectory.h"
 #include "content/ads/AdVideoPresenter.h"
 #include "content/art/SeaColours.h"
@@ -151,6 +152,7 @@ private:
 
     const DesktopOptions& options;
     std::optional<ScriptPlayer> player;
+    std::optional<StrokeRecorder> recorder;
     Clock::time_point launched;
     Engine::SdlPlatform platform;
     std::unique_ptr<Engine::SceneRenderer> renderer;
@@ -177,6 +179,8 @@ bool Session::Open() {
         return false;
     platform.SetActsAsPhone(options.actAsPhone);
     platform.SetUseFrameClock(options.fixedDt || player);
+    if (!options.record.empty())
+        recorder.emplace(options.record);
     renderer = std::make_unique<Engine::SceneRenderer>();
     if (!renderer->Init(platform.Dialect(), Engine::Gles2Renderer::DEFAULT_FONT, GameSea()))
         return false;

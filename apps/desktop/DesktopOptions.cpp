@@ -118,14 +118,16 @@ bool DesktopOptions::Parse(std::span<const std::string_view> args, DesktopOption
                 return false;
             }
             options.adLatency = seconds;
-        } else if (arg == "--script" || arg == "--screenshot-dir") {
+        } else if (arg == "--script" || arg == "--screenshot-dir" || arg == "--record") {
             if (!value(v))
                 return false;
             if (v.empty()) {
-                error = std::string(arg) + (arg == "--script" ? " needs a file" : " needs a folder");
+                error = std::string(arg) + (arg == "--screenshot-dir" ? " needs a folder" : " needs a file");
                 return false;
             }
-            (arg == "--script" ? options.script : options.screenshotDir) = std::string(v);
+            (arg == "--script"   ? options.script
+             : arg == "--record" ? options.record
+                                 : options.screenshotDir) = std::string(v);
         } else if (arg == "--size") {
             if (!value(v))
                 return false;
@@ -189,6 +191,7 @@ void DesktopOptions::PrintUsage(std::ostream& out) {
            "  --script FILE       play a scripted run at a fixed frame time, then exit with 0 when its\n"
            "                      expectations held and 1 when not (format: apps/desktop/README.md)\n"
            "  --screenshot-dir DIR  where a script's screenshots are written\n"
+           "  --record FILE       write every stroke as a stroke file: the last to FILE, the Nth to FILE-N\n"
            "  --frames N          exit after N frames\n"
            "  --screenshot FILE   with --frames, write the last frame to FILE (PNG)\n"
            "  --fixed-dt          every frame covers exactly 1/60 s (repeatable runs)\n"

@@ -34,6 +34,8 @@ struct DesktopOptions {
     /// A scripted run: the script file, and the folder its screenshots go to (empty: none are written).
     std::string script;
     std::string screenshotDir;
+    /// Write every stroke of the session as a stroke file here (apps/desktop/StrokeRecorder); empty: none.
+    std::string record;
     /// Behave as a phone would: vibration and phone-only paths apply (the vibrator is a game
     /// controller's rumble).
     bool actAsPhone = false;

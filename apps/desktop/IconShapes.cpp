@@ -207,6 +207,24 @@ Engine::SpriteShape Skip() {
     return s;
 }
 
+// Two arrowheads pointing right; when on, a ring round them says so.
+Engine::SpriteShape FastForward(bool on) {
+    Engine::SpriteShape s;
+    s.pieces.push_back(Wedge({-0.12f, 0.0f}, 0.42f, 0.26f, 0.0f, 0.0f, 0.04f));
+    s.pieces.push_back(Wedge({0.14f, 0.0f}, 0.42f, 0.26f, 0.0f, 0.0f, 0.04f));
+    if (on)
+        s.pieces.push_back(Ring({0.0f, 0.0f}, 0.9f, 0.08f));
+    return s;
+}
+
+// A play mark in a ring: the last stroke shown again.
+Engine::SpriteShape WatchAgain() {
+    Engine::SpriteShape s;
+    s.pieces.push_back(Ring({0.0f, 0.0f}, 0.86f, 0.09f));
+    s.pieces.push_back(Wedge({0.04f, 0.0f}, 0.4f, 0.32f, 0.0f, 0.0f, 0.04f));
+    return s;
+}
+
 // A circular arrow turning clockwise.
 Engine::SpriteShape Replay() {
     Engine::SpriteShape s;
@@ -309,6 +327,9 @@ void IconShapes::Define(Engine::SpriteLibrary& library) {
     library.Define(Icons::UNDO, Undo());
     library.Define(Icons::SKIP, Skip());
     library.Define(Icons::REPLAY, Replay());
+    library.Define(Icons::FAST_FORWARD, FastForward(false));
+    library.Define(Icons::FAST_FORWARD_ON, FastForward(true));
+    library.Define(Icons::WATCH_AGAIN, WatchAgain());
     library.Define(Icons::VIDEO, Video());
     library.Define(Icons::STAR, FullStar());
     library.Define(Icons::STAR_EMPTY, EmptyStar());

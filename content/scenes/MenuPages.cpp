@@ -15,6 +15,7 @@
 #include "game/ui/TutorialHandStroke.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIPersistent.h"
+#include "game/ui/mainmenu/UIFastForwardButton.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "game/ui/mainmenu/UISkipLevelButton.h"
 #include "game/ui/mainmenu/UISoundButton.h"
@@ -159,6 +160,19 @@ void BuildGame(UIGame& page) {
                                            {x, -TOP_ROW}, -OFF_SCREEN_X);
     page.undoButton = undo;
     page.undoButtonGroup = undo.GetSceneObject().AddComponent<Engine::CanvasGroup>();
+
+    // Under the undo button, off screen until the boat sails.
+    auto& fastForward =
+        RoundButton<UIFastForwardButton>(safeArea, "FastForwardButton", IconSprites::FAST_FORWARD,
+                                         {0.0f, 1.0f}, {x, -TOP_ROW - BUTTON_SIZE - SIDE_BUTTON_GAP},
+                                         -OFF_SCREEN_X, [](UIFastForwardButton& toggle, Engine::Image& icon) {
+                                             toggle.stateImage = icon;
+                                             toggle.enabledStateSprite =
+                                                 Picture(IconSprites::FAST_FORWARD_ON);
+                                             toggle.disabledStateSprite = Picture(IconSprites::FAST_FORWARD);
+                                         });
+    fastForward.Hide(true);
+    page.fastForwardButton = fastForward;
 
     auto& skip = RoundButton<UISkipLevelButton>(safeArea, "SkipButton", IconSprites::SKIP, {1.0f, 1.0f},
                                                 {-x, -TOP_ROW}, OFF_SCREEN_X);

@@ -194,6 +194,9 @@ void BuildComplete(UIController& manager) {
                     WindowColours::ACCEPT_TEXT, {0.0f, -90.0f}, {600.0f, 160.0f});
     complete.replayButton = &RoundButton(page, "ReplayButton", IconSprites::REPLAY, WindowColours::LINK,
                                          WindowColours::ACCEPT_TEXT, {0.0f, -290.0f}, 170.0f);
+    complete.watchAgainButton =
+        &RoundButton(page, "WatchAgainButton", IconSprites::WATCH_AGAIN, WindowColours::LINK,
+                     WindowColours::ACCEPT_TEXT, {220.0f, -290.0f}, 170.0f);
     complete.tapToContinueText = &TapToContinue(page, "TAP TO CONTINUE");
     BuildBalance(page, complete);
 }
@@ -225,6 +228,9 @@ void BuildGameOver(UIController& manager) {
     gameOver.noThanksButton =
         &IconButton(page, "NoThanksButton", IconSprites::REPLAY, "NO THANKS", WindowColours::LINK_FILL,
                     WindowColours::LINK, {0.0f, -200.0f}, {520.0f, 140.0f});
+    gameOver.watchAgainButton =
+        &RoundButton(page, "WatchAgainButton", IconSprites::WATCH_AGAIN, WindowColours::LINK_FILL,
+                     WindowColours::LINK, {0.0f, -345.0f}, 120.0f);
     gameOver.tapToContinueText = &TapToContinue(page, "TAP TO RETRY");
 }
 } // namespace

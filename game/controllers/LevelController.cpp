@@ -20,6 +20,7 @@
 #include "game/actors/StartPointBehaviour.h"
 #include "game/actors/TrailBehaviour.h"
 #include "game/controllers/GameController.h"
+#include "game/controllers/GamePace.h"
 #include "game/levels/LevelsDatabase.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIPersistent.h"
@@ -88,6 +89,8 @@ void ReturnEverything(const std::shared_ptr<Pool>& pool) {
 }
 } // namespace
 
+Engine::Event<const std::vector<glm::vec3>&> LevelController::OnStrokeSailed;
+
 LevelController* LevelController::Instance() {
     return S().instance.Get();
 }
@@ -142,6 +145,8 @@ TrailBehaviour* LevelController::SecondTrail() const {
 
 void LevelController::Init() {
     S().instance = Engine::Ref<LevelController>(*this);
+    // Held once, so that drawing never allocates.
+    strokePoints.reserve(MAX_STROKE_POINTS);
 
     startPointsPool = PoolManager::GetPoolByName("StartPoint");
     charactersPool = PoolManager::GetPoolByName("Character");
@@ -180,8 +185,14 @@ void LevelController::OnDestroy() {
 }
 
 void LevelController::LoadLevel(const Level& level) {
+    // A replay still sailing ends with the level it showed, and its page comes back.
+    if (replaying)
+        EndReplay();
     // The level before may have ended less than 0.5 s ago: its outcome must not land on this one.
     TweenExtensions::KillActive(outcomeCall);
+    GamePace::SetFast(false);
+    if (UIGame* game = uiGame.Get())
+        game->HideFastForward();
     // Splashes, sparkles and the marker's ring of the level before end with it.
     ParticlesController::Clear();
     EndStartRing();
@@ -322,6 +333,8 @@ void LevelController::StartSimulation() {
     if (StartPointBehaviour* marker = startPoint.Get())
         marker->PlayLightAnimation();
     isResetSimulationAvailable = true;
+    if (!strokePoints.empty() && !replaying)
+        OnStrokeSailed.Raise(strokePoints);
     activeCharactersAmount = CharactersAmount();
     for (const auto& character : charactersList)
         if (CharacterBehaviour* c = character.Get())
@@ -329,10 +342,16 @@ void LevelController::StartSimulation() {
     for (const auto& obstacle : movingObstaclesList)
         if (MovingObstacleBehaviour* o = obstacle.Get())
             o->StarMovement();
+    if (UIGame* game = uiGame.Get(); game != nullptr && !replaying)
+        game->ShowFastForward();
 }
 
 void LevelController::StopSimulation(bool resetProgress) {
     isResetSimulationAvailable = false;
+    // A new stroke, an undo and a decided outcome all come back to normal pace.
+    GamePace::SetFast(false);
+    if (UIGame* game = uiGame.Get())
+        game->HideFastForward();
     if (resetProgress) {
         if (BoatBehaviour* boat = boatBehaviour.Get())
             boat->ResetPosition();
@@ -382,7 +401,7 @@ void LevelController::OnCharacterSaved() {
 
 void LevelController::OnCharacterDrowned() {
     // Countdowns go on after the level has ended; their drownings no longer count.
-    if (!isInputActive)
+    if (!isInputActive && !replaying)
         return;
     activeCharactersAmount--;
     AudioController::PlaySound(AudioController::Sounds().drown, DROWN_VOLUME, 1.0f, 0.0f);
@@ -402,7 +421,7 @@ void LevelController::OnBoatDrowned() {
     if (controller == nullptr)
         return;
     controller->charactersSavedAmount = 0;
-    if (controller->isInputActive)
+    if (controller->isInputActive || controller->replaying)
         S().lostToObstacle = true;
     controller->CompleteTheLevel();
 }
@@ -413,6 +432,10 @@ void LevelController::OnCurrencyPicked(CurrencyType type, int32_t amount) {
 }
 
 void LevelController::CompleteTheLevel() {
+    if (replaying) {
+        EndReplay();
+        return;
+    }
     if (!isInputActive)
         return;
     isInputActive = false;
@@ -431,6 +454,38 @@ void LevelController::CompleteTheLevel() {
         stars++;
     decidedStarsAmount = stars;
     OnLevelComplete(stars);
+}
+
+bool LevelController::StartReplay(std::function<void()> onEnded) {
+    const TrailBehaviour* main = mainTrailBehaviourRef.Get();
+    if (isInputActive || replaying || main == nullptr || !main->PathAvailable())
+        return false;
+    keptSaved = charactersSavedAmount;
+    keptCoins = CoinsPickedAmount();
+    keptLostToObstacle = S().lostToObstacle;
+    StopSimulation(true);
+    SetCoinsPickedAmount(0);
+    S().lostToObstacle = false;
+    replaying = true;
+    replayEnded = std::move(onEnded);
+    StartSimulation();
+    GamePace::SetFast(true);
+    return true;
+}
+
+void LevelController::EndReplay() {
+    replaying = false;
+    replaySaved = charactersSavedAmount;
+    replayCoins = CoinsPickedAmount();
+    replaySank = S().lostToObstacle;
+    StopSimulation(false);
+    if (BoatBehaviour* boat = boatBehaviour.Get())
+        boat->StopMovement();
+    charactersSavedAmount = keptSaved;
+    SetCoinsPickedAmount(keptCoins);
+    S().lostToObstacle = keptLostToObstacle;
+    if (std::function<void()> ended = std::move(replayEnded))
+        ended();
 }
 
 void LevelController::OnLevelComplete(int32_t starsAmount) {
@@ -521,6 +576,8 @@ void LevelController::HandleInput() {
                 marker = startPoint.Get();
         }
         if (marker != nullptr) {
+            strokePoints.clear();
+            RecordFinger(*camera, pointer.Position());
             resetTrail = true;
             skipTouch = false;
             lastStartPointPosition = touched->GetTransform().Position();
@@ -541,6 +598,8 @@ void LevelController::HandleInput() {
     if (skipTouch)
         return;
 
+    if (pointer.IsHeld() || pointer.Released())
+        RecordFinger(*camera, pointer.Position());
     if (pointer.IsHeld()) {
         const Engine::Ray ray = camera->ScreenPointToRay(pointer.Position());
         Engine::RaycastHit hit;
@@ -560,6 +619,19 @@ void LevelController::HandleInput() {
         if (UIGame* game = uiGame.Get())
             game->UnfadeButtons();
     }
+}
+
+void LevelController::RecordFinger(const Engine::Camera& camera, const glm::vec2& screen) {
+    const Engine::Ray ray = camera.ScreenPointToRay(screen);
+    // A ray level with the sea, or pointing away from it, never meets it.
+    if (std::abs(ray.direction.y) < 1e-6f || ray.origin.y * ray.direction.y > 0.0f)
+        return;
+    const glm::vec3 point = ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+    const glm::vec3 onSea(point.x, 0.0f, point.z);
+    if (strokePoints.size() >= MAX_STROKE_POINTS ||
+        (!strokePoints.empty() && glm::distance(strokePoints.back(), onSea) < 1e-4f))
+        return;
+    strokePoints.push_back(onSea);
 }
 
 void LevelController::UpdatePath(const glm::vec3& newPosition) {

@@ -11,6 +11,7 @@
 #include "velora/skinstore/SkinTab.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -131,6 +132,26 @@ public:
     /// given, up to MAX_SMOOTH_CURVE_POINTS; a smoothness of NaN or infinity counts as 1.
     static std::vector<glm::vec3> MakeSmoothCurve(std::span<const glm::vec3> arrayToCurve, float smoothness);
 
+    /// The finger's points on the sea (y = 0) of the stroke drawn last, from the touch on the marker to
+    /// the lift, one for each frame it moved; drawn again through the same screen points, they give the
+    /// same path. At most MAX_STROKE_POINTS are kept.
+    const std::vector<glm::vec3>& LastStroke() const { return strokePoints; }
+    static constexpr size_t MAX_STROKE_POINTS = 10000;
+    /// Raised with LastStroke() whenever the boat sets off on a stroke.
+    static Engine::Event<const std::vector<glm::vec3>&> OnStrokeSailed;
+
+    /// Once the level has ended: the level put back to its start and the last path sailed again at fast
+    /// pace, its saves, coins and crash counting for nothing; then everything the outcome left (coins,
+    /// stars, the reward) is as it was and onEnded runs. False, and nothing happens, while the level is
+    /// in play, without a path, or during a replay.
+    bool StartReplay(std::function<void()> onEnded);
+    /// A replay is sailing.
+    bool IsReplaying() const { return replaying; }
+    /// What the last replay came to: swimmers saved, coins picked, and whether the boat sank.
+    int32_t ReplaySavedAmount() const { return replaySaved; }
+    int32_t ReplayCoinsPicked() const { return replayCoins; }
+    bool ReplayLostToObstacle() const { return replaySank; }
+
     /// Swimmers of the current level.
     int32_t CharactersAmount() const { return static_cast<int32_t>(charactersList.size()); }
     /// Swimmers saved in the current attempt.
@@ -165,6 +186,9 @@ protected:
 
 private:
     void HandleInput();
+    void EndReplay();
+    // Adds the finger's point on the sea under a screen position to the stroke, unless it has not moved.
+    void RecordFinger(const Engine::Camera& camera, const glm::vec2& screen);
     void SpawnStartRing();
     void EndStartRing();
     void ReturnToPoolAllItems();
@@ -180,6 +204,17 @@ private:
     bool skipTouch = false;
     bool simulateFirstTouch = false;
     bool isInputActive = false;
+    std::vector<glm::vec3> strokePoints;
+
+    // Replay state, and what the outcome left, put back once it ends.
+    bool replaying = false;
+    std::function<void()> replayEnded;
+    int32_t replaySaved = 0;
+    int32_t replayCoins = 0;
+    bool replaySank = false;
+    int32_t keptSaved = 0;
+    int32_t keptCoins = 0;
+    bool keptLostToObstacle = false;
     Engine::Ref<TrailBehaviour> mainTrailBehaviourRef;
     Engine::Ref<TrailBehaviour> secondTrailBehaviourRef;
 

@@ -2,7 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/controllers/LevelController.h"
 #include "velora/audio/AudioController.h"
 #include "velora/tween/Ease.h"
 #include "velora/tween/GraphicTweenCases.h"
@@ -76,6 +78,27 @@ void OutcomePageParts::ScaleOut(Engine::SceneObject& object, float delay) {
 
 void OutcomePageParts::PlayButtonSound() {
     AudioController::PlaySound(AudioController::Sounds().buttonSound, 1.0f, 1.0f, 0.0f);
+}
+
+void OutcomePageParts::WatchAgain(Engine::SceneObject& page) {
+    Tidewatch::LevelController* level = Tidewatch::LevelController::Instance();
+    if (level == nullptr)
+        return;
+    Engine::CanvasGroup* group = page.GetComponent<Engine::CanvasGroup>();
+    if (group == nullptr)
+        group = &page.AddComponent<Engine::CanvasGroup>();
+    const Engine::Ref<Engine::CanvasGroup> shown(*group);
+    const auto show = [shown](bool on) {
+        if (Engine::CanvasGroup* g = shown.Get()) {
+            g->SetAlpha(on ? 1.0f : 0.0f);
+            g->SetInteractable(on);
+            g->SetBlocksRaycasts(on);
+        }
+    };
+    PlayButtonSound();
+    show(false);
+    if (!level->StartReplay([show] { show(true); }))
+        show(true);
 }
 
 } // namespace Velora

@@ -35,6 +35,9 @@ public:
     static void ScaleOut(Engine::SceneObject& object, float delay);
     /// The buttons' click sound.
     static void PlayButtonSound();
+    /// Watch again: the page steps aside (invisible, taking no touches) while the level's last path is
+    /// sailed again at fast pace, and comes back as it was once the replay ends.
+    static void WatchAgain(Engine::SceneObject& page);
 };
 
 } // namespace Velora

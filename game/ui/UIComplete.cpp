@@ -40,6 +40,11 @@ void ScaleIn(Engine::SceneObject& object, float delay, SimpleCallback onComplete
 
 void UIComplete::Initialise() {
     const Engine::Ref<UIComplete> self(*this);
+    if (Engine::Button* button = watchAgainButton.Get())
+        button->onClick.Add([self] {
+            if (UIComplete* page = self.Get())
+                OutcomePageParts::WatchAgain(page->GetSceneObject());
+        });
     if (Engine::Button* button = replayButton.Get())
         button->onClick.Add([self] {
             if (UIComplete* page = self.Get())

@@ -41,6 +41,8 @@ public:
     Engine::Ref<Engine::Button> replayButton;
     Engine::Ref<Engine::Button> getX3Button;
     Engine::Ref<Engine::Text> tapToContinueText;
+    /// Sails the level's last path again at fast pace, then the page as it was.
+    Engine::Ref<Engine::Button> watchAgainButton;
     /// The celebration effect.
     Engine::Ref<Engine::SceneObject> levelCompletePaticleObj;
 

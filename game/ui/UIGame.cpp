@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/controllers/GameController.h"
+#include "game/ui/mainmenu/UIFastForwardButton.h"
 #include "velora/tween/Tween.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenExtensions.h"
@@ -62,6 +63,23 @@ void UIGame::FadeButtons() {
 
 void UIGame::UnfadeButtons() {
     FadeTo(1.0f);
+}
+
+void UIGame::ShowFastForward() {
+    UIFastForwardButton* button = fastForwardButton.Get();
+    if (button == nullptr || fastForwardShown)
+        return;
+    fastForwardShown = true;
+    button->Show(false);
+}
+
+// A slide out starts on screen: one for a switch already away would bring it back for a moment.
+void UIGame::HideFastForward() {
+    UIFastForwardButton* button = fastForwardButton.Get();
+    if (button == nullptr || !fastForwardShown)
+        return;
+    fastForwardShown = false;
+    button->Hide(false);
 }
 
 void UIGame::FadeTo(float alpha) {

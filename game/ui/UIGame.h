@@ -12,15 +12,18 @@ class CanvasGroup;
 namespace Velora {
 
 class TweenCase;
+class UIFastForwardButton;
 class UIMainMenuButton;
 
-/// The play HUD: the skip and undo buttons, which fade while a path is drawn, and the tutorial hand of
-/// the first level.
+/// The play HUD: the skip and undo buttons, which fade while a path is drawn, the fast-forward switch
+/// while the boat sails, and the tutorial hand of the first level.
 class UIGame : public UIPage {
 public:
     /// The skip-level button (by rewarded video) and the undo button.
     Engine::Ref<UIMainMenuButton> skipButton;
     Engine::Ref<UIMainMenuButton> undoButton;
+    /// The fast-forward switch, on screen only while the boat sails.
+    Engine::Ref<UIFastForwardButton> fastForwardButton;
     /// Group alpha of the skip button.
     Engine::Ref<Engine::CanvasGroup> skipButtonGroup;
     /// Group alpha of the undo button.
@@ -44,6 +47,10 @@ public:
     /// Fades both buttons back to alpha 1 over 0.25 s.
     void UnfadeButtons();
 
+    /// Slides the fast-forward switch in, or out.
+    void ShowFastForward();
+    void HideFastForward();
+
     /// Displayed, but its booked close not yet come: a show now would be ignored.
     bool IsClosing() const;
 
@@ -54,6 +61,7 @@ private:
     void FadeTo(float alpha);
 
     float hiddenPageDelay = 0.0f;
+    bool fastForwardShown = false;
     std::shared_ptr<TweenCase> skipButtonTween;
     std::shared_ptr<TweenCase> undoButtonTween;
     std::shared_ptr<TweenCase> closeCall;

@@ -21,6 +21,11 @@ using Tidewatch::LevelController;
 
 void UIGameOver::Initialise() {
     const Engine::Ref<UIGameOver> self(*this);
+    if (Engine::Button* button = watchAgainButton.Get())
+        button->onClick.Add([self] {
+            if (UIGameOver* page = self.Get())
+                OutcomePageParts::WatchAgain(page->GetSceneObject());
+        });
     if (Engine::Button* button = skipButton.Get())
         button->onClick.Add([self] {
             if (UIGameOver* page = self.Get())

@@ -26,6 +26,8 @@ public:
     Engine::Ref<Engine::Button> skipButton;
     Engine::Ref<Engine::Button> noThanksButton;
     Engine::Ref<Engine::Text> tapToContinueText;
+    /// Sails the level's last path again at fast pace, then the page as it was.
+    Engine::Ref<Engine::Button> watchAgainButton;
     /// Says what ended the level.
     Engine::Ref<Engine::Text> reasonText;
     /// The reason's line when a swimmer drowned.

@@ -279,8 +279,9 @@ TEST(MenuPagesOnANotchedPhone, EveryButtonOfTheMenuTheHudAndTheStoreLiesInsideTh
     for (const UIPage* page : {static_cast<const UIPage*>(UIController::GetPage<UIMainMenu>()),
                                static_cast<const UIPage*>(UIController::GetPage<UIGame>()),
                                static_cast<const UIPage*>(UIController::GetPage<SkinStore::UISkinStore>())}) {
-        // Shown, so that every canvas is laid out.
+        // Shown, so that every canvas is laid out; the fast-forward switch slid in, as while sailing.
         UIController::ShowPage(typeid(*page));
+        UIController::GetPage<UIGame>()->ShowFastForward();
         game.Runtime().Run(60, FRAME);
         const auto all = buttons(*page);
         EXPECT_FALSE(all.empty()) << page->GetSceneObject().Name();

@@ -427,6 +427,58 @@ TEST_F(ScriptedRun, TheMenuAndTheHudShowTheirControls) {
     }
 }
 
+// The fast-forward switch under the undo button: away while drawing, on screen once the boat sails, and
+// after a tap its on state, a white ring round its arrows; the level still ends won with three stars.
+TEST_F(ScriptedRun, TheFastForwardSwitchShowsWhileSailingAndItsOnState) {
+    const ScriptRun run = Play("fast-forward");
+    ExpectACleanRun(run);
+    const Picture drawing = run.Shot("drawing");
+    const Picture off = run.Shot("off");
+    const Picture on = run.Shot("on");
+    ASSERT_EQ(off.width, 540);
+    const float scale = static_cast<float>(off.width) / 1080.0f;
+    const auto px = [scale](float units) { return static_cast<int>(units * scale); };
+    const int button = px(150.0f);
+    const int area = button * button;
+    const int x = px(115.0f);
+    const int y = px(310.0f);
+    EXPECT_LT(drawing.CountNear(x, y, button / 2, IsButtonNavy), area / 40) << "away while drawing";
+    EXPECT_GT(off.CountNear(x, y, button / 2, IsButtonNavy), area / 6) << "on screen while sailing";
+    EXPECT_GT(on.CountNear(x, y, button / 2, IsButtonNavy), area / 8) << "still on screen when on";
+    // The ring lies between 0.4 and 0.45 of the icon's size from its centre; the arrows stay inside.
+    const auto ring = [&](const Picture& p) {
+        return p.CountNear(x, y, px(48.0f), IsWhite) - p.CountNear(x, y, px(36.0f), IsWhite);
+    };
+    EXPECT_LT(ring(off), area / 100) << "off: arrows only";
+    EXPECT_GT(ring(on), area / 50) << "on: the ring round them";
+    EXPECT_GT(off.CountNear(x, y, px(30.0f), IsWhite), area / 40) << "the arrows";
+}
+
+// `--record` writes the stroke of a session as a stroke file that the command-line tool plays to the
+// same outcome: level 1's three-star stroke, numbered and as the last stroke.
+TEST_F(ScriptedRun, ARecordedStrokePlaysInTheCommandLineToolToTheSameOutcome) {
+    const std::filesystem::path folder = std::filesystem::path(TIDEWATCH_RUN_DIR) / "record";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "stroke.json";
+    std::filesystem::remove(file);
+    const ScriptRun run = Play("level1-record", "--record '" + file.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(file)) << run.output;
+    std::filesystem::path first = file;
+    first += "-1";
+    ASSERT_TRUE(std::filesystem::exists(first)) << run.output;
+    for (const std::filesystem::path& recorded : {file, first}) {
+        const std::string command = "'" + std::string(TIDEWATCH_CLI_EXE) + "' play 1 --stroke '" +
+                                    recorded.string() + "' --expect-stars 3 > '" + folder.string() +
+                                    "/play.txt' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(folder / "play.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << recorded << ": " << text.str();
+    }
+}
+
 // The renderer's backdrop, one flat teal, where no sea is drawn.
 bool IsBackdrop(const unsigned char* p) {
     return std::abs(p[0] - 13) <= 2 && std::abs(p[1] - 115) <= 2 && std::abs(p[2] - 140) <= 2;

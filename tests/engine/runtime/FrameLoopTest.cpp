@@ -32,6 +32,7 @@ TEST(FrameLoopTest, PhysicsStepsFollowScaledTime) {
         {"one second of 1/60 s frames", 1.0f, 60, 1.0f / 60.0f, 50},
         {"one second of 1/30 s frames", 1.0f, 30, 1.0f / 30.0f, 50},
         {"half speed", 0.5f, 60, 1.0f / 60.0f, 25},
+        {"double speed takes more steps, not longer ones", 2.0f, 60, 1.0f / 60.0f, 100},
         {"paused", 0.0f, 60, 1.0f / 60.0f, 0},
         {"a long frame is capped at the maximum frame time", 1.0f, 1, 2.0f, 16},
     };
