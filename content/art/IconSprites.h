@@ -12,6 +12,7 @@ inline constexpr const char* STORE = "icon_store";
 inline constexpr const char* SETTINGS = "icon_settings";
 inline constexpr const char* UNDO = "icon_undo";
 inline constexpr const char* SKIP = "icon_skip";
+inline constexpr const char* HINT = "icon_hint";
 inline constexpr const char* REPLAY = "icon_replay";
 inline constexpr const char* VIDEO = "icon_video";
 inline constexpr const char* STAR = "icon_star";

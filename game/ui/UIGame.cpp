@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/controllers/GameController.h"
+#include "game/ui/mainmenu/UIMainMenuButton.h"
 #include "velora/tween/Tween.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenExtensions.h"
@@ -51,6 +52,11 @@ void UIGame::HideTutorial() {
         hand->SetActive(false);
 }
 
+void UIGame::SetHintAvailable(bool available) {
+    if (UIMainMenuButton* button = hintButton.Get())
+        button->GetSceneObject().SetActive(available);
+}
+
 bool UIGame::AreButtonsFaded() const {
     const Engine::CanvasGroup* group = undoButtonGroup.Get();
     return group != nullptr && group->Alpha() < 1.0f;
@@ -69,6 +75,8 @@ void UIGame::FadeTo(float alpha) {
     TweenExtensions::KillActive(undoButtonTween);
     skipButtonTween = Fade(skipButtonGroup, alpha);
     undoButtonTween = Fade(undoButtonGroup, alpha);
+    TweenExtensions::KillActive(hintButtonTween);
+    hintButtonTween = Fade(hintButtonGroup, alpha);
 }
 
 } // namespace Velora

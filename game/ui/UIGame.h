@@ -14,7 +14,7 @@ namespace Velora {
 class TweenCase;
 class UIMainMenuButton;
 
-/// The play HUD: the skip and undo buttons, which fade while a path is drawn, and the tutorial hand of
+/// The play HUD: the skip, hint and undo buttons, which fade while a path is drawn, and the tutorial hand of
 /// the first level.
 class UIGame : public UIPage {
 public:
@@ -23,6 +23,9 @@ public:
     Engine::Ref<UIMainMenuButton> undoButton;
     /// Group alpha of the skip button.
     Engine::Ref<Engine::CanvasGroup> skipButtonGroup;
+    /// The hint button (by rewarded video, then free on the same level), and its group alpha.
+    Engine::Ref<UIMainMenuButton> hintButton;
+    Engine::Ref<Engine::CanvasGroup> hintButtonGroup;
     /// Group alpha of the undo button.
     Engine::Ref<Engine::CanvasGroup> undoButtonGroup;
     /// The hand that shows the first stroke.
@@ -39,9 +42,11 @@ public:
     void HideTutorial();
     /// True while the undo button is not fully opaque.
     bool AreButtonsFaded() const;
-    /// Fades both buttons to alpha 0.3 over 0.25 s.
+    /// Shows the hint button only where the level has a proven stroke.
+    void SetHintAvailable(bool available);
+    /// Fades the buttons to alpha 0.3 over 0.25 s.
     void FadeButtons();
-    /// Fades both buttons back to alpha 1 over 0.25 s.
+    /// Fades the buttons back to alpha 1 over 0.25 s.
     void UnfadeButtons();
 
     /// Displayed, but its booked close not yet come: a show now would be ignored.
@@ -56,6 +61,7 @@ private:
     float hiddenPageDelay = 0.0f;
     std::shared_ptr<TweenCase> skipButtonTween;
     std::shared_ptr<TweenCase> undoButtonTween;
+    std::shared_ptr<TweenCase> hintButtonTween;
     std::shared_ptr<TweenCase> closeCall;
 };
 
