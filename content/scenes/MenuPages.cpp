@@ -15,8 +15,8 @@
 #include "game/ui/TutorialHandStroke.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIPersistent.h"
-#include "game/ui/mainmenu/UIMainMenu.h"
 #include "game/ui/mainmenu/UIHintButton.h"
+#include "game/ui/mainmenu/UIMainMenu.h"
 #include "game/ui/mainmenu/UISkipLevelButton.h"
 #include "game/ui/mainmenu/UISoundButton.h"
 #include "game/ui/mainmenu/UIStoreButton.h"
@@ -103,11 +103,12 @@ Toggle& ToggleButton(Engine::SceneObject& parent, std::string name, const char* 
 }
 
 // The badge on a button's corner that says its use costs a video.
-void VideoBadge(Engine::SceneObject& button) {
+Engine::SceneObject& VideoBadge(Engine::SceneObject& button) {
     Engine::Image& badge = Shape(button, "VideoBadge", "Disc", WindowColours::ACCEPT, {1.0f, 1.0f},
                                  {-12.0f, -12.0f}, {BADGE_SIZE, BADGE_SIZE});
     Shape(badge.GetSceneObject(), "Icon", IconSprites::VIDEO, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f},
           {BADGE_SIZE * 0.65f, BADGE_SIZE * 0.65f});
+    return badge.GetSceneObject();
 }
 
 } // namespace
@@ -182,7 +183,7 @@ void BuildGame(UIGame& page) {
                                            {-x, -TOP_ROW - BUTTON_SIZE - SIDE_BUTTON_GAP}, OFF_SCREEN_X);
     page.hintButton = hint;
     page.hintButtonGroup = hint.GetSceneObject().AddComponent<Engine::CanvasGroup>();
-    VideoBadge(hint.GetSceneObject());
+    page.hintVideoBadge = VideoBadge(hint.GetSceneObject());
 
     // The hand's fingertip, near its top left, is the point that traces the stroke.
     Engine::SceneObject& hand = Child(root, "TutorialHand");

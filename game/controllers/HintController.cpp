@@ -59,6 +59,8 @@ void HintController::OnVideoRewarded(int32_t levelIndex) {
     if (!IsInPlay(levelIndex) || Proof() == nullptr)
         return;
     paidLevelIndex = levelIndex;
+    if (UIGame* hud = UIController::GetPage<UIGame>())
+        hud->SetHintPaid(true);
     Show();
 }
 
@@ -100,14 +102,17 @@ void HintController::FollowLevel() {
     if (game == nullptr)
         return;
     const int32_t index = GameController::CurrentLevelIndex();
+    // Compared as text, so that a frame with nothing changed builds no path.
     const std::string file = game->levelsDatabase.LevelFileByIndex(index);
-    const std::filesystem::path path = file.empty() ? std::filesystem::path() : solutionsFolder / file;
-    if (index == followedLevelIndex && path == proofPath)
+    if (index == followedLevelIndex && file == followedFile &&
+        solutionsFolder.native() == followedFolder.native())
         return;
     if (index != followedLevelIndex)
         HideGhost();
     followedLevelIndex = index;
-    proofPath = path;
+    followedFile = file;
+    followedFolder = solutionsFolder;
+    const std::filesystem::path path = file.empty() ? std::filesystem::path() : solutionsFolder / file;
     proof.reset();
     std::error_code error;
     if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
@@ -117,8 +122,10 @@ void HintController::FollowLevel() {
         else
             Engine::Log::Error("[Hint]: " + read.Error());
     }
-    if (UIGame* hud = UIController::GetPage<UIGame>())
+    if (UIGame* hud = UIController::GetPage<UIGame>()) {
         hud->SetHintAvailable(proof.has_value());
+        hud->SetHintPaid(IsPaid());
+    }
 }
 
 // The stroke up to the drawn share of its length, the last piece cut where the share ends.

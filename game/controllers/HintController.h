@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -67,7 +68,8 @@ private:
 
     int32_t followedLevelIndex = -1;
     int32_t paidLevelIndex = -1;
-    std::filesystem::path proofPath;
+    std::string followedFile;
+    std::filesystem::path followedFolder;
     std::optional<LevelStroke> proof;
     std::vector<glm::vec3> drawn;
     float elapsed = 0.0f;

@@ -57,6 +57,11 @@ void UIGame::SetHintAvailable(bool available) {
         button->GetSceneObject().SetActive(available);
 }
 
+void UIGame::SetHintPaid(bool paid) {
+    if (Engine::SceneObject* badge = hintVideoBadge.Get())
+        badge->SetActive(!paid);
+}
+
 bool UIGame::AreButtonsFaded() const {
     const Engine::CanvasGroup* group = undoButtonGroup.Get();
     return group != nullptr && group->Alpha() < 1.0f;

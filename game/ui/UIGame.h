@@ -26,6 +26,8 @@ public:
     /// The hint button (by rewarded video, then free on the same level), and its group alpha.
     Engine::Ref<UIMainMenuButton> hintButton;
     Engine::Ref<Engine::CanvasGroup> hintButtonGroup;
+    /// The badge that says the hint costs a video.
+    Engine::Ref<Engine::SceneObject> hintVideoBadge;
     /// Group alpha of the undo button.
     Engine::Ref<Engine::CanvasGroup> undoButtonGroup;
     /// The hand that shows the first stroke.
@@ -44,6 +46,8 @@ public:
     bool AreButtonsFaded() const;
     /// Shows the hint button only where the level has a proven stroke.
     void SetHintAvailable(bool available);
+    /// Shows the hint's video badge only while the hint still costs a video.
+    void SetHintPaid(bool paid);
     /// Fades the buttons to alpha 0.3 over 0.25 s.
     void FadeButtons();
     /// Fades the buttons back to alpha 1 over 0.25 s.

@@ -618,7 +618,8 @@ TEST_F(ScriptedRun, AHintDrawsTheProvenStrokeAsAFaintGhostFromTheStartMarker) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[Desktop]: level 5"), std::string::npos) << run.output;
     const Picture before = run.Shot("before");
-    EXPECT_GT(run.Shot("panel").CountNear(270, 500, 25, IsRewardGreen), 40 * 40) << "the hint asks for a video";
+    EXPECT_GT(run.Shot("panel").CountNear(270, 500, 25, IsRewardGreen), 40 * 40)
+        << "the hint asks for a video";
     const Picture drawing = run.Shot("drawing");
     const Picture ghost = run.Shot("ghost");
     const char* const along[] = {"first-a", "first-b", "second-a", "second-b", "third-a", "third-b"};

@@ -154,6 +154,7 @@ TEST(Hint, HidesWhenTheStrokeBeginsIsFreeAgainOnTheSameLevelAndPaidOnTheNext) {
     world.platform.PointerUp(world.Screen(start), 0, true);
     world.Frames(1);
 
+    EXPECT_FALSE(UIController::GetPage<UIGame>()->hintVideoBadge->ActiveSelf()) << "no video badge once paid";
     TapHint();
     world.Frames(1);
     EXPECT_FALSE(VideoShown()) << "the second hint on a level is free";
@@ -166,6 +167,7 @@ TEST(Hint, HidesWhenTheStrokeBeginsIsFreeAgainOnTheSameLevelAndPaidOnTheNext) {
     world.Seconds(1.5f);
     EXPECT_FALSE(Hint().IsGhostShown()) << "a new level drops the old ghost";
     EXPECT_FALSE(Hint().IsPaid());
+    EXPECT_TRUE(UIController::GetPage<UIGame>()->hintVideoBadge->ActiveSelf());
     TapHint();
     world.Frames(1);
     EXPECT_TRUE(VideoShown()) << "the next level's hint costs a video again";
