@@ -225,6 +225,15 @@ Engine::SpriteShape WatchAgain() {
     return s;
 }
 
+// A light bulb: the glass, its neck and the screw cap below.
+Engine::SpriteShape Hint() {
+    Engine::SpriteShape s;
+    s.pieces.push_back(Disc({0.0f, 0.1f}, 0.5f));
+    s.pieces.push_back(Box({0.0f, -0.16f}, {0.2f, 0.16f}, 0.03f));
+    s.pieces.push_back(Tone(Box({0.0f, -0.3f}, {0.2f, 0.1f}, 0.04f), SHADE));
+    return s;
+}
+
 // A circular arrow turning clockwise.
 Engine::SpriteShape Replay() {
     Engine::SpriteShape s;
@@ -326,6 +335,7 @@ void IconShapes::Define(Engine::SpriteLibrary& library) {
     library.Define(Icons::SETTINGS, Settings());
     library.Define(Icons::UNDO, Undo());
     library.Define(Icons::SKIP, Skip());
+    library.Define(Icons::HINT, Hint());
     library.Define(Icons::REPLAY, Replay());
     library.Define(Icons::FAST_FORWARD, FastForward(false));
     library.Define(Icons::FAST_FORWARD_ON, FastForward(true));

@@ -14,6 +14,7 @@ inline constexpr const char* STORE = "icon_store";
 inline constexpr const char* SETTINGS = "icon_settings";
 inline constexpr const char* UNDO = "icon_undo";
 inline constexpr const char* SKIP = "icon_skip";
+inline constexpr const char* HINT = "icon_hint";
 inline constexpr const char* REPLAY = "icon_replay";
 inline constexpr const char* FAST_FORWARD = "icon_fast_forward";
 inline constexpr const char* FAST_FORWARD_ON = "icon_fast_forward_on";

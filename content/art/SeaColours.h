@@ -29,6 +29,9 @@ struct SeaColours {
     static constexpr Engine::Color TRAIL_FAINT{1.0f, 1.0f, 1.0f, 0.25f};
     /// Dashes of an obstacle boat's route, in the warning stripe's yellow.
     static constexpr Engine::Color ROUTE_DASH{1.0f, 0.84f, 0.22f, 0.9f};
+    /// The hint's ghost of the proven stroke: pale aqua dashes, apart from the path's white and the routes'
+    /// yellow.
+    static constexpr Engine::Color HINT_GHOST{0.45f, 0.95f, 1.0f, 0.9f};
     /// The start marker at rest, and lit once the run starts.
     static constexpr Engine::Color START_MARKER{1.0f, 1.0f, 1.0f, 0.9f};
     static constexpr Engine::Color START_MARKER_LIT{1.0f, 0.88f, 0.30f, 1.0f};

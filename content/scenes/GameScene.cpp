@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/controllers/GameController.h"
+#include "game/controllers/HintController.h"
 #include "game/controllers/LevelController.h"
 #include "game/levels/LevelsDatabaseFile.h"
 #include "game/ui/UIGame.h"
@@ -69,6 +71,10 @@ constexpr float SINKING_OUTCOME_DELAY = BOAT_SINKING_SECONDS + 0.1f;
 // The ring that invites a stroke spreads to a little over the marker's touch area.
 constexpr float START_RING_SIZE = 4.0f;
 constexpr float START_RING_SECONDS = 1.1f;
+// The hint's ghost: narrower than the player's ribbon, in short dashes.
+constexpr float HINT_GHOST_WIDTH = 0.22f;
+constexpr float HINT_DASH = 0.45f;
+constexpr float HINT_GAP = 0.3f;
 
 const Engine::Template& Require(const TemplateRegistry& templates, const std::string& name) {
     static const Engine::Template none;
@@ -205,6 +211,20 @@ UIController& BuildPages(Engine::Scene& scene) {
     return manager;
 }
 
+// The hint's ghost: a dashed line of its own, without collider, so it only draws.
+void BuildHint(Engine::Scene& scene, Engine::SceneObject& holder) {
+    auto& line = scene.CreateObject("Hint Ghost").AddComponent<Engine::LineRenderer>();
+    line.SetWidth(HINT_GHOST_WIDTH, HINT_GHOST_WIDTH);
+    line.SetColors(SeaColours::HINT_GHOST, SeaColours::HINT_GHOST);
+    line.SetDashed(true);
+    line.SetDashPattern(HINT_DASH, HINT_GAP);
+    line.SetEnabled(false);
+    auto& hint = holder.AddComponent<HintController>();
+    hint.solutionsFolder = LevelsDatabasePath().parent_path() / "solutions";
+    hint.ghost = &line;
+    hint.colour = SeaColours::HINT_GHOST;
+}
+
 LevelsDatabase ReadLevels(const TemplateRegistry& templates) {
     Engine::Result<LevelsDatabase> read = LevelsDatabaseFile::Read(LevelsDatabasePath(), &templates);
     if (!read) {
@@ -244,6 +264,7 @@ void BuildGameScene(Engine::Scene& scene) {
     auto& game = holder.AddComponent<GameController>();
     game.levelsDatabase = ReadLevels(templates);
     game.uiController = &pages;
+    BuildHint(scene, holder);
 }
 
 } // namespace Velora::Tidewatch::Content

@@ -16,6 +16,7 @@
 #include "game/ui/UIGame.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIFastForwardButton.h"
+#include "game/ui/mainmenu/UIHintButton.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "game/ui/mainmenu/UISkipLevelButton.h"
 #include "game/ui/mainmenu/UISoundButton.h"
@@ -101,6 +102,16 @@ Toggle& ToggleButton(Engine::SceneObject& parent, std::string name, const char* 
                                    toggle.disabledStateSprite = Picture(off);
                                });
 }
+
+// The badge on a button's corner that says its use costs a video.
+Engine::SceneObject& VideoBadge(Engine::SceneObject& button) {
+    Engine::Image& badge = Shape(button, "VideoBadge", "Disc", WindowColours::ACCEPT, {1.0f, 1.0f},
+                                 {-12.0f, -12.0f}, {BADGE_SIZE, BADGE_SIZE});
+    Shape(badge.GetSceneObject(), "Icon", IconSprites::VIDEO, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f},
+          {BADGE_SIZE * 0.65f, BADGE_SIZE * 0.65f});
+    return badge.GetSceneObject();
+}
+
 } // namespace
 
 void BuildPersistent(UIPersistent& page) {
@@ -179,10 +190,14 @@ void BuildGame(UIGame& page) {
     page.skipButton = skip;
     page.skipButtonGroup = skip.GetSceneObject().AddComponent<Engine::CanvasGroup>();
     // The skip costs a video: a small badge on its corner says so.
-    Engine::Image& badge = Shape(skip.GetSceneObject(), "VideoBadge", "Disc", WindowColours::ACCEPT,
-                                 {1.0f, 1.0f}, {-12.0f, -12.0f}, {BADGE_SIZE, BADGE_SIZE});
-    Shape(badge.GetSceneObject(), "Icon", IconSprites::VIDEO, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f},
-          {BADGE_SIZE * 0.65f, BADGE_SIZE * 0.65f});
+    VideoBadge(skip.GetSceneObject());
+
+    // The hint stands below the skip; its first use on a level costs a video as well.
+    auto& hint = RoundButton<UIHintButton>(safeArea, "HintButton", IconSprites::HINT, {1.0f, 1.0f},
+                                           {-x, -TOP_ROW - BUTTON_SIZE - SIDE_BUTTON_GAP}, OFF_SCREEN_X);
+    page.hintButton = hint;
+    page.hintButtonGroup = hint.GetSceneObject().AddComponent<Engine::CanvasGroup>();
+    page.hintVideoBadge = VideoBadge(hint.GetSceneObject());
 
     // The hand's fingertip, near its top left, is the point that traces the stroke.
     Engine::SceneObject& hand = Child(root, "TutorialHand");

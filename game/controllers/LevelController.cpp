@@ -21,6 +21,7 @@
 #include "game/actors/TrailBehaviour.h"
 #include "game/controllers/GameController.h"
 #include "game/controllers/GamePace.h"
+#include "game/controllers/HintController.h"
 #include "game/levels/LevelsDatabase.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIPersistent.h"
@@ -588,6 +589,8 @@ void LevelController::HandleInput() {
                 UIController::HidePage<UIMainMenu>();
             if (UIGame* game = uiGame.Get())
                 game->HideTutorial();
+            if (HintController* hint = HintController::Instance())
+                hint->HideGhost();
         } else if (StartPointBehaviour* missed = startPoint.Get();
                    missed != nullptr && physics.Raycast(ray, hit, RAY_LENGTH, touchLayer)) {
             // Begun just off the marker: the marker shows itself.

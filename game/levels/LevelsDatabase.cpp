@@ -44,6 +44,12 @@ const Level* LevelsDatabase::GetLevelByIndex(int index) const {
     return &levelsList[static_cast<size_t>(index) % levelsList.size()];
 }
 
+std::string LevelsDatabase::LevelFileByIndex(int index) const {
+    if (index < 0 || levelsList.empty() || levelFiles.size() != levelsList.size())
+        return {};
+    return levelFiles[static_cast<size_t>(index) % levelFiles.size()];
+}
+
 const LevelItem* LevelsDatabase::GetItem(Item itemType) const {
     for (const LevelItem& entry : items)
         if (entry.Item() == itemType)

@@ -3,6 +3,7 @@
 #include "game/levels/Level.h"
 #include "game/levels/LevelItem.h"
 
+#include <string>
 #include <vector>
 
 namespace Velora::Tidewatch {
@@ -27,6 +28,12 @@ public:
     void SetLevelsList(std::vector<Level> value) { levelsList = std::move(value); }
     int LevelsAmount() const { return static_cast<int>(levelsList.size()); }
     const std::vector<LevelItem>& Items() const { return items; }
+    /// The file name each level was read from, in the levels' order; empty for a database built in code.
+    const std::vector<std::string>& LevelFiles() const { return levelFiles; }
+    void SetLevelFiles(std::vector<std::string> value) { levelFiles = std::move(value); }
+    /// The file name of the level at index modulo the level count (as GetLevelByIndex picks it), or empty
+    /// when the database does not know it.
+    std::string LevelFileByIndex(int index) const;
 
     /// The level at index modulo the level count, so the levels repeat after the last. Null, with an
     /// error logged, for a negative index or a database without levels.
@@ -40,6 +47,7 @@ public:
 private:
     std::vector<Level> levelsList;
     std::vector<LevelItem> items;
+    std::vector<std::string> levelFiles;
 };
 
 } // namespace Velora::Tidewatch

@@ -98,6 +98,7 @@ Engine::Result<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, 
                 return Engine::Result<LevelsDatabase>::Failure(reader.Error());
 
     std::vector<Level> levels;
+    std::vector<std::string> files;
     for (size_t i = 0; i < levelNames->size(); ++i) {
         const std::string field = Reader::Element("levelsList", i);
         const Json& entry = (*levelNames)[i];
@@ -118,12 +119,15 @@ Engine::Result<LevelsDatabase> LevelsDatabaseFile::Parse(std::string_view text, 
             continue;
         }
         levels.push_back(std::move(level.Value()));
+        files.push_back(name);
     }
     if (levels.empty()) {
         reader.Fail("levelsList", "holds no level that could be read");
         return Engine::Result<LevelsDatabase>::Failure(reader.Error());
     }
-    return Engine::Result<LevelsDatabase>::Success(LevelsDatabase(std::move(levels), std::move(items)));
+    LevelsDatabase database(std::move(levels), std::move(items));
+    database.SetLevelFiles(std::move(files));
+    return Engine::Result<LevelsDatabase>::Success(std::move(database));
 }
 
 Engine::Result<std::vector<std::string>>

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/controllers/GameController.h"
 #include "game/ui/mainmenu/UIFastForwardButton.h"
+#include "game/ui/mainmenu/UIMainMenuButton.h"
 #include "velora/tween/Tween.h"
 #include "velora/tween/TweenCase.h"
 #include "velora/tween/TweenExtensions.h"
@@ -52,6 +53,16 @@ void UIGame::HideTutorial() {
         hand->SetActive(false);
 }
 
+void UIGame::SetHintAvailable(bool available) {
+    if (UIMainMenuButton* button = hintButton.Get())
+        button->GetSceneObject().SetActive(available);
+}
+
+void UIGame::SetHintPaid(bool paid) {
+    if (Engine::SceneObject* badge = hintVideoBadge.Get())
+        badge->SetActive(!paid);
+}
+
 bool UIGame::AreButtonsFaded() const {
     const Engine::CanvasGroup* group = undoButtonGroup.Get();
     return group != nullptr && group->Alpha() < 1.0f;
@@ -87,6 +98,8 @@ void UIGame::FadeTo(float alpha) {
     TweenExtensions::KillActive(undoButtonTween);
     skipButtonTween = Fade(skipButtonGroup, alpha);
     undoButtonTween = Fade(undoButtonGroup, alpha);
+    TweenExtensions::KillActive(hintButtonTween);
+    hintButtonTween = Fade(hintButtonGroup, alpha);
 }
 
 } // namespace Velora

@@ -15,7 +15,7 @@ class TweenCase;
 class UIFastForwardButton;
 class UIMainMenuButton;
 
-/// The play HUD: the skip and undo buttons, which fade while a path is drawn, the fast-forward switch
+/// The play HUD: the skip, hint and undo buttons, which fade while a path is drawn, the fast-forward switch
 /// while the boat sails, and the tutorial hand of the first level.
 class UIGame : public UIPage {
 public:
@@ -26,6 +26,11 @@ public:
     Engine::Ref<UIFastForwardButton> fastForwardButton;
     /// Group alpha of the skip button.
     Engine::Ref<Engine::CanvasGroup> skipButtonGroup;
+    /// The hint button (by rewarded video, then free on the same level), and its group alpha.
+    Engine::Ref<UIMainMenuButton> hintButton;
+    Engine::Ref<Engine::CanvasGroup> hintButtonGroup;
+    /// The badge that says the hint costs a video.
+    Engine::Ref<Engine::SceneObject> hintVideoBadge;
     /// Group alpha of the undo button.
     Engine::Ref<Engine::CanvasGroup> undoButtonGroup;
     /// The hand that shows the first stroke.
@@ -42,9 +47,13 @@ public:
     void HideTutorial();
     /// True while the undo button is not fully opaque.
     bool AreButtonsFaded() const;
-    /// Fades both buttons to alpha 0.3 over 0.25 s.
+    /// Shows the hint button only where the level has a proven stroke.
+    void SetHintAvailable(bool available);
+    /// Shows the hint's video badge only while the hint still costs a video.
+    void SetHintPaid(bool paid);
+    /// Fades the buttons to alpha 0.3 over 0.25 s.
     void FadeButtons();
-    /// Fades both buttons back to alpha 1 over 0.25 s.
+    /// Fades the buttons back to alpha 1 over 0.25 s.
     void UnfadeButtons();
 
     /// Slides the fast-forward switch in, or out.
@@ -64,6 +73,7 @@ private:
     bool fastForwardShown = false;
     std::shared_ptr<TweenCase> skipButtonTween;
     std::shared_ptr<TweenCase> undoButtonTween;
+    std::shared_ptr<TweenCase> hintButtonTween;
     std::shared_ptr<TweenCase> closeCall;
 };
 

@@ -648,6 +648,54 @@ TEST_F(ScriptedRun, TheDummyProvidersRewardButtonSkipsTheLevel) {
     EXPECT_LT(after.CountNear(270, 500, 25, IsRewardGreen), 10) << "the panel has closed";
 }
 
+// Pixels within radius of a point that the hint's ghost tints between two shots of the same place: a
+// pale aqua over the sea lifts all three channels, blue at least half as much as red (the player's white
+// path lifts red far more than blue).
+int GhostTintedNear(const Picture& before, const Picture& after, std::pair<int, int> at, int radius) {
+    int count = 0;
+    for (int y = std::max(0, at.second - radius); y < std::min(after.height, at.second + radius); ++y)
+        for (int x = std::max(0, at.first - radius); x < std::min(after.width, at.first + radius); ++x) {
+            const unsigned char* b = before.At(x, y);
+            const unsigned char* a = after.At(x, y);
+            const int red = a[0] - b[0];
+            const int green = a[1] - b[1];
+            const int blue = a[2] - b[2];
+            count += red > 8 && green > 8 && blue > 8 && blue * 2 > red ? 1 : 0;
+        }
+    return count;
+}
+
+// The path's white, which the ghost must not look like.
+bool IsPathWhite(const unsigned char* p) {
+    return p[0] > 235 && p[1] > 235 && p[2] > 235;
+}
+
+TEST_F(ScriptedRun, AHintDrawsTheProvenStrokeAsAFaintGhostFromTheStartMarker) {
+    const ScriptRun run = Play("hint-level5", "--ads dummy");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[Desktop]: level 5"), std::string::npos) << run.output;
+    const Picture before = run.Shot("before");
+    EXPECT_GT(run.Shot("panel").CountNear(270, 500, 25, IsRewardGreen), 40 * 40)
+        << "the hint asks for a video";
+    const Picture drawing = run.Shot("drawing");
+    const Picture ghost = run.Shot("ghost");
+    const char* const along[] = {"first-a", "first-b", "second-a", "second-b", "third-a", "third-b"};
+    int tinted = 0;
+    for (const char* name : along) {
+        ASSERT_TRUE(run.marks.count(name)) << name << run.output;
+        const std::pair<int, int> at = run.marks.at(name);
+        tinted += GhostTintedNear(before, ghost, at, 10) > 15 ? 1 : 0;
+        EXPECT_LE(ghost.CountNear(at.first, at.second, 10, IsPathWhite),
+                  before.CountNear(at.first, at.second, 10, IsPathWhite) + 5)
+            << "no white path at " << name;
+    }
+    EXPECT_GE(tinted, 5) << "the ghost lies along the proof";
+    // Half a second after the reward the ghost is being drawn, brighter than it is left once drawn.
+    EXPECT_GT(GhostTintedNear(before, drawing, run.marks.at("first-a"), 10), 15) << "drawn from the marker";
+    EXPECT_LT(GhostTintedNear(drawing, ghost, run.marks.at("first-a"), 10), 5) << "no brighter once drawn";
+    EXPECT_GT(GhostTintedNear(ghost, drawing, run.marks.at("first-a"), 10), 15) << "fainter once drawn";
+}
+
 // The classic boat's orange roof and stripe, without the coral of the sunset boat.
 bool IsClassicOrange(const unsigned char* p) {
     return p[0] > 200 && p[1] > 90 && p[1] < 175 && p[2] < 55;

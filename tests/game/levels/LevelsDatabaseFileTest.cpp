@@ -45,7 +45,9 @@ TEST(LevelsDatabaseFileRead, ShippedDatabaseHoldsItsFortyLevelsInOrderAndOneEntr
         const Engine::Result<Level> level = LevelFile::Read(LEVELS_DIR / name);
         ASSERT_TRUE(level.Ok()) << level.Error();
         EXPECT_EQ(*database.Value().GetLevelByIndex(i), level.Value()) << name;
+        EXPECT_EQ(database.Value().LevelFileByIndex(i), name);
     }
+    EXPECT_EQ(database.Value().LevelFileByIndex(40), "level01.json") << "the levels repeat after the last";
     ASSERT_EQ(database.Value().Items().size(), ALL_ITEMS.size());
     for (Item kind : ALL_ITEMS) {
         const LevelItem* entry = database.Value().GetItem(kind);
@@ -71,6 +73,8 @@ TEST(LevelsDatabaseFileRead, FailingLevelsAreLoggedAndLeftOut) {
     ASSERT_TRUE(database.Ok()) << database.Error();
     ASSERT_EQ(database.Value().LevelsAmount(), 2);
     EXPECT_EQ(database.Value().GetLevelByIndex(0)->StartPoint().x, 1.0f);
+    // Each level keeps the name of its own file, the ones left out taking none.
+    EXPECT_EQ(database.Value().LevelFiles(), (std::vector<std::string>{"good.json", "good.json"}));
     EXPECT_EQ(log.Count("bad.json: maxWaitingDuration: must be above 0", Engine::LogLevel::Error), 1u);
     EXPECT_EQ(
         log.Count("db.json: levelsList[2]: '../outside.json' is not a file name", Engine::LogLevel::Error),

@@ -48,6 +48,17 @@ TEST(LevelsDatabaseLookup, NegativeIndexOrNoLevelGivesNoneAndAnError) {
     }
 }
 
+TEST(LevelsDatabaseLookup, LevelFileFollowsTheLevelsIndexOrIsEmptyWhenNotKnown) {
+    LevelsDatabase database = DatabaseOf(3);
+    EXPECT_EQ(database.LevelFileByIndex(1), "") << "built in code, no file names";
+    database.SetLevelFiles({"a.json", "b.json"});
+    EXPECT_EQ(database.LevelFileByIndex(1), "") << "names that do not match the levels";
+    database.SetLevelFiles({"a.json", "b.json", "c.json"});
+    EXPECT_EQ(database.LevelFileByIndex(2), "c.json");
+    EXPECT_EQ(database.LevelFileByIndex(4), "b.json");
+    EXPECT_EQ(database.LevelFileByIndex(-1), "");
+}
+
 TEST(LevelsDatabaseLookup, GetItemFindsTheFirstEntryOfAKind) {
     const LevelsDatabase database({},
                                   {LevelItem(Item::Rock), LevelItem(Item::Coin, Engine::Template{"A", {}}),
