@@ -326,6 +326,8 @@ int Session::Run() {
         const double seconds = std::chrono::duration<double>(drawn - start).count() +
                                std::chrono::duration<double>(Clock::now() - afterShots).count();
         report.Add(seconds, now, lastAllocations);
+        for (const std::string& name : shots)
+            report.StartPhase("after shot \"" + name + "\"");
         if (frame == 0) {
             const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launched);
             Engine::Log::Info("[Desktop]: first frame shown " + std::to_string(shown.count()) +
@@ -344,6 +346,8 @@ int Session::Run() {
     game.Runtime().SetApplicationFocus(false);
     const glm::ivec2 pixels = platform.ScreenSize();
     Engine::Log::Info((player ? "[Script]: " : "[Desktop]: ") + report.Summary(pixels.x, pixels.y));
+    for (const std::string& line : report.PhaseLines())
+        Engine::Log::Info("[Script]: " + line);
     platform.Audio().Close();
     Engine::Mixer::Get().SetDeviceAttached(false);
     if (shotFailed)
