@@ -289,6 +289,8 @@ int Session::Run() {
     const size_t expected = player ? static_cast<size_t>(player->GetScript().endTime / FIXED_FRAME) + 2
                                    : static_cast<size_t>(std::max(options.frames, 0));
     FrameReport report(expected);
+    if (player)
+        report.StartPhase("from the start");
     // Without vertical sync nothing else holds the loop back; with it the swap has already waited, and
     // the deadline has passed. Runs on the frame clock go as fast as they can.
     const bool paced = !options.fixedDt && !player;
