@@ -128,11 +128,15 @@ CanvasPainter::Area CanvasPainter::OpaqueInside(const CanvasDrawList::Item& item
             piece.size != glm::vec2(1.0f) || piece.angle != 0.0f || piece.ringThickness != 0.0f ||
             piece.color.w < 1.0f)
             continue;
-        const float inset = std::min(piece.cornerRadius * side, std::min(half.x, half.y)) +
-                            std::max(piece.softness * side, 1.0f) + 1.0f;
-        const Area inside{centre - half + inset, centre + half - inset};
-        if (inside.Size() > best.Size())
-            best = inside;
+        // The rounded corners take a bite out of each corner only: the larger of the two bars between
+        // them is painted whole.
+        const float soft = std::max(piece.softness * side, 1.0f) + 1.0f;
+        const float corner = std::min(piece.cornerRadius * side, std::min(half.x, half.y)) + soft;
+        for (const glm::vec2 inset : {glm::vec2(soft, corner), glm::vec2(corner, soft)}) {
+            const Area inside{centre - half + inset, centre + half - inset};
+            if (inside.Size() > best.Size())
+                best = inside;
+        }
     }
     return best;
 }

@@ -40,8 +40,8 @@ private:
         glm::vec2 max{0.0f};
         float Size() const;
     };
-    /// The box an upright, opaque screen image surely paints in whole coverage: inside its rounded
-    /// corners and soft edge, with a pixel to spare.
+    /// The largest box an upright, opaque screen image surely paints in whole coverage: clear of its
+    /// soft edge by a pixel, and of its rounded corners along one axis.
     static Area OpaqueInside(const CanvasDrawList::Item& item, SpriteLibrary& sprites);
     bool CoversScreen(const CanvasDrawList::Item& item, glm::vec2 screenSize, SpriteLibrary& sprites) const;
 
