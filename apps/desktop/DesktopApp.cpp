@@ -293,6 +293,8 @@ int Session::Run() {
     const size_t expected = player ? static_cast<size_t>(player->GetScript().endTime / FIXED_FRAME) + 2
                                    : static_cast<size_t>(std::max(options.frames, 0));
     FrameReport report(expected);
+    if (player)
+        report.StartPhase("from the start");
     // Without vertical sync nothing else holds the loop back; with it the swap has already waited, and
     // the deadline has passed. Runs on the frame clock go as fast as they can.
     const bool paced = !options.fixedDt && !player;
@@ -330,6 +332,8 @@ int Session::Run() {
         const double seconds = std::chrono::duration<double>(drawn - start).count() +
                                std::chrono::duration<double>(Clock::now() - afterShots).count();
         report.Add(seconds, now, lastAllocations);
+        for (const std::string& name : shots)
+            report.StartPhase("after shot \"" + name + "\"");
         if (frame == 0) {
             const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launched);
             Engine::Log::Info("[Desktop]: first frame shown " + std::to_string(shown.count()) +
@@ -348,6 +352,8 @@ int Session::Run() {
     game.Runtime().SetApplicationFocus(false);
     const glm::ivec2 pixels = platform.ScreenSize();
     Engine::Log::Info((player ? "[Script]: " : "[Desktop]: ") + report.Summary(pixels.x, pixels.y));
+    for (const std::string& line : report.PhaseLines())
+        Engine::Log::Info("[Script]: " + line);
     platform.Audio().Close();
     Engine::Mixer::Get().SetDeviceAttached(false);
     if (shotFailed)

@@ -26,9 +26,19 @@ public:
     bool AllocationsCounted() const { return counted; }
     /// The report's one line, for a screen of this many pixels.
     std::string Summary(int width, int height) const;
+    /// Frames added from now on also count toward a stretch of the run under this name (a scripted run
+    /// starts one after each screenshot), until the next one starts.
+    void StartPhase(std::string name);
+    /// One line per stretch, in the order they started: its name, frames, median and 95th percentile.
+    std::vector<std::string> PhaseLines() const;
 
 private:
+    struct Phase {
+        std::string name;
+        std::vector<double> times;
+    };
     std::vector<double> times;
+    std::vector<Phase> phases;
     size_t frames = 0;
     long steadyAllocations = 0;
     long steadyFrames = 0;

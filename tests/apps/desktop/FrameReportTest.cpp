@@ -44,4 +44,21 @@ TEST(FrameReport, SaysWhenAllocationsWereNotCounted) {
     EXPECT_NE(report.Summary(9, 16).find("not counted"), std::string::npos);
 }
 
+TEST(FrameReport, EachPhaseSumsUpTheFramesFromItsStartToTheNext) {
+    FrameReport report(8);
+    report.Add(0.050, 0.0, 0);
+    report.StartPhase("play");
+    for (int i = 1; i <= 4; ++i)
+        report.Add(i / 1000.0, 1.0, 0);
+    report.StartPhase("page");
+    report.Add(0.020, 2.0, 0);
+    report.StartPhase("empty");
+    const std::vector<std::string> lines = report.PhaseLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "phase play: 4 frames, median frame 2.00 ms, 95th percentile 4.00 ms");
+    EXPECT_EQ(lines[1], "phase page: 1 frames, median frame 20.00 ms, 95th percentile 20.00 ms");
+    EXPECT_EQ(lines[2], "phase empty: 0 frames, median frame 0.00 ms, 95th percentile 0.00 ms");
+    EXPECT_TRUE(FrameReport(1).PhaseLines().empty()) << "a run without phases";
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -82,9 +84,61 @@ void CanvasPainter::Collect(glm::vec2 screenSize, SpriteLibrary& sprites) {
         if (CoversScreen(items[i], screenSize, sprites)) {
             firstPainted = i;
             covered = true;
-            return;
+            break;
         }
     }
+    // Each box's flat inside leaves out what a later opaque image paints anyway.
+    laterCover.resize(items.size());
+    Area best;
+    for (size_t i = items.size(); i-- > firstPainted;) {
+        laterCover[i] = best;
+        const Area inside = OpaqueInside(items[i], sprites);
+        if (inside.Size() > best.Size())
+            best = inside;
+    }
+}
+
+float CanvasPainter::Area::Size() const {
+    const glm::vec2 extent = max - min;
+    return extent.x > 0.0f && extent.y > 0.0f ? extent.x * extent.y : 0.0f;
+}
+
+CanvasPainter::Area CanvasPainter::OpaqueInside(const CanvasDrawList::Item& item, SpriteLibrary& sprites) {
+    if (item.worldSpace)
+        return {};
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (image == nullptr || Tinted(*image, item).w < 1.0f)
+        return {};
+    if (const auto& sprite = image->GetSprite(); sprite && sprite->renderTexture)
+        return {};
+    if (image->GetType() == Image::Type::Filled && image->FillAmount() < 1.0f)
+        return {};
+    const Box box = ImageBox(*image, item);
+    const glm::vec2 centre(item.world * glm::vec4(box.centre, 0.0f, 1.0f));
+    const glm::vec2 right(item.world * glm::vec4(box.half.x, 0.0f, 0.0f, 0.0f));
+    const glm::vec2 up(item.world * glm::vec4(0.0f, box.half.y, 0.0f, 0.0f));
+    if (right.y != 0.0f || up.x != 0.0f)
+        return {};
+    const glm::vec2 half = glm::abs(glm::vec2(right.x, up.y));
+    // As the sprite painter sizes them: radii and softness scale with the box's shorter side.
+    const float side = 2.0f * std::min(half.x, half.y);
+    Area best;
+    for (const ShapePrimitive& piece : ShapeOf(*image, sprites).pieces) {
+        if (piece.form != QuadStyle::Form::Box || piece.centre != glm::vec2(0.0f) ||
+            piece.size != glm::vec2(1.0f) || piece.angle != 0.0f || piece.ringThickness != 0.0f ||
+            piece.color.w < 1.0f)
+            continue;
+        // The rounded corners take a bite out of each corner only: the larger of the two bars between
+        // them is painted whole.
+        const float soft = std::max(piece.softness * side, 1.0f) + 1.0f;
+        const float corner = std::min(piece.cornerRadius * side, std::min(half.x, half.y)) + soft;
+        for (const glm::vec2 inset : {glm::vec2(soft, corner), glm::vec2(corner, soft)}) {
+            const Area inside{centre - half + inset, centre + half - inset};
+            if (inside.Size() > best.Size())
+                best = inside;
+        }
+    }
+    return best;
 }
 
 bool CanvasPainter::CoversScreen(const CanvasDrawList::Item& item, glm::vec2 screenSize,
@@ -154,8 +208,10 @@ void CanvasPainter::PaintScreen(ScreenBatch& batch, SpriteLibrary& sprites,
                 ++images;
                 continue;
             }
+            batch.SetCovered(laterCover[i].min, laterCover[i].max);
             SpritePainter::Paint(batch, ShapeOf(*image, sprites), centre, right, up, Tinted(*image, item),
                                  FillOf(*image));
+            batch.SetCovered(glm::vec2(0.0f), glm::vec2(0.0f));
             ++images;
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
             if (text->GetText().empty())

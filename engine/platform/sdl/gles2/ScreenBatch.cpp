@@ -2,6 +2,7 @@
 
 #include "engine/platform/sdl/gles2/BlendedOverlay.h"
 
+#include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -128,6 +129,12 @@ void ScreenBatch::Begin(glm::ivec2 screenSize) {
     quads = 0;
     alphaStack.clear();
     groupAlpha = 1.0f;
+    coveredMin = coveredMax = glm::vec2(0.0f);
+}
+
+void ScreenBatch::SetCovered(glm::vec2 min, glm::vec2 max) {
+    coveredMin = min;
+    coveredMax = max;
 }
 
 void ScreenBatch::PushGroupAlpha(float alpha) {
@@ -224,9 +231,24 @@ bool ScreenBatch::SplitBox(glm::vec2 centre, glm::vec2 half, Color color, const 
     if (ring > 0.0f)
         return true;
     const bool solid = color.w * groupAlpha >= 1.0f;
-    part({-flat.x, -cross.y}, {flat.x, cross.y}, Kind::Flat, solid);
-    part({-cross.x, cross.y}, {cross.x, flat.y}, Kind::Flat, solid);
-    part({-cross.x, -flat.y}, {cross.x, -cross.y}, Kind::Flat, solid);
+    // A flat part keeps only its pieces around the covered box: edges shared again, each pixel drawn once.
+    const glm::vec2 holeLow = coveredMin - centre;
+    const glm::vec2 holeHigh = coveredMax - centre;
+    auto flatPart = [&](glm::vec2 low, glm::vec2 high) {
+        const glm::vec2 cutLow = glm::max(low, holeLow);
+        const glm::vec2 cutHigh = glm::min(high, holeHigh);
+        if (!(cutHigh.x > cutLow.x) || !(cutHigh.y > cutLow.y)) {
+            part(low, high, Kind::Flat, solid);
+            return;
+        }
+        part(low, {high.x, cutLow.y}, Kind::Flat, solid);
+        part({low.x, cutHigh.y}, high, Kind::Flat, solid);
+        part({low.x, cutLow.y}, {cutLow.x, cutHigh.y}, Kind::Flat, solid);
+        part({cutHigh.x, cutLow.y}, {high.x, cutHigh.y}, Kind::Flat, solid);
+    };
+    flatPart({-flat.x, -cross.y}, {flat.x, cross.y});
+    flatPart({-cross.x, cross.y}, {cross.x, flat.y});
+    flatPart({-cross.x, -flat.y}, {cross.x, -cross.y});
     return true;
 }
 

@@ -41,6 +41,10 @@ public:
     void PushGroupAlpha(float alpha);
     /// Ends the innermost group (an unmatched call is ignored).
     void PopGroupAlpha();
+    /// Pixels inside this box (min and max corners) are painted over opaquely later in the frame: the flat
+    /// insides of boxes drawn until the next call leave them out. An empty box (the default after Begin)
+    /// leaves nothing out.
+    void SetCovered(glm::vec2 min, glm::vec2 max);
     /// Draws what is queued.
     void End();
 
@@ -100,6 +104,8 @@ private:
     std::vector<float> alphaStack;
     float groupAlpha = 1.0f;
     glm::ivec2 screen{1};
+    glm::vec2 coveredMin{0.0f};
+    glm::vec2 coveredMax{0.0f};
     int quads = 0;
 };
 

@@ -410,6 +410,86 @@ INSTANTIATE_TEST_SUITE_P(Cases, BigBox,
                                                       }},
                                            BigBoxCase{"a ring, empty inside", 1.0f, 8.0f, 6.0f, IsRed}));
 
+// A see-through box left open under a later opaque one paints every pixel as the whole box would; with
+// nothing over the opening, the opening shows what lies below.
+TEST_F(ScreenCanvas, ABoxLeavesOutOnlyWhatALaterOpaqueBoxPaints) {
+    Frame();
+    Engine::ScreenBatch& batch = renderer.Passes().Screen();
+    auto pixels = [] {
+        std::vector<uint8_t> all(static_cast<size_t>(SCREEN.x) * static_cast<size_t>(SCREEN.y) * 4);
+        Engine::Gl().ReadPixels(0, 0, SCREEN.x, SCREEN.y, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+        return all;
+    };
+    auto draw = [&](bool leaveOut, bool cover) {
+        batch.Begin(SCREEN);
+        Engine::QuadStyle style;
+        style.color = RED;
+        batch.DrawRect({0, 0}, glm::vec2(SCREEN), style);
+        if (leaveOut)
+            batch.SetCovered({50.5f, 40.2f}, {110.3f, 120.7f});
+        style.color = {0.0f, 0.0f, 1.0f, 0.5f};
+        style.cornerRadius = 12.0f;
+        batch.DrawRect({5.0f, 5.0f}, {150.0f, 150.0f}, style);
+        batch.SetCovered({0.0f, 0.0f}, {0.0f, 0.0f});
+        if (cover) {
+            style.color = WHITE;
+            style.cornerRadius = 8.0f;
+            batch.DrawRect({40.0f, 30.0f}, {80.0f, 100.0f}, style);
+        }
+        batch.End();
+        return pixels();
+    };
+    EXPECT_TRUE(draw(true, true) == draw(false, true)) << "the same pixels";
+    draw(true, false);
+    EXPECT_TRUE(IsRed(PixelAtScreen({80, 80}))) << "the opening";
+    EXPECT_FALSE(IsRed(PixelAtScreen({80, 20}))) << "beside the opening";
+}
+
+struct PanelCase {
+    const char* label;
+    const char* sprite;
+    float alpha;
+    float fill;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* out) {
+    TestSupport::PrintFields(*out, "label", c.label, "sprite", c.sprite, "alpha", c.alpha, "fill", c.fill);
+}
+
+class ShadeUnderPanel : public ScreenCanvas, public ::testing::WithParamInterface<PanelCase> {};
+
+// A page's shade over the screen and a panel over its middle: the shade shows wherever the panel does
+// not paint opaquely.
+TEST_P(ShadeUnderPanel, ShowsWhereThePanelDoesNotCoverIt) {
+    const PanelCase& c = GetParam();
+    Engine::SceneObject& root = Root();
+    Element(root, {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor(RED);
+    Element(root, {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor({0.0f, 0.0f, 1.0f, 0.5f});
+    auto& panel = Element(root, {20, 20}, {120, 120}).AddComponent<Engine::Image>();
+    panel.SetColor({1.0f, 1.0f, 1.0f, c.alpha});
+    auto sprite = std::make_shared<Engine::Sprite>();
+    sprite->proceduralId = c.sprite;
+    panel.SetSprite(sprite);
+    panel.SetType(Engine::Image::Type::Filled);
+    panel.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    panel.SetFillAmount(c.fill);
+    Frame();
+    const auto shade = PixelAtScreen({10, 80});
+    EXPECT_GT(shade[0], 100) << c.label;
+    EXPECT_GT(shade[2], 100) << c.label;
+    // The panel's right half: painted by it when filled, else the shade over the red.
+    EXPECT_EQ(PixelAtScreen({100, 80}), c.fill >= 1.0f ? PixelAtScreen({40, 80}) : shade) << c.label;
+    // A see-through panel shows the shade's blue over the red below it.
+    const auto inside = PixelAtScreen({60, 80});
+    EXPECT_EQ(inside[2] > inside[1] + 5, c.alpha < 1.0f) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShadeUnderPanel,
+                         ::testing::Values(PanelCase{"an opaque rounded panel", "RoundedRect", 1.0f, 1.0f},
+                                           PanelCase{"an opaque rectangle", "Rect", 1.0f, 1.0f},
+                                           PanelCase{"a panel filled halfway", "RoundedRect", 1.0f, 0.5f},
+                                           PanelCase{"a see-through panel", "RoundedRect", 0.9f, 1.0f}));
+
 TEST_F(ScreenCanvas, AnInterfaceOnlyFrameCompilesNoWorldPass) {
     Engine::Destroy(camera->GetSceneObject());
     Element(Root(), {0, 0}, {160, 160}).AddComponent<Engine::Image>().SetColor(RED);
