@@ -59,7 +59,6 @@ const Engine::Color COUNTER_FILL{0.02f, 0.12f, 0.18f, 0.55f};
 // The level map: a deep sea with a dotted route, open stops in teal, locked ones slate.
 constexpr float STOP_SIZE = 170.0f;
 constexpr float STAR_SIZE = 64.0f;
-constexpr int ROUTE_DOTS = 3;
 constexpr int MAP_NODES = 12;
 const Engine::Color MAP_SEA{0.03f, 0.20f, 0.29f, 1.0f};
 const Engine::Color ROUTE_DOT{1.0f, 1.0f, 1.0f, 0.35f};
@@ -116,16 +115,16 @@ Toggle& ToggleButton(Engine::SceneObject& parent, std::string name, const char* 
                                    toggle.disabledStateSprite = Picture(off);
                                });
 }
-// A stop of the route, with dots leading on to the next stop's place (they move with the stop).
+// A stop of the route, with the dots leading on to the next stop (the map places them).
 UILevelMapNode& MapNode(Engine::SceneObject& content, int slot) {
     Engine::SceneObject& object = Child(content, "Stop " + std::to_string(slot));
     auto& node = object.AddComponent<UILevelMapNode>();
     node.rect = Place(object, {0.5f, 1.0f}, {0.0f, 0.0f}, {STOP_SIZE, STOP_SIZE});
-    for (int d = 1; d <= ROUTE_DOTS; ++d) {
-        const float share = static_cast<float>(d) / static_cast<float>(ROUTE_DOTS + 1);
-        Engine::Image& dot = Shape(object, "RouteDot", "Disc", ROUTE_DOT, {0.5f, 0.5f},
-                                   {0.0f, -UILevelMap::STOP_SPACING * share}, {26.0f, 26.0f});
-        dot.SetRaycastTarget(false);
+    for (Engine::Ref<Engine::RectTransform>& dot : node.routeDots) {
+        Engine::Image& image =
+            Shape(object, "RouteDot", "Disc", ROUTE_DOT, {0.5f, 0.5f}, {0.0f, 0.0f}, {26.0f, 26.0f});
+        image.SetRaycastTarget(false);
+        dot = Engine::RectTransform::Of(image.GetSceneObject());
     }
     node.highlight = Shape(object, "CurrentRing", "Disc", CURRENT_RING, {0.5f, 0.5f}, {0.0f, 0.0f},
                            glm::vec2(STOP_SIZE + 36.0f));

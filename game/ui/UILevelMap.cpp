@@ -31,7 +31,7 @@ void UILevelMap::SetLevelCount(int32_t count) {
     // Every node takes its stop again.
     for (const Engine::Ref<UILevelMapNode>& node : nodes)
         if (UILevelMapNode* n = node.Get())
-            n->Show(-1, 0, UILevelMapNode::State::Locked);
+            n->Show(-1, 0, UILevelMapNode::State::Locked, glm::vec2(0.0f));
     PlaceNodes();
 }
 
@@ -71,7 +71,9 @@ void UILevelMap::PlaceNodes() {
         const UILevelMapNode::State state = index < current    ? UILevelMapNode::State::Won
                                             : index == current ? UILevelMapNode::State::Current
                                                                : UILevelMapNode::State::Locked;
-        node->Show(index, GameController::BestStars(index), state);
+        const glm::vec2 toNext =
+            index + 1 < levelCount ? StopPosition(index + 1) - StopPosition(index) : glm::vec2(0.0f);
+        node->Show(index, GameController::BestStars(index), state, toNext);
         if (Engine::RectTransform* rect = node->rect.Get())
             if (rect->AnchoredPosition() != StopPosition(index))
                 rect->SetAnchoredPosition(StopPosition(index));

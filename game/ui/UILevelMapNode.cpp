@@ -1,5 +1,6 @@
 #include "game/ui/UILevelMapNode.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,12 +10,20 @@
 
 namespace Velora::Tidewatch {
 
-void UILevelMapNode::Show(int32_t index, int32_t bestStars, State state) {
+void UILevelMapNode::Show(int32_t index, int32_t bestStars, State state, glm::vec2 toNext) {
     if (index == levelIndex && bestStars == shownStars && state == shownState)
         return;
-    if (index != levelIndex)
+    if (index != levelIndex) {
         if (Engine::Text* text = number.Get())
             text->SetText(std::to_string(static_cast<int64_t>(index) + 1));
+        for (size_t d = 0; d < routeDots.size(); ++d)
+            if (Engine::RectTransform* dot = routeDots[d].Get()) {
+                const bool shown = toNext != glm::vec2(0.0f);
+                dot->GetSceneObject().SetActive(shown);
+                const float share = static_cast<float>(d + 1) / static_cast<float>(ROUTE_DOTS + 1);
+                dot->SetAnchoredPosition(toNext * share);
+            }
+    }
     levelIndex = index;
     shownStars = bestStars;
     shownState = state;

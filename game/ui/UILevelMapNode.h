@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 
 namespace Engine {
 class Button;
@@ -21,6 +22,7 @@ namespace Velora::Tidewatch {
 class UILevelMapNode final : public Engine::Component {
 public:
     static constexpr int STARS = 3;
+    static constexpr int ROUTE_DOTS = 3;
 
     enum class State { Won, Current, Locked };
 
@@ -31,6 +33,8 @@ public:
     Engine::Ref<Engine::Image> lock;
     Engine::Ref<Engine::Image> highlight;
     std::array<Engine::Ref<Engine::Image>, STARS> stars;
+    /// Dots leading on to the next stop, evenly between the two.
+    std::array<Engine::Ref<Engine::RectTransform>, ROUTE_DOTS> routeDots;
     Engine::Color openColor;
     Engine::Color lockedColor;
     Engine::Color starColor;
@@ -38,8 +42,9 @@ public:
 
     /// The level index shown, or -1 when the node is not in use.
     int32_t LevelIndex() const { return levelIndex; }
-    /// Shows a level; only what changed since the last call is touched.
-    void Show(int32_t index, int32_t bestStars, State state);
+    /// Shows a level; only what changed since the last call is touched. toNext is the way to the next
+    /// stop, or zero for the last one, which has no dots.
+    void Show(int32_t index, int32_t bestStars, State state, glm::vec2 toNext);
 
 private:
     int32_t levelIndex = -1;
