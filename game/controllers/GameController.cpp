@@ -205,27 +205,25 @@ void GameController::StartGame() {
 
 void GameController::LevelComplete(int32_t starsAmount) {
     const int32_t practice = S().practiceIndex;
-    const int32_t improved = RecordStars(practice >= 0 ? practice : CurrentLevelIndex(), starsAmount);
+    const int32_t indexBefore = CurrentLevelIndex();
+    LevelStarsSave* stars = S().levelStarsSave.get();
+    // Recorded before the index moves, so that the one write of the new index holds the stars as well.
+    const int32_t improved =
+        stars != nullptr ? stars->Record(practice >= 0 ? practice : indexBefore, starsAmount) : 0;
     if (practice < 0)
-        SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
+        SetCurrentLevelIndex(StepLevelIndex(indexBefore, 1));
     else
         LevelController::SetCoinsPickedAmount(LevelController::RewardCoins() * improved /
                                               LevelStarsSave::MAX_STARS);
+    if (improved > 0 && CurrentLevelIndex() == indexBefore) {
+        SaveController::MarkAsSaveIsRequired();
+        SaveController::Save(false);
+    }
     if (UIComplete* complete = UIController::GetPage<UIComplete>())
         complete->SetStarsAmount(starsAmount);
     UIController::HidePage<UIGame>();
     UIController::HidePage<UIPersistent>();
     UIController::ShowPage<UIComplete>();
-}
-
-int32_t GameController::RecordStars(int32_t levelIndex, int32_t starsAmount) {
-    LevelStarsSave* stars = S().levelStarsSave.get();
-    const int32_t improved = stars != nullptr ? stars->Record(levelIndex, starsAmount) : 0;
-    if (improved > 0) {
-        SaveController::MarkAsSaveIsRequired();
-        SaveController::Save(false);
-    }
-    return improved;
 }
 
 void GameController::LevelFailed() {

@@ -98,8 +98,6 @@ private:
     void CloseAndLoad(const std::type_info& page, bool requestInterstitial);
     // The loaded level takes input and can still end.
     bool IsInPlay() const;
-    // Keeps the stars as the level's best when they beat it; returns by how many stars it grew.
-    static int32_t RecordStars(int32_t levelIndex, int32_t starsAmount);
     // Back to ordinary play on the current level.
     static void EndPractice();
 
