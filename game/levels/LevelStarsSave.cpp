@@ -22,8 +22,10 @@ int32_t LevelStarsSave::Record(int32_t levelIndex, int32_t earned) {
     const int32_t best = Best(levelIndex);
     if (clamped <= best)
         return 0;
-    if (levelIndex >= Count())
-        stars.resize(static_cast<size_t>(levelIndex) + 1, '0');
+    if (levelIndex >= Count()) {
+        const int32_t blocks = levelIndex / BLOCK + 1;
+        stars.resize(static_cast<size_t>(std::min(blocks * BLOCK, MAX_LEVELS)), '0');
+    }
     stars[static_cast<size_t>(levelIndex)] = static_cast<char>('0' + clamped);
     return clamped - best;
 }
