@@ -322,6 +322,30 @@ Engine::SpriteShape Link() {
     return s;
 }
 
+// A winding route: three stops joined by legs, the last one a flag.
+Engine::SpriteShape Map() {
+    Engine::SpriteShape s;
+    const glm::vec2 stops[] = {{-0.3f, -0.3f}, {0.2f, -0.08f}, {-0.12f, 0.22f}};
+    s.pieces.push_back(Bar(stops[0], stops[1], 0.07f));
+    s.pieces.push_back(Bar(stops[1], stops[2], 0.07f));
+    for (const glm::vec2& stop : stops)
+        s.pieces.push_back(Disc(stop, 0.2f));
+    s.pieces.push_back(Bar(stops[2], stops[2] + glm::vec2(0.0f, 0.2f), 0.06f));
+    s.pieces.push_back(Wedge(stops[2] + glm::vec2(0.12f, 0.2f), 0.14f, 0.2f, 0.0f, 0.0f, 0.02f));
+    return s;
+}
+
+// A padlock: a shackle over a body with a keyhole.
+Engine::SpriteShape Lock() {
+    Engine::SpriteShape s;
+    s.pieces.push_back(Arc({0.0f, 0.08f}, 0.44f, 180.0f, 90.0f, 0.1f));
+    s.pieces.push_back(Bar({-0.17f, 0.08f}, {-0.17f, -0.02f}, 0.1f));
+    s.pieces.push_back(Bar({0.17f, 0.08f}, {0.17f, -0.02f}, 0.1f));
+    s.pieces.push_back(Box({0.0f, -0.18f}, {0.6f, 0.44f}, 0.06f));
+    s.pieces.push_back(Tone(Disc({0.0f, -0.16f}, 0.12f), OUTLINE));
+    return s;
+}
+
 } // namespace
 
 void IconShapes::Define(Engine::SpriteLibrary& library) {
@@ -347,4 +371,6 @@ void IconShapes::Define(Engine::SpriteLibrary& library) {
     library.Define(Icons::CLOSE, Close());
     library.Define(Icons::COIN, Coin());
     library.Define(Icons::LINK, Link());
+    library.Define(Icons::MAP, Map());
+    library.Define(Icons::LOCK, Lock());
 }

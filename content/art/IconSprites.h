@@ -26,5 +26,7 @@ inline constexpr const char* HAND = "icon_hand";
 inline constexpr const char* CLOSE = "icon_close";
 inline constexpr const char* COIN = "icon_coin";
 inline constexpr const char* LINK = "icon_link";
+inline constexpr const char* MAP = "icon_map";
+inline constexpr const char* LOCK = "icon_lock";
 
 } // namespace Velora::Tidewatch::Content::IconSprites

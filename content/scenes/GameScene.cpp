@@ -37,6 +37,7 @@
 #include "game/controllers/LevelController.h"
 #include "game/levels/LevelsDatabaseFile.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UILevelMap.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "velora/currencies/CurrenciesController.h"
@@ -208,6 +209,7 @@ UIController& BuildPages(Engine::Scene& scene) {
     BuildOutcomePages(manager);
     auto& store = AddPage<SkinStore::UISkinStore>(root, "UISkinStore");
     StorePage::Build(store);
+    MenuPages::BuildLevelMap(AddPage<UILevelMap>(root, "UILevelMap"));
     return manager;
 }
 

@@ -10,13 +10,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/ui/TutorialHandStroke.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UILevelMap.h"
+#include "game/ui/UILevelMapNode.h"
 #include "game/ui/UIPersistent.h"
 #include "game/ui/mainmenu/UIFastForwardButton.h"
 #include "game/ui/mainmenu/UIHintButton.h"
+#include "game/ui/mainmenu/UILevelMapButton.h"
 #include "game/ui/mainmenu/UIMainMenu.h"
 #include "game/ui/mainmenu/UISkipLevelButton.h"
 #include "game/ui/mainmenu/UISoundButton.h"
@@ -53,6 +57,17 @@ const Engine::Color BUTTON_FILL{0.04f, 0.18f, 0.27f, 0.9f};
 const Engine::Color ICON_COLOUR{1.0f, 1.0f, 1.0f, 1.0f};
 const Engine::Color COIN_GOLD{1.0f, 0.80f, 0.20f, 1.0f};
 const Engine::Color COUNTER_FILL{0.02f, 0.12f, 0.18f, 0.55f};
+
+// The level map: a deep sea with a dotted route, open stops in teal, locked ones slate.
+constexpr float STOP_SIZE = 170.0f;
+constexpr float STAR_SIZE = 64.0f;
+constexpr int MAP_NODES = 12;
+const Engine::Color MAP_SEA{0.03f, 0.20f, 0.29f, 1.0f};
+const Engine::Color ROUTE_DOT{1.0f, 1.0f, 1.0f, 0.35f};
+const Engine::Color STOP_OPEN{0.09f, 0.55f, 0.62f, 1.0f};
+const Engine::Color STOP_LOCKED{0.30f, 0.36f, 0.42f, 1.0f};
+const Engine::Color STAR_EMPTY{1.0f, 1.0f, 1.0f, 0.25f};
+const Engine::Color CURRENT_RING{0.98f, 0.50f, 0.16f, 1.0f};
 
 std::shared_ptr<const Engine::Sprite> Picture(const char* id) {
     auto sprite = std::make_shared<Engine::Sprite>();
@@ -112,6 +127,42 @@ Engine::SceneObject& VideoBadge(Engine::SceneObject& button) {
     return badge.GetSceneObject();
 }
 
+// A stop of the route, with the dots leading on to the next stop (the map places them).
+UILevelMapNode& MapNode(Engine::SceneObject& content, int slot) {
+    Engine::SceneObject& object = Child(content, "Stop " + std::to_string(slot));
+    auto& node = object.AddComponent<UILevelMapNode>();
+    node.rect = Place(object, {0.5f, 1.0f}, {0.0f, 0.0f}, {STOP_SIZE, STOP_SIZE});
+    for (Engine::Ref<Engine::RectTransform>& dot : node.routeDots) {
+        Engine::Image& image =
+            Shape(object, "RouteDot", "Disc", ROUTE_DOT, {0.5f, 0.5f}, {0.0f, 0.0f}, {26.0f, 26.0f});
+        image.SetRaycastTarget(false);
+        dot = Engine::RectTransform::Of(image.GetSceneObject());
+    }
+    node.highlight = Shape(object, "CurrentRing", "Disc", CURRENT_RING, {0.5f, 0.5f}, {0.0f, 0.0f},
+                           glm::vec2(STOP_SIZE + 36.0f));
+    node.highlight->SetRaycastTarget(false);
+    node.disc = Shape(object, "Disc", "Disc", STOP_OPEN, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(STOP_SIZE));
+    node.disc->SetRaycastTarget(true);
+    node.button = node.disc->GetSceneObject().AddComponent<Engine::Button>();
+    node.disc->GetSceneObject().AddComponent<PressedScale>();
+    node.number = Label(node.disc->GetSceneObject(), "Number", "1", 64.0f, WindowColours::TEXT_ON_SEA,
+                        {0.5f, 0.5f}, {0.0f, 10.0f}, {STOP_SIZE, 90.0f});
+    node.lock = Shape(node.disc->GetSceneObject(), "Lock", IconSprites::LOCK, ICON_COLOUR, {0.5f, 0.5f},
+                      {0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE});
+    node.lock->SetRaycastTarget(false);
+    for (int s = 0; s < UILevelMapNode::STARS; ++s) {
+        Engine::Image& star =
+            Shape(node.disc->GetSceneObject(), "Star", IconSprites::STAR, COIN_GOLD, {0.5f, 0.0f},
+                  {(static_cast<float>(s) - 1.0f) * STAR_SIZE, s == 1 ? 4.0f : 14.0f}, glm::vec2(STAR_SIZE));
+        star.SetRaycastTarget(false);
+        node.stars[static_cast<size_t>(s)] = star;
+    }
+    node.openColor = STOP_OPEN;
+    node.lockedColor = STOP_LOCKED;
+    node.starColor = COIN_GOLD;
+    node.emptyStarColor = STAR_EMPTY;
+    return node;
+}
 } // namespace
 
 void BuildPersistent(UIPersistent& page) {
@@ -151,6 +202,8 @@ void BuildMainMenu(UIMainMenu& page) {
     // The side buttons stand one above another at the right edge and slide out to the right.
     const float x = -EDGE_MARGIN - BUTTON_SIZE * 0.5f;
     const float step = BUTTON_SIZE + SIDE_BUTTON_GAP;
+    page.levelMapButton = RoundButton<UILevelMapButton>(safeArea, "LevelMapButton", IconSprites::MAP,
+                                                        {1.0f, 0.5f}, {x, 2.0f * step}, OFF_SCREEN_X);
     page.storeButton = RoundButton<UIStoreButton>(safeArea, "StoreButton", IconSprites::STORE, {1.0f, 0.5f},
                                                   {x, step}, OFF_SCREEN_X);
     page.soundButton = ToggleButton<UISoundButton>(safeArea, "SoundButton", IconSprites::SOUND_ON,
@@ -209,6 +262,57 @@ void BuildGame(UIGame& page) {
     handImage.SetRaycastTarget(false);
     hand.AddComponent<TutorialHandStroke>();
     page.tutorialHand = hand;
+}
+
+void BuildLevelMap(UILevelMap& page) {
+    Engine::SceneObject& root = page.GetSceneObject();
+    auto& sea = root.AddComponent<Engine::Image>();
+    sea.SetColor(MAP_SEA);
+    Engine::SceneObject& safeArea = Child(root, "SafeArea");
+    NotchSaveArea::RegisterRectTransform(Stretch(safeArea));
+
+    // The route scrolls under the title row, over the whole width.
+    Engine::SceneObject& viewport = Child(safeArea, "Viewport");
+    Engine::RectTransform& viewRect = Stretch(viewport);
+    viewRect.SetSizeDelta({0.0f, -2.0f * TOP_ROW});
+    viewRect.SetAnchoredPosition({0.0f, -TOP_ROW});
+    Engine::SceneObject& content = Child(viewport, "Route");
+    Engine::RectTransform& contentRect = Engine::RectTransform::Of(content);
+    contentRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    contentRect.SetAnchoredPosition({0.0f, 0.0f});
+    contentRect.SetSizeDelta({0.0f, 0.0f});
+    auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+    scroll.content = contentRect;
+    scroll.viewport = viewRect;
+    scroll.inertia = true;
+    page.scroll = scroll;
+    page.content = contentRect;
+    for (int slot = 0; slot < MAP_NODES; ++slot)
+        page.nodes.emplace_back(MapNode(content, slot));
+
+    // The title band covers the route scrolled above the view.
+    Engine::SceneObject& band = Child(safeArea, "TitleBand");
+    Engine::RectTransform& bandRect = Engine::RectTransform::Of(band);
+    bandRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    bandRect.SetPivot({0.5f, 1.0f});
+    bandRect.SetAnchoredPosition({0.0f, 2.0f * TOP_ROW});
+    bandRect.SetSizeDelta({0.0f, 4.0f * TOP_ROW});
+    auto& bandImage = band.AddComponent<Engine::Image>();
+    bandImage.SetColor(MAP_SEA);
+    Label(safeArea, "Title", "LEVELS", 84.0f, WindowColours::TEXT_ON_SEA, {0.5f, 1.0f}, {0.0f, -TOP_ROW},
+          {500.0f, 120.0f});
+    Engine::Image& close = Shape(safeArea, "CloseButton", "Disc", BUTTON_FILL, {0.0f, 1.0f},
+                                 {EDGE_MARGIN + BUTTON_SIZE * 0.5f, -TOP_ROW}, {BUTTON_SIZE, BUTTON_SIZE});
+    close.SetRaycastTarget(true);
+    Shape(close.GetSceneObject(), "Icon", IconSprites::CLOSE, ICON_COLOUR, {0.5f, 0.5f}, {0.0f, 0.0f},
+          {ICON_SIZE, ICON_SIZE});
+    close.GetSceneObject().AddComponent<PressedScale>();
+    const Engine::Ref<UILevelMap> self(page);
+    close.GetSceneObject().AddComponent<Engine::Button>().onClick.Add([self] {
+        if (UILevelMap* map = self.Get())
+            map->CloseButton();
+    });
 }
 
 } // namespace Velora::Tidewatch::Content::MenuPages

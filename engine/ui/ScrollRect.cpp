@@ -2,6 +2,7 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/RectTransform.h"
 
 #include <algorithm>
@@ -23,8 +24,26 @@ float ScrollRect::MaxScrollOffset() const {
 }
 
 void ScrollRect::ScrollToTop() {
+    ScrollTo(0.0f);
+}
+
+void ScrollRect::ScrollTo(float offset) {
     tracking = false;
-    SetOffset(0.0f);
+    velocity = 0.0f;
+    SetOffset(offset);
+}
+
+void ScrollRect::Glide(float seconds) {
+    // Below this speed the glide would only creep a pixel now and then, which reads as jitter.
+    constexpr float STOP_SPEED = 10.0f;
+    if (velocity == 0.0f || seconds <= 0.0f)
+        return;
+    const float from = ScrollOffset();
+    SetOffset(from + velocity * seconds);
+    const float at = ScrollOffset();
+    velocity *= std::pow(decelerationRate, seconds);
+    if (std::abs(velocity) < STOP_SPEED || at == 0.0f || at == MaxScrollOffset())
+        velocity = 0.0f;
 }
 
 void ScrollRect::SetOffset(float offset) {
@@ -46,14 +65,21 @@ void ScrollRect::Update() {
     const Engine::Rect onScreen = view->WorldRect();
     const float local = view->Rect().Height();
     const float scale = local > 0.0f && onScreen.Height() > 0.0f ? onScreen.Height() / local : 1.0f;
+    const float seconds = Time::UnscaledDeltaTime();
     if (pointer.WentDown()) {
         tracking = onScreen.Contains(pointer.Position());
         dragged = false;
         pressY = pointer.Position().y;
         pressOffset = ScrollOffset();
+        // A finger on a gliding content catches it.
+        if (tracking)
+            velocity = 0.0f;
     }
-    if (!tracking || !vertical)
+    if (!tracking || !vertical) {
+        if (inertia && vertical)
+            Glide(seconds);
         return;
+    }
     if (!pointer.IsHeld()) {
         tracking = false;
         return;
@@ -62,10 +88,20 @@ void ScrollRect::Update() {
     const float moved = (pointer.Position().y - pressY) / scale;
     if (!dragged && std::abs(moved) >= dragThreshold)
         dragged = true;
-    if (dragged)
+    if (dragged) {
+        const float before = ScrollOffset();
         SetOffset(pressOffset + moved);
-    if (pointer.Released())
+        // The finger's speed, smoothed over a few frames so that one uneven frame does not fling.
+        if (seconds > 0.0f) {
+            const float speed = (ScrollOffset() - before) / seconds;
+            velocity += (speed - velocity) * std::min(1.0f, seconds * 10.0f);
+        }
+    }
+    if (pointer.Released()) {
         tracking = false;
+        if (!inertia)
+            velocity = 0.0f;
+    }
 }
 
 } // namespace Engine

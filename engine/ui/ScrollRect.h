@@ -17,6 +17,10 @@ public:
     Ref<RectTransform> viewport;
     /// Canvas units the finger moves before a press scrolls.
     float dragThreshold = 24.0f;
+    /// Whether the content glides on after the finger lifts, slowing down, until it stops or meets an end.
+    bool inertia = false;
+    /// The share of its speed a gliding content keeps after one second.
+    float decelerationRate = 0.135f;
 
     /// Whether a drag scrolls; a locked scroll stays where it is.
     bool Vertical() const { return vertical; }
@@ -27,6 +31,11 @@ public:
     float MaxScrollOffset() const;
     /// Scrolls back to the top.
     void ScrollToTop();
+    /// Scrolls to an offset, kept between the ends, and stops any glide.
+    void ScrollTo(float offset);
+    /// Canvas units a second the content moves: while dragged, the finger's smoothed speed; after, the
+    /// glide's.
+    float Velocity() const { return velocity; }
     /// True from the moment the current (or last) press began to scroll until the next press: a click
     /// that ends such a press is a drag's end, not a tap.
     bool DraggedThisPress() const { return dragged; }
@@ -36,12 +45,14 @@ protected:
 
 private:
     void SetOffset(float offset);
+    void Glide(float seconds);
 
     bool vertical = true;
     bool tracking = false;
     bool dragged = false;
     float pressY = 0.0f;
     float pressOffset = 0.0f;
+    float velocity = 0.0f;
 };
 
 } // namespace Engine

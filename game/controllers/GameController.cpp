@@ -4,6 +4,7 @@
 #include "engine/runtime/RunState.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/controllers/LevelController.h"
+#include "game/levels/LevelStarsSave.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
@@ -29,6 +30,9 @@ namespace {
 struct State {
     Engine::Ref<GameController> instance;
     std::shared_ptr<SimpleIntSave> levelIndexSave;
+    std::shared_ptr<LevelStarsSave> levelStarsSave;
+    // The earlier level being played from the level map, or -1.
+    int32_t practiceIndex = -1;
     // Holds the index while no save is open (a scene built without the save system).
     int32_t unsavedLevelIndex = 0;
 };
@@ -77,10 +81,37 @@ int32_t GameController::CurrentLevelNumber() {
     return StepLevelIndex(CurrentLevelIndex(), 1);
 }
 
+int32_t GameController::BestStars(int32_t levelIndex) {
+    return S().levelStarsSave ? S().levelStarsSave->Best(levelIndex) : 0;
+}
+
+bool GameController::IsUnlocked(int32_t levelIndex) {
+    return levelIndex >= 0 && levelIndex <= CurrentLevelIndex();
+}
+
+int32_t GameController::PracticeLevelIndex() {
+    return S().practiceIndex;
+}
+
+bool GameController::PlayFromMap(int32_t levelIndex) {
+    if (!IsUnlocked(levelIndex))
+        return false;
+    S().practiceIndex = levelIndex < CurrentLevelIndex() ? levelIndex : -1;
+    LoadGame();
+    StartGame();
+    return true;
+}
+
+void GameController::EndPractice() {
+    S().practiceIndex = -1;
+}
+
 void GameController::OnCreated() {
     S().instance = Engine::Ref<GameController>(*this);
     SaveController::Initialise(false, false, -1.0f);
     S().levelIndexSave = SaveController::GetSaveObject<SimpleIntSave>("Level Number");
+    S().levelStarsSave = SaveController::GetSaveObject<LevelStarsSave>("Level Stars");
+    S().practiceIndex = -1;
     // No level has a negative index: the game would open on an empty sea.
     if (const int32_t stored = CurrentLevelIndex(); stored < 0) {
         Engine::Log::Error("[Game Controller]: stored level index " + std::to_string(stored) +
@@ -150,9 +181,14 @@ void GameController::ShowMainMenu() {
 
 void GameController::LoadGame() {
     LevelController* level = levelController.Get();
-    const Level* current = levelsDatabase.GetLevelByIndex(CurrentLevelIndex());
+    const int32_t index = S().practiceIndex >= 0 ? S().practiceIndex : CurrentLevelIndex();
+    const Level* current = levelsDatabase.GetLevelByIndex(index);
     if (level != nullptr && current != nullptr)
         level->LoadLevel(*current);
+    // A practice round shows the number of the level played, not of the current one.
+    UIPersistent* persistent = UIController::GetPage<UIPersistent>();
+    if (S().practiceIndex >= 0 && persistent != nullptr)
+        persistent->UpdateLevelText(S().practiceIndex + 1);
     UIController::ShowPage<UIPersistent>();
     ShowMainMenu();
 }
@@ -168,7 +204,21 @@ void GameController::StartGame() {
 }
 
 void GameController::LevelComplete(int32_t starsAmount) {
-    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
+    const int32_t practice = S().practiceIndex;
+    const int32_t indexBefore = CurrentLevelIndex();
+    LevelStarsSave* stars = S().levelStarsSave.get();
+    // Recorded before the index moves, so that the one write of the new index holds the stars as well.
+    const int32_t improved =
+        stars != nullptr ? stars->Record(practice >= 0 ? practice : indexBefore, starsAmount) : 0;
+    if (practice < 0)
+        SetCurrentLevelIndex(StepLevelIndex(indexBefore, 1));
+    else
+        LevelController::SetCoinsPickedAmount(LevelController::RewardCoins() * improved /
+                                              LevelStarsSave::MAX_STARS);
+    if (improved > 0 && CurrentLevelIndex() == indexBefore) {
+        SaveController::MarkAsSaveIsRequired();
+        SaveController::Save(false);
+    }
     if (UIComplete* complete = UIController::GetPage<UIComplete>())
         complete->SetStarsAmount(starsAmount);
     UIController::HidePage<UIGame>();
@@ -198,6 +248,7 @@ bool GameController::IsInPlay() const {
 void GameController::OnLevelCompletePanelClosed() {
     CloseAndLoad(typeid(UIComplete), true);
     LevelController::ApplyReward();
+    EndPractice();
     SaveController::MarkAsSaveIsRequired();
     // The reward is kept even if the game is killed before it loses focus.
     SaveController::Save(false);
@@ -205,18 +256,24 @@ void GameController::OnLevelCompletePanelClosed() {
 }
 
 void GameController::OnReplayButtonPressed() {
-    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), -1));
+    // A practice win left the index where it was: the replay is of the practice level again.
+    if (S().practiceIndex < 0)
+        SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), -1));
     CloseAndLoad(typeid(UIComplete), true);
     LoadGame();
 }
 
 void GameController::OnLevelFailedPanelClosed() {
+    EndPractice();
     CloseAndLoad(typeid(UIGameOver), true);
     LoadGame();
 }
 
 void GameController::OnSuccessfullySkippedLevel() {
-    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
+    // Skipping a practice round only ends it: the current level comes back.
+    if (S().practiceIndex < 0)
+        SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
+    EndPractice();
     CloseAndLoad(typeid(UIGameOver), false);
     LoadGame();
 }
@@ -226,24 +283,29 @@ void GameController::SkipLevelFromGameplay() {
     if (!IsInPlay())
         return;
     levelController.Get()->StopSimulation(false);
-    SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
+    if (S().practiceIndex < 0)
+        SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
+    EndPractice();
     CloseAndLoad(typeid(UIGame), false);
     LoadGame();
 }
 
 void GameController::FirstLevelDev() {
+    EndPractice();
     SetCurrentLevelIndex(0);
     if (GameController* game = Instance())
         game->LoadGame();
 }
 
 void GameController::NextLevelDev() {
+    EndPractice();
     SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
     if (GameController* game = Instance())
         game->LoadGame();
 }
 
 void GameController::PrevLevelDev() {
+    EndPractice();
     GameController* game = Instance();
     int32_t index = StepLevelIndex(CurrentLevelIndex(), -1);
     // The first level again, under the number that follows the last one, keeps the index above 0.

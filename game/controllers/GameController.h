@@ -38,11 +38,24 @@ public:
     /// The level number shown: the index + 1, stopping at the highest 32-bit value.
     static int32_t CurrentLevelNumber();
 
+    /// The best stars earned on the level of an index (0 to 3), kept in the save object "Level Stars".
+    static int32_t BestStars(int32_t levelIndex);
+    /// Levels up to the current one are open on the level map; those beyond it are locked.
+    static bool IsUnlocked(int32_t levelIndex);
+    /// The index of the earlier level played as practice, or -1 in ordinary play.
+    static int32_t PracticeLevelIndex();
+    /// From the level map: plays an earlier level as practice (a win records better stars and pays only
+    /// for the stars it improves; the current index stays), or the current level as usual. Refuses a
+    /// locked level, returning false.
+    bool PlayFromMap(int32_t levelIndex);
+
     /// Loads the level of the current index and shows the main menu over it.
     void LoadGame();
     /// Starts play on the loaded level: the main menu gives way to the game page.
     void StartGame();
-    /// The level was won with a number of stars: on to the next index and the level complete page.
+    /// The level was won with a number of stars: the level's best stars recorded, on to the next index
+    /// (not for practice, whose coins shrink to the share of the stars it improved) and the level complete
+    /// page.
     void LevelComplete(int32_t starsAmount);
     /// The level was lost: the level failed page over the game page.
     void LevelFailed();
@@ -85,6 +98,8 @@ private:
     void CloseAndLoad(const std::type_info& page, bool requestInterstitial);
     // The loaded level takes input and can still end.
     bool IsInPlay() const;
+    // Back to ordinary play on the current level.
+    static void EndPractice();
 
     Engine::Ref<LevelController> levelController;
     Engine::Ref<CurrenciesController> currenciesController;

@@ -39,6 +39,7 @@ void UIMainMenu::Initialise() {
 void UIMainMenu::PlayShowAnimation() {
     ShowTapToPlay(false);
     ShowButton(storeButton);
+    ShowButton(levelMapButton);
     ShowButton(vibrationButton);
     ShowButton(soundButton);
     if (Tidewatch::UIPersistent* persistent = uiPersistent.Get())
@@ -54,6 +55,7 @@ void UIMainMenu::PlayHideAnimation() {
     HideTapToPlayText(true);
     HideButton(vibrationButton);
     HideButton(storeButton);
+    HideButton(levelMapButton);
     HideButton(soundButton);
     const Engine::Ref<UIMainMenu> self(*this);
     closeCall = Tween::DelayedCall(HIDDEN_PAGE_DELAY, [self] {

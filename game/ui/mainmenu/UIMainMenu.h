@@ -32,6 +32,7 @@ public:
     Engine::Ref<Engine::RectTransform> tapToPlayRect;
     /// The side buttons.
     Engine::Ref<UIMainMenuButton> storeButton;
+    Engine::Ref<UIMainMenuButton> levelMapButton;
     Engine::Ref<UIMainMenuButton> vibrationButton;
     Engine::Ref<UIMainMenuButton> soundButton;
     /// The panel kept inside the device's safe area.

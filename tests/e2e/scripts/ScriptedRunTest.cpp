@@ -594,6 +594,55 @@ TEST_F(ScriptedRun, LevelsOneToThreeArePlayedByTapsAndStrokes) {
     EXPECT_GT(failed.CountNear(noX, noY, 60, IsTurquoise), 200) << "the no thanks button's caption";
 }
 
+// The slate of a locked stop on the level map.
+bool IsLockedSlate(const unsigned char* p) {
+    return p[0] > 65 && p[0] < 90 && p[1] > 80 && p[1] < 105 && p[2] > 95 && p[2] < 120;
+}
+
+// Levels 1 to 3 won, then the level map: their stops with three gold stars each, the fourth ringed
+// without stars, the fifth locked; after a fling the won stops have scrolled away and locked ones fill
+// the view.
+TEST_F(ScriptedRun, TheLevelMapShowsTheStarsWonAndScrolls) {
+    const ScriptRun run = Play("level-map");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* line :
+         {"level 1 won with 3 stars", "level 2 won with 3 stars", "level 3 won with 3 stars"})
+        EXPECT_NE(run.output.find(std::string("[Desktop]: ") + line), std::string::npos) << line;
+
+    // The stops' centres on the 540 x 960 shot, the current level in the middle of the view; the stars
+    // sit along a stop's lower edge.
+    struct Stop {
+        int x;
+        int y;
+    };
+    constexpr std::array<Stop, 5> STOPS = {{{270, 145}, {378, 275}, {351, 405}, {334, 535}, {226, 670}}};
+    constexpr int STAR_ROW = 38;
+    const Picture map = run.Shot("map");
+    ASSERT_EQ(map.width, 540);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_GT(map.CountNear(STOPS[i].x, STOPS[i].y + STAR_ROW, 50, IsGold), 900)
+            << "three stars under stop " << i + 1;
+    const Stop current = STOPS[3];
+    // The ring's soft edge comes near the stars' gold; their own gold is yellower.
+    const auto isStarGold = [](const unsigned char* p) { return p[0] > 230 && p[1] > 185 && p[2] < 90; };
+    EXPECT_GT(map.CountNear(STOPS[0].x, STOPS[0].y + STAR_ROW, 50, isStarGold), 600);
+    EXPECT_LT(map.CountNear(current.x, current.y + STAR_ROW, 50, isStarGold), 50)
+        << "no stars on the current level";
+    EXPECT_GT(map.CountNear(current.x, current.y, 56, IsButtonOrange), 1500) << "the current level's ring";
+    EXPECT_GT(map.CountNear(STOPS[4].x, STOPS[4].y, 42, IsLockedSlate), 2500) << "the next level is locked";
+    EXPECT_GT(map.CountNear(STOPS[4].x, STOPS[4].y, 30, IsWhite), 150) << "with its padlock";
+
+    const Picture scrolled = run.Shot("map-scrolled");
+    int gold = 0;
+    int slate = 0;
+    for (const Stop& stop : STOPS) {
+        gold += scrolled.CountNear(stop.x, stop.y + STAR_ROW, 50, IsGold);
+        slate += scrolled.CountNear(270, stop.y, 270, IsLockedSlate);
+    }
+    EXPECT_LT(gold, 100) << "the won stops have scrolled out of view";
+    EXPECT_GT(slate, 5 * 2500) << "locked stops fill the view";
+}
+
 TEST_F(ScriptedRun, SkippingALevelWatchesTheRewardedVideoFirst) {
     const ScriptRun run = Play("skip-video", "--ads network --ad-latency 0");
     // Not held to the clean run's allocation figure: the skip loads another level mid-run, and the video
