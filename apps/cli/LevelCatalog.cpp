@@ -48,27 +48,27 @@ Engine::Result<LevelCatalog> LevelCatalog::Open(const std::filesystem::path& lev
     return Engine::Result<LevelCatalog>::Success(std::move(catalog));
 }
 
-Engine::Result<CatalogLevel> LevelCatalog::Find(std::string_view spec) const {
+Engine::Result<CatalogLevel> LevelCatalog::Find(std::string_view wanted) const {
     CatalogLevel found;
     int number = 0;
-    const auto [end, problem] = std::from_chars(spec.data(), spec.data() + spec.size(), number);
-    if (!spec.empty() && problem == std::errc() && end == spec.data() + spec.size()) {
+    const auto [end, problem] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), number);
+    if (!wanted.empty() && problem == std::errc() && end == wanted.data() + wanted.size()) {
         if (number < 1 || number > static_cast<int>(playOrder.size()))
-            return Found::Failure("there is no level " + std::string(spec) + ": the database lists " +
+            return Found::Failure("there is no level " + std::string(wanted) + ": the database lists " +
                                   std::to_string(playOrder.size()) + " levels");
         found.name = playOrder[static_cast<size_t>(number - 1)];
         // As the game reads the database: a listed level is a file of this folder, never a path.
         if (found.name.empty() || found.name == "." || found.name == ".." ||
             found.name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
-            return Found::Failure("level " + std::string(spec) + " is listed as '" + found.name +
+            return Found::Failure("level " + std::string(wanted) + " is listed as '" + found.name +
                                   "', which is not a file name in " + folder.string());
         found.file = folder / found.name;
         found.number = number;
-    } else if (spec.find('/') != std::string_view::npos) {
-        found.file = std::string(spec);
+    } else if (wanted.find('/') != std::string_view::npos) {
+        found.file = std::string(wanted);
         found.name = found.file.filename().string();
     } else {
-        found.name = std::string(spec);
+        found.name = std::string(wanted);
         found.file = folder / found.name;
     }
     std::error_code error;

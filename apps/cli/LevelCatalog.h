@@ -32,7 +32,7 @@ public:
     const std::vector<std::string>& PlayOrder() const { return playOrder; }
     /// A level from a number in play order (1 for the first), a file name in the folder, or a path (with
     /// a '/') to a level file anywhere. Fails when there is no such level or its file does not read.
-    Engine::Result<CatalogLevel> Find(std::string_view spec) const;
+    Engine::Result<CatalogLevel> Find(std::string_view wanted) const;
     /// Where the proof of the level file of this name is kept.
     std::filesystem::path ProofPath(const std::string& levelName) const;
 
