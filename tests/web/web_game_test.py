@@ -42,8 +42,12 @@ def boat_orange(p):
     return p[0] > 200 and 90 < p[1] < 175 and p[2] < 100
 
 
-def buoy_red(p):
-    return p[0] > 160 and p[1] < 90 and p[2] < 90
+def button_navy(p):
+    return p[0] < 40 and p[1] < 80 and p[2] < 110
+
+
+def ring_green(p):
+    return p[1] > 180 and p[0] < 120 and p[2] < 130
 
 
 def gold(p):
@@ -52,6 +56,14 @@ def gold(p):
 
 def pure_white(p):
     return p[0] > 245 and p[1] > 245 and p[2] > 245
+
+
+def boat_on_marker(picture):
+    """The centre of the boat's orange and how much of it there is, or None. The boat is the lowest
+    orange in the middle of the screen: the coins up the water share some of its shades."""
+    rows = (y for y in range(HEIGHT * 3 // 4, HEIGHT // 3, -1) if any(boat_orange(picture.at(x, y)) for x in range(WIDTH)))
+    bottom = next(rows, None)
+    return None if bottom is None else picture.centre_of(boat_orange, 0, bottom - 40, WIDTH, bottom + 1)
 
 
 class Failure(Exception):
@@ -139,7 +151,12 @@ class Phone:
             picture = self.shot(name)
             menu_text = picture.count(pure_white, 40, 680, 350, 760)
             loading_panel = picture.count(panel_white, 40, 250, 350, 600, step=4)
-            if menu_text > 300 and loading_panel < 1000:
+            # The loading screen has white text where the menu's is, and fades out over a dimmed game: the
+            # menu is up once the settings button is navy and the boat orange.
+            settings_button = picture.count(button_navy, 10, 10, 70, 70)
+            boat = boat_on_marker(picture)
+            if (menu_text > 300 and loading_panel < 1000 and settings_button > 1000 and boat is not None and
+                    boat[2] > 100):
                 print(f"ok: {name}: the main menu is shown", flush=True)
                 return picture
             if time.monotonic() > deadline:
@@ -203,12 +220,14 @@ def play(phone):
     phone.tap(accept[0], accept[1])
 
     menu = phone.wait_for_menu("2-menu")
-    boat = menu.centre_of(boat_orange, 0, HEIGHT // 3, WIDTH, HEIGHT * 3 // 4)
-    check(boat is not None and boat[2] > 40, "2-menu: the boat waits on its start marker")
-    red = [(x, y) for y in range(0, int(boat[1]) - 20) for x in range(WIDTH) if buoy_red(menu.at(x, y))]
-    check(len(red) > 40, "2-menu: the swimmers' ring buoys are up the water from the boat")
-    top = min(y for _, y in red)
-    far_swimmer = sum(y for _, y in red if y < top + 30) / sum(1 for _, y in red if y < top + 30)
+    boat = boat_on_marker(menu)
+    print("ok: 2-menu: the boat waits on its start marker", flush=True)
+    # The swimmers are found by their countdown rings: a buoy's red stripes are a few dozen pixels at this
+    # scale, too few to count on.
+    rings = [(x, y) for y in range(0, int(boat[1]) - 20) for x in range(WIDTH) if ring_green(menu.at(x, y))]
+    check(len(rings) > 150, "2-menu: the swimmers' countdown rings are up the water from the boat")
+    top = min(y for _, y in rings)
+    far_swimmer = sum(y for _, y in rings if y < top + 30) / sum(1 for _, y in rings if y < top + 30)
 
     # A touch anywhere starts play; then one straight stroke from the boat through both swimmers and both
     # coins to the far swimmer, as the desktop's level 1 script draws it.
