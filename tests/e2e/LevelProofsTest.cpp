@@ -2,6 +2,7 @@
 #include "game/actors/CharacterBehaviour.h"
 #include "game/levels/LevelStrokeFile.h"
 #include "game/ui/TutorialHandStroke.h"
+#include "tests/e2e/ShippedLevels.h"
 #include "tests/support/GameWorld.h"
 
 #include <algorithm>
@@ -16,33 +17,20 @@ namespace {
 
 using TestSupport::GameWorld;
 
-std::filesystem::path LevelsFolder() {
-    return Content::ContentDirectory::SourceFolder() / "levels";
-}
-
 nlohmann::json ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path);
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-// The shipped levels in play order, read when the tests are listed so each level is a test of its own.
-std::vector<std::string> ShippedLevels() {
-    std::vector<std::string> names;
-    const nlohmann::json database = ReadJson(LevelsFolder() / "levels.json");
-    if (database.is_object() && database.contains("levelsList"))
-        for (const auto& name : database["levelsList"])
-            names.push_back(name.get<std::string>());
-    return names;
-}
-
 int PlayIndex(const std::string& name) {
-    const std::vector<std::string> names = ShippedLevels();
+    const std::vector<std::string> names = ShippedLevels::Names();
     return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 // A level's proof stroke, or none when it does not read.
 std::vector<glm::vec3> Proof(const std::string& name) {
-    const Engine::Result<LevelStroke> proof = LevelStrokeFile::Read(LevelsFolder() / "solutions" / name);
+    const Engine::Result<LevelStroke> proof =
+        LevelStrokeFile::Read(ShippedLevels::Folder() / "solutions" / name);
     return proof.Ok() ? proof.Value().points : std::vector<glm::vec3>{};
 }
 
@@ -83,7 +71,7 @@ Outcome PlayStroke(int index, const std::vector<glm::vec3>& stroke) {
 }
 
 TEST(ShippedLevels, TheFirstLevelsProofIsTheTutorialHandsStroke) {
-    const std::vector<std::string> names = ShippedLevels();
+    const std::vector<std::string> names = ShippedLevels::Names();
     ASSERT_FALSE(names.empty());
     GameWorld world;
     world.Play(0);
@@ -131,7 +119,8 @@ class ShippedLevelMistake : public ::testing::TestWithParam<WrongStroke> {};
 
 TEST_P(ShippedLevelMistake, FallsShortOfThreeStars) {
     const WrongStroke& c = GetParam();
-    ASSERT_LT(PlayIndex(c.level), static_cast<int>(ShippedLevels().size())) << c.level << " is not shipped";
+    ASSERT_LT(PlayIndex(c.level), static_cast<int>(ShippedLevels::Names().size()))
+        << c.level << " is not shipped";
     const Outcome outcome = PlayStroke(PlayIndex(c.level), c.stroke);
     if (c.lost)
         EXPECT_FALSE(outcome.won) << outcome;

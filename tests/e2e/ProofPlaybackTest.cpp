@@ -14,6 +14,7 @@
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
 #include "game/ui/mainmenu/UIFastForwardButton.h"
+#include "tests/e2e/ShippedLevels.h"
 #include "tests/support/GameWorld.h"
 #include "velora/currencies/CurrenciesController.h"
 
@@ -29,21 +30,7 @@ namespace {
 
 using TestSupport::GameWorld;
 
-std::filesystem::path LevelsFolder() {
-    return Content::ContentDirectory::SourceFolder() / "levels";
-}
-
-std::vector<std::string> ShippedLevels() {
-    std::ifstream in(LevelsFolder() / "levels.json");
-    const nlohmann::json database = nlohmann::json::parse(in, nullptr, false);
-    std::vector<std::string> names;
-    if (database.is_object() && database.contains("levelsList"))
-        for (const auto& name : database["levelsList"])
-            names.push_back(name.get<std::string>());
-    return names;
-}
-
-struct Outcome {
+struct PlaybackOutcome {
     bool decided = false;
     bool won = false;
     int stars = 0;
@@ -51,10 +38,10 @@ struct Outcome {
     int coins = 0;
     int32_t balance = 0;
 
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const PlaybackOutcome&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+std::ostream& operator<<(std::ostream& out, const PlaybackOutcome& o) {
     return out << (o.decided ? (o.won ? "won with " + std::to_string(o.stars) + " stars" : "lost")
                              : std::string("undecided"))
                << ", " << o.saved << " saved, " << o.coins << " coins picked, balance " << o.balance;
@@ -62,8 +49,8 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 
 // Plays the stroke, switches the pace once the boat sails, and takes the outcome once its page is up and
 // the level complete page has paid; recorded, when given, receives the stroke as the controller kept it.
-Outcome Play(int index, const std::vector<glm::vec3>& stroke, bool fast,
-             std::vector<glm::vec3>* recorded = nullptr) {
+PlaybackOutcome Play(int index, const std::vector<glm::vec3>& stroke, bool fast,
+                     std::vector<glm::vec3>* recorded = nullptr) {
     GameWorld world;
     world.Play(index);
     world.Stroke(stroke);
@@ -71,7 +58,7 @@ Outcome Play(int index, const std::vector<glm::vec3>& stroke, bool fast,
         *recorded = world.Controller().LastStroke();
     if (fast)
         GamePace::SetFast(true);
-    Outcome outcome;
+    PlaybackOutcome outcome;
     outcome.decided = world.SailUntilDecided(60.0f);
     EXPECT_FALSE(GamePace::IsFast()) << "a decided level is back at normal pace";
     for (const auto& swimmer : world.Controller().Characters())
@@ -89,30 +76,30 @@ Outcome Play(int index, const std::vector<glm::vec3>& stroke, bool fast,
 }
 
 TEST(FastForward, EveryShippedProofEndsTheSameAtDoublePace) {
-    const std::vector<std::string> names = ShippedLevels();
+    const std::vector<std::string> names = ShippedLevels::Names();
     ASSERT_FALSE(names.empty());
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1) + ", " + names[i]);
         const Engine::Result<LevelStroke> proof =
-            LevelStrokeFile::Read(LevelsFolder() / "solutions" / names[i]);
+            LevelStrokeFile::Read(ShippedLevels::Folder() / "solutions" / names[i]);
         ASSERT_TRUE(proof.Ok()) << proof.Error();
-        const Outcome normal = Play(static_cast<int>(i), proof.Value().points, false);
-        const Outcome fast = Play(static_cast<int>(i), proof.Value().points, true);
+        const PlaybackOutcome normal = Play(static_cast<int>(i), proof.Value().points, false);
+        const PlaybackOutcome fast = Play(static_cast<int>(i), proof.Value().points, true);
         EXPECT_TRUE(normal.decided && normal.won && normal.stars == 3) << normal;
         EXPECT_EQ(fast, normal) << "normal: " << normal << "; fast: " << fast;
     }
 }
 
 TEST(StrokeRecording, EveryShippedProofRecordedAndDrawnAgainEndsAsTheOriginal) {
-    const std::vector<std::string> names = ShippedLevels();
+    const std::vector<std::string> names = ShippedLevels::Names();
     ASSERT_FALSE(names.empty());
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE("level " + std::to_string(i + 1) + ", " + names[i]);
         const Engine::Result<LevelStroke> proof =
-            LevelStrokeFile::Read(LevelsFolder() / "solutions" / names[i]);
+            LevelStrokeFile::Read(ShippedLevels::Folder() / "solutions" / names[i]);
         ASSERT_TRUE(proof.Ok()) << proof.Error();
         std::vector<glm::vec3> recorded;
-        const Outcome original = Play(static_cast<int>(i), proof.Value().points, false, &recorded);
+        const PlaybackOutcome original = Play(static_cast<int>(i), proof.Value().points, false, &recorded);
         ASSERT_GE(recorded.size(), 2u);
         EXPECT_LT(glm::distance(recorded.front(), proof.Value().points.front()), 1e-3f)
             << "starts on the marker";
@@ -120,7 +107,7 @@ TEST(StrokeRecording, EveryShippedProofRecordedAndDrawnAgainEndsAsTheOriginal) {
         const Engine::Result<LevelStroke> reread =
             LevelStrokeFile::Parse(LevelStrokeFile::ToText(LevelStroke{names[i], recorded}), "recorded");
         ASSERT_TRUE(reread.Ok()) << reread.Error();
-        const Outcome replayed = Play(static_cast<int>(i), reread.Value().points, false);
+        const PlaybackOutcome replayed = Play(static_cast<int>(i), reread.Value().points, false);
         EXPECT_EQ(replayed, original) << "original: " << original << "; replayed: " << replayed;
     }
 }
@@ -163,7 +150,7 @@ TEST(WatchAgain, TheReplayEndsAsTheOriginalAndLeavesThePageAsItWas) {
                 loss.push_back(GameWorld::Sea(point.at(0).get<float>(), point.at(1).get<float>()));
     ASSERT_FALSE(loss.empty());
     const Engine::Result<LevelStroke> proof =
-        LevelStrokeFile::Read(LevelsFolder() / "solutions" / ShippedLevels().at(1));
+        LevelStrokeFile::Read(ShippedLevels::Folder() / "solutions" / ShippedLevels::Names().at(1));
     ASSERT_TRUE(proof.Ok()) << proof.Error();
     struct Case {
         const char* name;
@@ -224,7 +211,7 @@ TEST(FastForward, TheSwitchDoublesThePaceWhileSailingAndEveryRestartEndsIt) {
         {"a level load", [](GameWorld& world, const std::vector<glm::vec3>&) { world.Load(1); }},
     };
     const Engine::Result<LevelStroke> proof =
-        LevelStrokeFile::Read(LevelsFolder() / "solutions" / ShippedLevels().at(1));
+        LevelStrokeFile::Read(ShippedLevels::Folder() / "solutions" / ShippedLevels::Names().at(1));
     ASSERT_TRUE(proof.Ok()) << proof.Error();
     const std::vector<glm::vec3>& stroke = proof.Value().points;
     for (const Case& c : cases) {

@@ -46,7 +46,7 @@ CommandRun Stats(const std::vector<std::string_view>& args) {
     return Command(&RunStats, args);
 }
 
-void Write(const fs::path& path, const std::string& text) {
+void WriteOrFail(const fs::path& path, const std::string& text) {
     ASSERT_TRUE(Engine::AtomicFile::WriteFile(path, text).Ok());
 }
 
@@ -83,7 +83,7 @@ TEST(SolveCommand, WritesIntoTheSolutionsFolderBesideTheLevelByDefaultAndReports
 
 TEST(SolveCommand, ALevelThatCannotBeWonGivesStatusOneAndWritesNothing) {
     TestSupport::TemporaryFolder folder("solve");
-    Write(folder / "impossible.json", OUT_OF_REACH);
+    WriteOrFail(folder / "impossible.json", OUT_OF_REACH);
     const CommandRun run = Solve({(folder / "impossible.json").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("impossible.json: no three-star stroke found"), std::string::npos) << run.err;
@@ -104,7 +104,7 @@ class SolveBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(SolveBadInput, GivesStatusTwoWithAMessage) {
     TestSupport::TemporaryFolder folder("solve");
-    Write(folder / "broken.json", "{\"startPoint\": [0, 0,");
+    WriteOrFail(folder / "broken.json", "{\"startPoint\": [0, 0,");
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args)
         args.push_back(arg == "BROKEN" ? (folder / "broken.json").string() : arg);
@@ -132,10 +132,10 @@ void LevelsFolder(const TestSupport::TemporaryFolder& folder, bool withImpossibl
     fs::copy_file(SHIPPED / "level02.json", folder / "level02.json");
     std::string list = R"("level01.json", "level02.json")";
     if (withImpossible) {
-        Write(folder / "level03.json", OUT_OF_REACH);
+        WriteOrFail(folder / "level03.json", OUT_OF_REACH);
         list += R"(, "level03.json")";
     }
-    Write(folder / "levels.json", "{\"levelsList\": [" + list + "]}");
+    WriteOrFail(folder / "levels.json", "{\"levelsList\": [" + list + "]}");
 }
 
 TEST(StatsCommand, PrintsARowPerLevelInPlayOrderAndDrawsTheCurve) {
@@ -190,7 +190,7 @@ TEST(StatsCommand, AnUnreadableFolderOrABrokenLevelGivesStatusTwo) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("cannot read the levels"), std::string::npos) << missing.err;
 
-    Write(folder / "levels.json", R"({"levelsList": ["gone.json"]})");
+    WriteOrFail(folder / "levels.json", R"({"levelsList": ["gone.json"]})");
     const CommandRun broken = Stats({folder.Text()});
     EXPECT_EQ(broken.status, 2);
     EXPECT_NE(broken.err.find("gone.json"), std::string::npos) << broken.err;

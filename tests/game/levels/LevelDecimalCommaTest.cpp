@@ -1,5 +1,6 @@
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelJsonWriter.h"
+#include "tests/game/levels/ShippedLevelsDir.h"
 #include "tests/support/DecimalCommaLocale.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -8,8 +9,6 @@
 
 namespace Velora::Tidewatch {
 namespace {
-
-const std::filesystem::path LEVELS_DIR = std::filesystem::path(TIDEWATCH_CONTENT_DIR) / "levels";
 
 TEST(LevelDecimalCommaTest, ALevelReadsAndWritesAsInTheCLocale) {
     const Engine::Result<Level> sample = LevelFile::Read(LEVELS_DIR / "level01.json");

@@ -3,6 +3,7 @@
 #include "engine/storage/Result.h"
 #include "game/levels/LevelJsonReader.h"
 #include "game/levels/LevelJsonWriter.h"
+#include "tests/game/levels/ShippedLevelsDir.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 namespace Velora::Tidewatch {
 namespace {
 
-const std::filesystem::path LEVELS_DIR = std::filesystem::path(TIDEWATCH_CONTENT_DIR) / "levels";
 const char* const SAMPLES[] = {"level01.json", "level02.json", "level03.json", "level04.json",
                                "level05.json"};
 

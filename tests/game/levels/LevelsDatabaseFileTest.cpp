@@ -3,6 +3,7 @@
 #include "engine/storage/Result.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/TemplateRegistry.h"
+#include "tests/game/levels/ShippedLevelsDir.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <filesystem>
@@ -12,8 +13,6 @@
 
 namespace Velora::Tidewatch {
 namespace {
-
-const std::filesystem::path LEVELS_DIR = std::filesystem::path(TIDEWATCH_CONTENT_DIR) / "levels";
 
 // A file with the given text.
 void WriteFile(const std::filesystem::path& path, const std::string& text) {

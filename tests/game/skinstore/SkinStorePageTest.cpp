@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "tests/game/skinstore/SkinStoreTesting.h"
 #include "tests/support/GameWorld.h"
 #include "velora/ads/AdDummyController.h"
 #include "velora/ads/AdDummyHandler.h"
@@ -37,17 +38,11 @@ using SkinStore::SkinStoreController;
 using SkinStore::SkinTab;
 using SkinStore::UISkinItem;
 using SkinStore::UISkinStore;
+using SkinStoreTesting::DummyVideos;
+using SkinStoreTesting::FIRST;
+using SkinStoreTesting::Selected;
+using SkinStoreTesting::VideoPanel;
 using TestSupport::GameWorld;
-
-Tidewatch::Content::GameStartOptions DummyVideos() {
-    Tidewatch::Content::GameStartOptions options;
-    options.rewardedVideos = Tidewatch::Content::RewardedAdsSource::Dummy;
-    return options;
-}
-
-AdDummyController& VideoPanel() {
-    return *static_cast<AdDummyHandler*>(AdsManager::ActiveModule(AdProvider::Dummy))->Controller();
-}
 
 UISkinStore& Page() {
     return *UIController::GetPage<UISkinStore>();
@@ -97,11 +92,6 @@ void TapOn(GameWorld& world, const Engine::SceneObject& object) {
     Drag(world, Centre(object), glm::vec2(0.0f), 1);
 }
 
-std::string Selected() {
-    const SkinData* selected = SkinStoreController::GetSelectedProductData(SkinTab::Boats);
-    return selected != nullptr ? selected->uniqueId : std::string();
-}
-
 std::string PriceOf(const std::string& uniqueId) {
     const UISkinItem& item = Item(uniqueId);
     return item.pricePanel.Get()->ActiveSelf() ? item.priceText.Get()->GetText() : std::string();
@@ -114,7 +104,6 @@ const Tidewatch::Content::BoatSkin& VideoSkin() {
     throw std::runtime_error("no three-video skin");
 }
 
-const std::string FIRST(Tidewatch::Content::BOAT_SKINS[0].id);
 const std::string COINS(Tidewatch::Content::BOAT_SKINS[1].id);
 const int COIN_PRICE = Tidewatch::Content::BOAT_SKINS[1].price;
 

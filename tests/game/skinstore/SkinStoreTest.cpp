@@ -1,5 +1,6 @@
 #include "content/art/BoatSkin.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/game/skinstore/SkinStoreTesting.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TemporaryDataDirectory.h"
 #include "velora/ads/AdDummyController.h"
@@ -23,28 +24,17 @@ using namespace Velora;
 using SkinStore::SkinData;
 using SkinStore::SkinStoreController;
 using SkinStore::SkinTab;
+using SkinStoreTesting::DummyVideos;
+using SkinStoreTesting::FIRST;
+using SkinStoreTesting::Selected;
+using SkinStoreTesting::VideoPanel;
 using TestSupport::GameWorld;
-
-Tidewatch::Content::GameStartOptions DummyVideos() {
-    Tidewatch::Content::GameStartOptions options;
-    options.rewardedVideos = Tidewatch::Content::RewardedAdsSource::Dummy;
-    return options;
-}
-
-AdDummyController& VideoPanel() {
-    return *static_cast<AdDummyHandler*>(AdsManager::ActiveModule(AdProvider::Dummy))->Controller();
-}
 
 const SkinData& Skin(const std::string& uniqueId) {
     for (const SkinData* skin : SkinStoreController::GetProducts(*SkinStoreController::GetTab(0)))
         if (skin->uniqueId == uniqueId)
             return *skin;
     throw std::runtime_error("no skin " + uniqueId);
-}
-
-std::string Selected() {
-    const SkinData* selected = SkinStoreController::GetSelectedProductData(SkinTab::Boats);
-    return selected != nullptr ? selected->uniqueId : std::string();
 }
 
 std::vector<std::string> Unlocked() {
@@ -60,7 +50,6 @@ void SaveNow() {
     SaveController::WaitForWrites();
 }
 
-const std::string FIRST(Tidewatch::Content::BOAT_SKINS[0].id);
 const Tidewatch::Content::BoatSkin& CoinSkin() {
     return Tidewatch::Content::BOAT_SKINS[1];
 }

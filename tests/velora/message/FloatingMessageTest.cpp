@@ -22,8 +22,6 @@ namespace {
 
 using Velora::FloatingMessage;
 
-constexpr float FRAME = StartUpWorld::FRAME;
-
 // Alpha of a circular ease-out fade at a fraction of its time.
 float FadedAlpha(float fraction) {
     return 1.0f - std::sqrt((2.0f - fraction) * fraction);
@@ -123,13 +121,13 @@ TEST_P(MessageDurations, StayForOneAndAHalfTimesTheMultiplierThenFadeForHalfOfIt
     Engine::Time::SetTimeScale(0.0f);
     FloatingMessage::ShowMessage("Saved", multiplier);
 
-    world.Seconds(FloatingMessage::SHOW_DURATION * multiplier - 2.0f * FRAME);
+    world.Seconds(FloatingMessage::SHOW_DURATION * multiplier - 2.0f * StartUpWorld::FRAME);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Alpha(), 1.0f);
-    world.Seconds(2.0f * FRAME + FloatingMessage::FADE_DURATION * multiplier / 2.0f);
+    world.Seconds(2.0f * StartUpWorld::FRAME + FloatingMessage::FADE_DURATION * multiplier / 2.0f);
     EXPECT_NEAR(Alpha(), FadedAlpha(0.5f), 0.06f);
     EXPECT_TRUE(Shown());
-    world.Seconds(FloatingMessage::FADE_DURATION * multiplier / 2.0f + 2.0f * FRAME);
+    world.Seconds(FloatingMessage::FADE_DURATION * multiplier / 2.0f + 2.0f * StartUpWorld::FRAME);
     EXPECT_FALSE(Shown());
 }
 
@@ -141,9 +139,9 @@ TEST_F(FloatingMessageTest, ATapOnTheTextDismissesItWithinAShortFade) {
     const glm::vec2 point =
         Engine::RectTransform::Of(Window().floatingText->GetSceneObject()).WorldRect().Center();
     Tap(point);
-    world.Seconds(FloatingMessage::CLICK_FADE_DURATION / 2.0f - FRAME);
+    world.Seconds(FloatingMessage::CLICK_FADE_DURATION / 2.0f - StartUpWorld::FRAME);
     EXPECT_NEAR(Alpha(), FadedAlpha(0.5f), 0.06f);
-    world.Seconds(FloatingMessage::CLICK_FADE_DURATION / 2.0f + 2.0f * FRAME);
+    world.Seconds(FloatingMessage::CLICK_FADE_DURATION / 2.0f + 2.0f * StartUpWorld::FRAME);
     EXPECT_FALSE(Shown());
 }
 
@@ -163,10 +161,10 @@ TEST_F(FloatingMessageTest, ANewMessageDuringTheFadeShowsAtFullOpacityForItsWhol
     FloatingMessage::ShowMessage("Second", 1.0f);
     EXPECT_EQ(Alpha(), 1.0f);
     EXPECT_EQ(Window().floatingText->GetText(), "Second");
-    world.Seconds(FloatingMessage::SHOW_DURATION - 2.0f * FRAME);
+    world.Seconds(FloatingMessage::SHOW_DURATION - 2.0f * StartUpWorld::FRAME);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Alpha(), 1.0f);
-    world.Seconds(FloatingMessage::FADE_DURATION + 4.0f * FRAME);
+    world.Seconds(FloatingMessage::FADE_DURATION + 4.0f * StartUpWorld::FRAME);
     EXPECT_FALSE(Shown());
 }
 

@@ -158,8 +158,6 @@ TEST_F(ParticlesControllerTest, EffectUnderATargetIsPutAwayWhenTheTargetGoesInac
     }
 }
 
-} // namespace
-
 TEST_F(ParticlesControllerTest, EveryInstanceCarriesItsGuardFromTheStartWhereverThePoolMadeIt) {
     auto splash = std::make_shared<Velora::Particle>("Splash", EffectTemplate(true), false, 1);
     MakeController({splash});
@@ -170,3 +168,5 @@ TEST_F(ParticlesControllerTest, EveryInstanceCarriesItsGuardFromTheStartWherever
     for (const auto& instance : splash->ParticlePool()->PooledObjects())
         EXPECT_NE(instance.Get()->GetComponent<Velora::ParticleInstanceGuard>(), nullptr);
 }
+
+} // namespace

@@ -8,7 +8,7 @@ namespace {
 using TestSupport::SaveFixture;
 using Velora::GlobalSave;
 using Velora::Serializer;
-using Type = Velora::Serializer::SerializeType;
+using SaveType = Velora::Serializer::SerializeType;
 
 class SerializerTest : public SaveFixture {
 protected:
@@ -22,11 +22,11 @@ TEST_F(SerializerTest, FileNamesAreRelativeToTheDataDirectory) {
 }
 
 TEST_F(SerializerTest, AMissingFileGivesANewRecordWithAWarningOnlyWhenAsked) {
-    const GlobalSave quiet = Serializer::DeserializeFromPDP<GlobalSave>("save", Type::Binary, false);
+    const GlobalSave quiet = Serializer::DeserializeFromPDP<GlobalSave>("save", SaveType::Binary, false);
     EXPECT_TRUE(quiet.SaveObjects().empty());
     EXPECT_TRUE(logs.Entries().empty());
 
-    const GlobalSave told = Serializer::DeserializeFromPDP<GlobalSave>("save", Type::Binary, true);
+    const GlobalSave told = Serializer::DeserializeFromPDP<GlobalSave>("save", SaveType::Binary, true);
     EXPECT_TRUE(told.SaveObjects().empty());
     EXPECT_EQ(logs.Count("File at path : \"" + (temp / "save").string() + "\" does not exist.",
                          Engine::LogLevel::Warning),
@@ -39,9 +39,9 @@ TEST_F(SerializerTest, ARecordRoundTripsAndDeletes) {
     save.Init(0.0f);
     save.GetSaveObject<Velora::SimpleIntSave>("Level Number")->SetValue(4);
     save.Flush();
-    ASSERT_TRUE(Serializer::SerializeToPDP(save, "preset", Type::Binary));
+    ASSERT_TRUE(Serializer::SerializeToPDP(save, "preset", SaveType::Binary));
 
-    const GlobalSave read = Serializer::DeserializeFromPDP<GlobalSave>("preset", Type::Binary, true);
+    const GlobalSave read = Serializer::DeserializeFromPDP<GlobalSave>("preset", SaveType::Binary, true);
     ASSERT_EQ(read.SaveObjects().size(), 1u);
     EXPECT_EQ(read.SaveObjects()[0]->Json(), R"({"value":4})");
     EXPECT_FALSE(read.SaveObjects()[0]->Restored());
@@ -54,7 +54,7 @@ TEST_F(SerializerTest, ARecordRoundTripsAndDeletes) {
 
 TEST_F(SerializerTest, OnlyTheBinaryTypeIsSupported) {
     GlobalSave save;
-    for (Type type : {Type::Xml, Type::Json}) {
+    for (SaveType type : {SaveType::Xml, SaveType::Json}) {
         EXPECT_FALSE(Serializer::SerializeToPDP(save, "save", type));
         (void)Serializer::DeserializeFromPDP<GlobalSave>("save", type, true);
     }

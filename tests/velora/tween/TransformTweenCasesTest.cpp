@@ -24,7 +24,7 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 }
 
-struct CreatorCase {
+struct TransformCase {
     std::string name;
     std::function<std::shared_ptr<TweenCase>(Engine::SceneObject&)> start;
     std::function<glm::vec3(const Engine::SceneObject&)> read;
@@ -32,14 +32,14 @@ struct CreatorCase {
     glm::vec3 end;
 };
 
-void PrintTo(const CreatorCase& c, std::ostream* out) {
+void PrintTo(const TransformCase& c, std::ostream* out) {
     TestSupport::PrintFields(*out, "name", c.name, "halfway", c.halfway, "end", c.end);
 }
 
-class TransformCreators : public TweenFixture, public ::testing::WithParamInterface<CreatorCase> {};
+class TransformCreators : public TweenFixture, public ::testing::WithParamInterface<TransformCase> {};
 
 TEST_P(TransformCreators, EaseFromTheCurrentValueAndEndOnTheResult) {
-    const CreatorCase& c = GetParam();
+    const TransformCase& c = GetParam();
     Engine::SceneObject& parent = MakeObject("Parent");
     parent.GetTransform().SetLocalPosition({10.0f, 0.0f, 0.0f});
     Engine::SceneObject& target =
@@ -74,48 +74,48 @@ const float R = 0.70710677f;
 
 INSTANTIATE_TEST_SUITE_P(
     Creators, TransformCreators,
-    ::testing::Values(CreatorCase{"ScaleVector",
-                                  [](auto& o) {
-                                      return TransformTweenCases::DOScale(o, {3.0f, 5.0f, 1.0f}, 1.0f);
-                                  },
-                                  LocalScale,
-                                  {2.0f, 3.0f, 1.0f},
-                                  {3.0f, 5.0f, 1.0f}},
-                      CreatorCase{"ScaleUniform",
-                                  [](auto& o) { return TransformTweenCases::DOScale(o, 2.0f, 1.0f); },
-                                  LocalScale,
-                                  {1.5f, 1.5f, 1.5f},
-                                  {2.0f, 2.0f, 2.0f}},
-                      CreatorCase{"MoveInTheWorld",
-                                  [](auto& o) {
-                                      return TransformTweenCases::DOMove(o, {12.0f, 2.0f, 0.0f}, 1.0f);
-                                  },
-                                  WorldPosition,
-                                  {11.0f, 1.0f, 0.0f},
-                                  {12.0f, 2.0f, 0.0f}},
-                      CreatorCase{"MoveLocally",
-                                  [](auto& o) {
-                                      return TransformTweenCases::DOLocalMove(o, {2.0f, 0.0f, 4.0f}, 1.0f);
-                                  },
-                                  LocalPosition,
-                                  {1.0f, 0.0f, 2.0f},
-                                  {2.0f, 0.0f, 4.0f}},
+    ::testing::Values(TransformCase{"ScaleVector",
+                                    [](auto& o) {
+                                        return TransformTweenCases::DOScale(o, {3.0f, 5.0f, 1.0f}, 1.0f);
+                                    },
+                                    LocalScale,
+                                    {2.0f, 3.0f, 1.0f},
+                                    {3.0f, 5.0f, 1.0f}},
+                      TransformCase{"ScaleUniform",
+                                    [](auto& o) { return TransformTweenCases::DOScale(o, 2.0f, 1.0f); },
+                                    LocalScale,
+                                    {1.5f, 1.5f, 1.5f},
+                                    {2.0f, 2.0f, 2.0f}},
+                      TransformCase{"MoveInTheWorld",
+                                    [](auto& o) {
+                                        return TransformTweenCases::DOMove(o, {12.0f, 2.0f, 0.0f}, 1.0f);
+                                    },
+                                    WorldPosition,
+                                    {11.0f, 1.0f, 0.0f},
+                                    {12.0f, 2.0f, 0.0f}},
+                      TransformCase{"MoveLocally",
+                                    [](auto& o) {
+                                        return TransformTweenCases::DOLocalMove(o, {2.0f, 0.0f, 4.0f}, 1.0f);
+                                    },
+                                    LocalPosition,
+                                    {1.0f, 0.0f, 2.0f},
+                                    {2.0f, 0.0f, 4.0f}},
                       // 270 degrees the long way round: halfway is 135, not the shorter -45.
-                      CreatorCase{"RotateByEulerAngles",
-                                  [](auto& o) {
-                                      return TransformTweenCases::DORotate(o, {0.0f, 270.0f, 0.0f}, 1.0f);
-                                  },
-                                  WorldForward,
-                                  {R, 0.0f, -R},
-                                  {-1.0f, 0.0f, 0.0f}},
-                      CreatorCase{"RotateLocally",
-                                  [](auto& o) {
-                                      return TransformTweenCases::DOLocalRotate(
-                                          o, Engine::Math::Euler(0.0f, 90.0f, 0.0f), 1.0f);
-                                  },
-                                  LocalForward,
-                                  {R, 0.0f, R},
-                                  {1.0f, 0.0f, 0.0f}}),
+                      TransformCase{"RotateByEulerAngles",
+                                    [](auto& o) {
+                                        return TransformTweenCases::DORotate(o, {0.0f, 270.0f, 0.0f}, 1.0f);
+                                    },
+                                    WorldForward,
+                                    {R, 0.0f, -R},
+                                    {-1.0f, 0.0f, 0.0f}},
+                      TransformCase{"RotateLocally",
+                                    [](auto& o) {
+                                        return TransformTweenCases::DOLocalRotate(
+                                            o, Engine::Math::Euler(0.0f, 90.0f, 0.0f), 1.0f);
+                                    },
+                                    LocalForward,
+                                    {R, 0.0f, R},
+                                    {1.0f, 0.0f, 0.0f}}),
     [](const auto& info) { return info.param.name; });
 
 struct PushCase {

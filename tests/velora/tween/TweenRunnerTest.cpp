@@ -34,7 +34,7 @@ std::shared_ptr<TweenCase> Idle(UpdateMethod phase = UpdateMethod::Update) {
     return Tween::DelayedCall(100.0f, nullptr, false, phase);
 }
 
-float X(const Engine::SceneObject& o) {
+float PositionX(const Engine::SceneObject& o) {
     return o.GetTransform().LocalPosition().x;
 }
 
@@ -99,12 +99,12 @@ TEST_P(DelayedLinearCase, WaitsTwoPassesMovesByQuartersAndEndsOnTheExactResult) 
     const float expected[] = {0.0f, 0.0f, 0.175f, 0.35f, 0.525f};
     for (float x : expected) {
         Tick();
-        EXPECT_FLOAT_EQ(X(target), x);
+        EXPECT_FLOAT_EQ(PositionX(target), x);
         EXPECT_EQ(completed, 0);
         EXPECT_TRUE(tween->IsActive());
     }
     Tick();
-    EXPECT_EQ(X(target), 0.7f);
+    EXPECT_EQ(PositionX(target), 0.7f);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(tween->IsActive());
     EXPECT_EQ(tween->ActiveID(), -1);
@@ -137,12 +137,12 @@ TEST_P(TimeScaleZero, StopsScaledCasesEntirelyAndLetsUnscaledOnesRun) {
 
     if (GetParam().runs) {
         EXPECT_EQ(completed, 1);
-        EXPECT_EQ(X(target), 1.0f);
+        EXPECT_EQ(PositionX(target), 1.0f);
     } else {
         EXPECT_EQ(completed, 0);
         EXPECT_EQ(tween->CurrentDelay(), 0.0f);
         EXPECT_EQ(tween->State(), 0.0f);
-        EXPECT_EQ(X(target), 0.0f);
+        EXPECT_EQ(PositionX(target), 0.0f);
         Engine::Time::SetTimeScale(1.0f);
         Tick();
         EXPECT_EQ(tween->CurrentDelay(), 0.25f);
@@ -239,7 +239,7 @@ TEST_F(TweenFixture, AHandlerKillingALaterCaseStopsItInTheSamePass) {
 
     Tick();
 
-    EXPECT_EQ(X(target), 0.0f);
+    EXPECT_EQ(PositionX(target), 0.0f);
     EXPECT_EQ(later->ActiveID(), -1);
     EXPECT_EQ(Tween::TweensCount(UpdateMethod::Update), 0);
 }
@@ -251,10 +251,10 @@ TEST_F(TweenFixture, AHandlerKillingAnEarlierCaseRemovesItAtTheEndOfThePass) {
 
     Tick();
 
-    EXPECT_FLOAT_EQ(X(target), 0.25f);
+    EXPECT_FLOAT_EQ(PositionX(target), 0.25f);
     EXPECT_EQ(earlier->ActiveID(), -1);
     Tick();
-    EXPECT_FLOAT_EQ(X(target), 0.25f);
+    EXPECT_FLOAT_EQ(PositionX(target), 0.25f);
 }
 
 TEST_F(TweenFixture, KillingACaseFromItsOwnHandlerChangesNothing) {
@@ -284,12 +284,12 @@ TEST_F(TweenFixture, AKillOfAnotherPhaseTakesEffectAtThatPhasesNextPass) {
     Tween::DelayedCall(0.25f, [&] { fixedCase->Kill(); });
 
     Tick();
-    EXPECT_FLOAT_EQ(X(target), 0.25f);
+    EXPECT_FLOAT_EQ(PositionX(target), 0.25f);
     EXPECT_EQ(fixedCase->ActiveID(), 0);
     EXPECT_FALSE(fixedCase->IsActive());
 
     Tick();
-    EXPECT_FLOAT_EQ(X(target), 0.25f);
+    EXPECT_FLOAT_EQ(PositionX(target), 0.25f);
     EXPECT_EQ(fixedCase->ActiveID(), -1);
     EXPECT_EQ(Tween::TweensCount(UpdateMethod::FixedUpdate), 0);
 }

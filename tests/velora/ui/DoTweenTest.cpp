@@ -22,7 +22,7 @@ using Velora::DoFadeTween;
 using Velora::DoScaleTween;
 using Values = std::vector<float>;
 
-void ExpectValues(const Values& actual, const Values& expected, const std::string& when) {
+void ExpectMemberValues(const Values& actual, const Values& expected, const std::string& when) {
     ASSERT_EQ(actual.size(), expected.size()) << when;
     for (size_t i = 0; i < actual.size(); ++i)
         EXPECT_NEAR(actual[i], expected[i], 1e-4f) << when << ", component " << i;
@@ -51,11 +51,11 @@ TEST_P(DoTweenMembers, RunFromTheInitialValueToTheTargetWhenEnabled) {
     Engine::SceneObject& object = CreateInactive("Animated");
     c.build(object);
     object.SetActive(true);
-    ExpectValues(c.read(object), c.initial, "when enabled");
+    ExpectMemberValues(c.read(object), c.initial, "when enabled");
     Frames(2, 0.25f);
-    ExpectValues(c.read(object), c.halfway, "halfway");
+    ExpectMemberValues(c.read(object), c.halfway, "halfway");
     Frames(3, 0.25f);
-    ExpectValues(c.read(object), c.target, "at the end");
+    ExpectMemberValues(c.read(object), c.target, "at the end");
 }
 
 template <class T> T& Configure(T& tween, decltype(T::target) target) {

@@ -14,7 +14,7 @@ namespace {
 
 using Engine::SeaPass;
 using Engine::SeaStyle;
-constexpr size_t F = SeaPass::FLOATS_PER_VERTEX;
+constexpr size_t SEA_FLOATS = SeaPass::FLOATS_PER_VERTEX;
 
 std::vector<float> Grid(const SeaStyle& style) {
     std::vector<float> out;
@@ -46,7 +46,7 @@ class SeaGridSize : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(SeaGridSize, EveryCellIsTwoFacetsOfThreeCorners) {
     const auto grid = Grid(Patch(GetParam().size, GetParam().cell, 0.3f));
-    EXPECT_EQ(grid.size(), GetParam().cells * 6 * F);
+    EXPECT_EQ(grid.size(), GetParam().cells * 6 * SEA_FLOATS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SeaGridSize,
@@ -57,15 +57,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SeaGridSize,
 
 TEST(SeaGrid, CornersOfOneFacetAgreeSoItShadesFlat) {
     const auto grid = Grid(Patch({12.0f, 9.0f}, 1.5f, 0.45f));
-    for (size_t v = 0; v < grid.size() / F; v += 3) {
+    for (size_t v = 0; v < grid.size() / SEA_FLOATS; v += 3) {
         for (size_t k = 0; k < 3; ++k) {
             for (size_t c = 0; c < 6; ++c)
-                ASSERT_EQ(grid[(v + k) * F + c], grid[v * F + c]);
-            EXPECT_EQ(grid[(v + k) * F + 6], static_cast<float>(k));
+                ASSERT_EQ(grid[(v + k) * SEA_FLOATS + c], grid[v * SEA_FLOATS + c]);
+            EXPECT_EQ(grid[(v + k) * SEA_FLOATS + 6], static_cast<float>(k));
         }
-        const glm::vec2 a{grid[v * F], grid[v * F + 1]};
-        const glm::vec2 b{grid[v * F + 2], grid[v * F + 3]};
-        const glm::vec2 c{grid[v * F + 4], grid[v * F + 5]};
+        const glm::vec2 a{grid[v * SEA_FLOATS], grid[v * SEA_FLOATS + 1]};
+        const glm::vec2 b{grid[v * SEA_FLOATS + 2], grid[v * SEA_FLOATS + 3]};
+        const glm::vec2 c{grid[v * SEA_FLOATS + 4], grid[v * SEA_FLOATS + 5]};
         const float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
         EXPECT_GT(area, 0.05f); // even at the strongest nudge no facet collapses
     }
@@ -78,7 +78,7 @@ TEST(SeaGrid, RimStaysOnThePatchAndInnerPointsStayInside) {
     const glm::vec2 hi = style.center + style.size * 0.5f;
     glm::vec2 seenLo{1e9f};
     glm::vec2 seenHi{-1e9f};
-    for (size_t i = 0; i < grid.size(); i += F) {
+    for (size_t i = 0; i < grid.size(); i += SEA_FLOATS) {
         for (size_t c = 0; c < 6; c += 2) {
             const glm::vec2 p{grid[i + c], grid[i + c + 1]};
             seenLo = glm::min(seenLo, p);
@@ -97,15 +97,15 @@ TEST(SeaGrid, TheSeedAloneDecidesTheNudges) {
 }
 
 // The game's view: looking down at 60 degrees from behind the play area, 40 degrees high.
-struct CoverCase {
+struct SeaCoverCase {
     float aspect;
     bool grows;
 };
 
-class SeaCovering : public ::testing::TestWithParam<CoverCase> {};
+class SeaCovering : public ::testing::TestWithParam<SeaCoverCase> {};
 
 TEST_P(SeaCovering, HoldsWhereEveryViewCornerMeetsTheWater) {
-    const CoverCase c = GetParam();
+    const SeaCoverCase c = GetParam();
     const Engine::CameraMatrices view = Engine::CameraMatrices::FromTransform(
         {0.0f, 31.0f, -19.4f}, Engine::Math::Euler(60.0f, 0.0f, 0.0f), 40.0f, c.aspect, 0.3f, 1000.0f);
     const SeaStyle before;
@@ -138,8 +138,8 @@ TEST_P(SeaCovering, HoldsWhereEveryViewCornerMeetsTheWater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, SeaCovering,
-                         ::testing::Values(CoverCase{9.0f / 16.0f, false}, CoverCase{1.5f, true},
-                                           CoverCase{3.0f, true}));
+                         ::testing::Values(SeaCoverCase{9.0f / 16.0f, false}, SeaCoverCase{1.5f, true},
+                                           SeaCoverCase{3.0f, true}));
 
 // A view that looks above the horizon is cut at the reach, not grown without end.
 TEST(SeaCovering, ReachBoundsAViewOfTheHorizon) {

@@ -12,7 +12,7 @@ namespace {
 using Velora::UIMainMenuButton;
 
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr float OFF = -300.0f;
+constexpr float OFF_SCREEN_X = -300.0f;
 
 enum class Request { ShowNow, HideNow, Show, Hide };
 
@@ -32,7 +32,7 @@ protected:
         button = &object.AddComponent<UIMainMenuButton>();
         button->rect = *rect;
         button->showHideDuration = 0.3f;
-        button->rectXPosBehindOfTheScreen = OFF;
+        button->rectXPosBehindOfTheScreen = OFF_SCREEN_X;
     }
 
     void Send(Request request) {
@@ -61,9 +61,9 @@ protected:
 TEST_F(UIMainMenuButtonTest, ARepeatDuringASlideIsIgnoredAndATurnIsNot) {
     const SlideCase cases[] = {
         {"second quick show", {Request::HideNow, Request::Show, Request::Show}, false, 0.0f},
-        {"second quick hide", {Request::ShowNow, Request::Hide, Request::Hide}, false, OFF},
+        {"second quick hide", {Request::ShowNow, Request::Hide, Request::Hide}, false, OFF_SCREEN_X},
         {"show during a hide", {Request::ShowNow, Request::Hide, Request::Show}, true, 0.0f},
-        {"hide during a show", {Request::HideNow, Request::Show, Request::Hide}, true, OFF},
+        {"hide during a show", {Request::HideNow, Request::Show, Request::Hide}, true, OFF_SCREEN_X},
         {"shown at once during a hide", {Request::ShowNow, Request::Hide, Request::ShowNow}, true, 0.0f},
     };
     for (const SlideCase& c : cases) {
@@ -88,10 +88,10 @@ TEST_F(UIMainMenuButtonTest, ARepeatDuringASlideIsIgnoredAndATurnIsNot) {
 
 TEST_F(UIMainMenuButtonTest, ASlideStartsBesideTheScreenAndTakesItsDuration) {
     button->Show(false);
-    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, OFF);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, OFF_SCREEN_X);
     Frames(9, FRAME);
     const float halfway = rect->AnchoredPosition().x;
-    EXPECT_GT(halfway, OFF);
+    EXPECT_GT(halfway, OFF_SCREEN_X);
     EXPECT_LT(halfway, 0.0f);
     Frames(10, FRAME);
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, 0.0f);
