@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset and runs every libFuzzer harness for a fixed time, two at a time. Fails on any
-# crash, sanitizer report, broken round trip, hang or runaway memory; the input that did it is kept under
-# build/fuzz/artifacts/.
+# Builds the libFuzzer harnesses (in the asan build, which carries libFuzzer's coverage) and runs each
+# for a fixed time, two at a time. Fails on any crash, sanitizer report, broken round trip, hang or
+# runaway memory; the input that did it is kept under build/asan/artifacts/.
 #
 #   tools/fuzz.sh [seconds per harness, default 20] [harness...]
 #
 # FUZZ_PARALLEL sets how many harnesses run at once (default 2); FUZZ_ARGS adds libFuzzer options (for
 # example -len_control=0 to try long inputs at once). Each harness keeps the corpus it grows
-# in build/fuzz/corpus/<harness>/, so a later run starts where the last one stopped.
+# in build/asan/corpus/<harness>/, so a later run starts where the last one stopped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,10 +19,10 @@ if [ ${#harnesses[@]} -eq 0 ]; then
   harnesses=(level_file levels_database level_play save_archive preference_store json_reader desktop_script)
 fi
 
-cmake --preset fuzz >/dev/null
+cmake --preset asan >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
-build=build/fuzz
+build=build/asan
 mkdir -p "$build/artifacts" "$build/logs"
 
 # Longest input per harness: the level play runs a game per input, and the preference store's open time
