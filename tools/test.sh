@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the g++ release build, the clang++ build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the tests that run code on a second thread (label "threads") under
-# ThreadSanitizer, the web build in headless Chromium, the fuzz harnesses and clang-format.
+# ThreadSanitizer, the web build in headless Chromium and the fuzz harnesses, after clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +9,10 @@ bash tools/setup.sh
 
 # Offscreen rendering and silent audio for the tests that open a window.
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MESA_GLES_VERSION_OVERRIDE=2.0 MESA_SHADER_CACHE_DISABLE=true
+
+# Formatting first: it takes seconds, and a slip there should not wait for an hour of builds.
+echo "== clang-format (${SECONDS} s in) =="
+git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 
 jobs=$(nproc)
 echo "== release (${SECONDS} s in) =="
@@ -41,6 +45,4 @@ python3 tests/web/web_game_test.py --site build/web/site --shots build/web/shots
 echo "== fuzz (${SECONDS} s in) =="
 bash tools/fuzz.sh 10
 
-echo "== clang-format (${SECONDS} s in) =="
-git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 echo "== all passed in ${SECONDS} s =="
