@@ -39,8 +39,12 @@ void UILevelMap::ScrollToLevel(int32_t levelIndex) {
     Engine::ScrollRect* view = scroll.Get();
     if (view == nullptr || view->viewport.Get() == nullptr)
         return;
+    // Near the middle, with the view's top edge midway between two stops: a page that opens on a stop
+    // cut in half by the title band looks broken.
     const float middle = view->viewport->Rect().Height() * 0.5f;
-    view->ScrollTo(-StopPosition(levelIndex).y - middle);
+    const float centred = -StopPosition(levelIndex).y - middle;
+    const float gap = std::round((centred - ROUTE_MARGIN) / STOP_SPACING - 0.5f);
+    view->ScrollTo(ROUTE_MARGIN + (gap + 0.5f) * STOP_SPACING);
     PlaceNodes();
 }
 

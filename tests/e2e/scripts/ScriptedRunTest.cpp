@@ -609,13 +609,13 @@ TEST_F(ScriptedRun, TheLevelMapShowsTheStarsWonAndScrolls) {
          {"level 1 won with 3 stars", "level 2 won with 3 stars", "level 3 won with 3 stars"})
         EXPECT_NE(run.output.find(std::string("[Desktop]: ") + line), std::string::npos) << line;
 
-    // The stops' centres on the 540 x 960 shot, the current level in the middle of the view; the stars
-    // sit along a stop's lower edge.
+    // The stops' centres on the 540 x 960 shot: the current level near the middle of the view, the first
+    // stop whole below the title; the stars sit along a stop's lower edge.
     struct Stop {
         int x;
         int y;
     };
-    constexpr std::array<Stop, 5> STOPS = {{{270, 145}, {378, 275}, {351, 405}, {334, 535}, {226, 670}}};
+    constexpr std::array<Stop, 5> STOPS = {{{270, 180}, {378, 310}, {351, 440}, {334, 570}, {226, 705}}};
     constexpr int STAR_ROW = 38;
     const Picture map = run.Shot("map");
     ASSERT_EQ(map.width, 540);

@@ -6,6 +6,7 @@
 #include "game/ui/UILevelMapNode.h"
 #include "tests/support/GameWorld.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -102,6 +103,29 @@ TEST(LevelMapPageTest, RecyclesAFewNodesForHundredsOfStops) {
                 EXPECT_EQ(shown.count(index), 1u) << index << " at " << offset;
             }
         }
+    }
+}
+
+TEST(LevelMapPageTest, OpensOnTheCurrentStopWithNoStopCutByTheTopEdge) {
+    GameWorld world;
+    world.Load(0);
+    UIController::ShowPage<UILevelMap>();
+    world.Frames(1);
+    Map().SetLevelCount(500);
+    const float viewHeight = Map().scroll->viewport->Rect().Height();
+    for (const int32_t current : {0, 1, 2, 3, 4, 7, 12, 250, 495, 499}) {
+        Map().ScrollToLevel(current);
+        world.Frames(1);
+        const float top = Map().scroll->ScrollOffset();
+        const float y = -UILevelMap::StopPosition(current).y;
+        EXPECT_GT(y - top, UILevelMap::STOP_SPACING * 0.5f) << current;
+        EXPECT_LT(y - top, viewHeight - UILevelMap::STOP_SPACING * 0.5f) << current;
+        if (top <= 0.0f || top >= Map().scroll->MaxScrollOffset())
+            continue;
+        for (int32_t index = 0; index < 500; ++index)
+            EXPECT_GE(std::abs(-UILevelMap::StopPosition(index).y - top),
+                      UILevelMap::STOP_SPACING * 0.5f - 1.0f)
+                << "stop " << index << " under the top edge, current " << current;
     }
 }
 
