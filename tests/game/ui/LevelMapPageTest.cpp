@@ -75,13 +75,22 @@ TEST(LevelMapPageTest, ShowsBestStarsTheCurrentLevelAndLocksTheRest) {
     EXPECT_EQ(GameController::CurrentLevelIndex(), 2);
 }
 
-TEST(LevelMapPageTest, RecyclesAFewNodesForHundredsOfStops) {
+// The map shown over a route of 500 levels.
+class LevelMapRouteTest : public ::testing::Test {
+protected:
+    LevelMapRouteTest() {
+        world.Load(0);
+        UIController::ShowPage<UILevelMap>();
+        world.Frames(1);
+        Map().SetLevelCount(500);
+        viewHeight = Map().scroll->viewport->Rect().Height();
+    }
+
     GameWorld world;
-    world.Load(0);
-    UIController::ShowPage<UILevelMap>();
-    world.Frames(1);
-    Map().SetLevelCount(500);
-    const float viewHeight = Map().scroll->viewport->Rect().Height();
+    float viewHeight = 0.0f;
+};
+
+TEST_F(LevelMapRouteTest, RecyclesAFewNodesForHundredsOfStops) {
     for (const float offset : {0.0f, 1234.5f, 60000.0f, 1.0e9f}) {
         Map().scroll->ScrollTo(offset);
         world.Frames(1);
@@ -106,13 +115,7 @@ TEST(LevelMapPageTest, RecyclesAFewNodesForHundredsOfStops) {
     }
 }
 
-TEST(LevelMapPageTest, OpensOnTheCurrentStopWithNoStopCutByTheTopEdge) {
-    GameWorld world;
-    world.Load(0);
-    UIController::ShowPage<UILevelMap>();
-    world.Frames(1);
-    Map().SetLevelCount(500);
-    const float viewHeight = Map().scroll->viewport->Rect().Height();
+TEST_F(LevelMapRouteTest, OpensOnTheCurrentStopWithNoStopCutByTheTopEdge) {
     for (const int32_t current : {0, 1, 2, 3, 4, 7, 12, 250, 495, 499}) {
         Map().ScrollToLevel(current);
         world.Frames(1);
