@@ -19,6 +19,7 @@
 #include "velora/currencies/CurrenciesController.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -75,7 +76,9 @@ PlaybackOutcome Play(int index, const std::vector<glm::vec3>& stroke, bool fast,
     return outcome;
 }
 
-TEST(FastForward, EveryShippedProofEndsTheSameAtDoublePace) {
+// Runs a check on each shipped level's proof: the level's index, its file name and the proof's points.
+void ForEachShippedProof(
+    const std::function<void(int, const std::string&, const std::vector<glm::vec3>&)>& check) {
     const std::vector<std::string> names = ShippedLevels::Names();
     ASSERT_FALSE(names.empty());
     for (size_t i = 0; i < names.size(); ++i) {
@@ -83,33 +86,32 @@ TEST(FastForward, EveryShippedProofEndsTheSameAtDoublePace) {
         const Engine::Result<LevelStroke> proof =
             LevelStrokeFile::Read(ShippedLevels::Folder() / "solutions" / names[i]);
         ASSERT_TRUE(proof.Ok()) << proof.Error();
-        const PlaybackOutcome normal = Play(static_cast<int>(i), proof.Value().points, false);
-        const PlaybackOutcome fast = Play(static_cast<int>(i), proof.Value().points, true);
-        EXPECT_TRUE(normal.decided && normal.won && normal.stars == 3) << normal;
-        EXPECT_EQ(fast, normal) << "normal: " << normal << "; fast: " << fast;
+        check(static_cast<int>(i), names[i], proof.Value().points);
     }
 }
 
+TEST(FastForward, EveryShippedProofEndsTheSameAtDoublePace) {
+    ForEachShippedProof([](int index, const std::string&, const std::vector<glm::vec3>& proof) {
+        const PlaybackOutcome normal = Play(index, proof, false);
+        const PlaybackOutcome fast = Play(index, proof, true);
+        EXPECT_TRUE(normal.decided && normal.won && normal.stars == 3) << normal;
+        EXPECT_EQ(fast, normal) << "normal: " << normal << "; fast: " << fast;
+    });
+}
+
 TEST(StrokeRecording, EveryShippedProofRecordedAndDrawnAgainEndsAsTheOriginal) {
-    const std::vector<std::string> names = ShippedLevels::Names();
-    ASSERT_FALSE(names.empty());
-    for (size_t i = 0; i < names.size(); ++i) {
-        SCOPED_TRACE("level " + std::to_string(i + 1) + ", " + names[i]);
-        const Engine::Result<LevelStroke> proof =
-            LevelStrokeFile::Read(ShippedLevels::Folder() / "solutions" / names[i]);
-        ASSERT_TRUE(proof.Ok()) << proof.Error();
+    ForEachShippedProof([](int index, const std::string& name, const std::vector<glm::vec3>& proof) {
         std::vector<glm::vec3> recorded;
-        const PlaybackOutcome original = Play(static_cast<int>(i), proof.Value().points, false, &recorded);
+        const PlaybackOutcome original = Play(index, proof, false, &recorded);
         ASSERT_GE(recorded.size(), 2u);
-        EXPECT_LT(glm::distance(recorded.front(), proof.Value().points.front()), 1e-3f)
-            << "starts on the marker";
+        EXPECT_LT(glm::distance(recorded.front(), proof.front()), 1e-3f) << "starts on the marker";
         // Through the stroke file, as `--record` writes it.
         const Engine::Result<LevelStroke> reread =
-            LevelStrokeFile::Parse(LevelStrokeFile::ToText(LevelStroke{names[i], recorded}), "recorded");
+            LevelStrokeFile::Parse(LevelStrokeFile::ToText(LevelStroke{name, recorded}), "recorded");
         ASSERT_TRUE(reread.Ok()) << reread.Error();
-        const PlaybackOutcome replayed = Play(static_cast<int>(i), reread.Value().points, false);
+        const PlaybackOutcome replayed = Play(index, reread.Value().points, false);
         EXPECT_EQ(replayed, original) << "original: " << original << "; replayed: " << replayed;
-    }
+    });
 }
 
 // What the outcome page stands on: none of it may change by watching the level again.

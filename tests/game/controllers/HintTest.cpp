@@ -8,6 +8,7 @@
 #include "game/levels/LevelStrokeFile.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/mainmenu/UIMainMenuButton.h"
+#include "tests/game/DummyVideos.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TemporaryFolder.h"
 #include "velora/ads/AdDummyController.h"
@@ -26,21 +27,6 @@ using TestSupport::GameWorld;
 
 // Level 5: a proven stroke of several bends.
 constexpr int LEVEL = 4;
-
-Content::GameStartOptions DummyVideos() {
-    Content::GameStartOptions options;
-    options.rewardedVideos = Content::RewardedAdsSource::Dummy;
-    return options;
-}
-
-AdDummyController& VideoPanel() {
-    return *static_cast<AdDummyHandler*>(AdsManager::ActiveModule(AdProvider::Dummy))->Controller();
-}
-
-bool VideoShown() {
-    const Engine::SceneObject* panel = VideoPanel().RewardedVideoPanel();
-    return panel != nullptr && panel->ActiveSelf();
-}
 
 UIMainMenuButton& HintButton() {
     return *UIController::GetPage<UIGame>()->hintButton;
@@ -75,11 +61,11 @@ void PlayWithVideoLoaded(GameWorld& world, int index) {
 void BuyHint(GameWorld& world, bool watched) {
     TapHint();
     world.Frames(1);
-    ASSERT_TRUE(VideoShown());
+    ASSERT_TRUE(DummyVideos::Shown());
     if (watched)
-        VideoPanel().OnRewardButton();
+        DummyVideos::Panel().OnRewardButton();
     else
-        VideoPanel().OnRewardedCloseButton();
+        DummyVideos::Panel().OnRewardedCloseButton();
     world.Frames(1);
 }
 
@@ -90,7 +76,7 @@ TEST(Hint, ComesOnlyAfterAnEarnedVideoAndChangesNothingElse) {
     };
     const Case cases[] = {{"watched", true}, {"closed early", false}};
     for (const Case& c : cases) {
-        GameWorld world(DummyVideos());
+        GameWorld world(DummyVideos::Options());
         PlayWithVideoLoaded(world, LEVEL);
         const int32_t coins = CurrenciesController::Get(CurrencyType::Coins);
         BuyHint(world, c.watched);
@@ -113,7 +99,7 @@ TEST(Hint, ARefusedVideoShowsNoGhost) {
 }
 
 TEST(Hint, TheGhostIsTheLevelsProofDrawnFromTheStartMarkerThenLeftFaint) {
-    GameWorld world(DummyVideos());
+    GameWorld world(DummyVideos::Options());
     PlayWithVideoLoaded(world, LEVEL);
     BuyHint(world, true);
     const LevelStroke proof = ProofOf("level05.json");
@@ -141,7 +127,7 @@ TEST(Hint, TheGhostIsTheLevelsProofDrawnFromTheStartMarkerThenLeftFaint) {
 }
 
 TEST(Hint, HidesWhenTheStrokeBeginsIsFreeAgainOnTheSameLevelAndPaidOnTheNext) {
-    GameWorld world(DummyVideos());
+    GameWorld world(DummyVideos::Options());
     PlayWithVideoLoaded(world, LEVEL);
     BuyHint(world, true);
     world.Seconds(1.5f);
@@ -157,7 +143,7 @@ TEST(Hint, HidesWhenTheStrokeBeginsIsFreeAgainOnTheSameLevelAndPaidOnTheNext) {
     EXPECT_FALSE(UIController::GetPage<UIGame>()->hintVideoBadge->ActiveSelf()) << "no video badge once paid";
     TapHint();
     world.Frames(1);
-    EXPECT_FALSE(VideoShown()) << "the second hint on a level is free";
+    EXPECT_FALSE(DummyVideos::Shown()) << "the second hint on a level is free";
     EXPECT_TRUE(Hint().IsGhostShown());
     EXPECT_LT(Hint().DrawnShare(), 0.1f) << "and drawn along again";
 
@@ -170,11 +156,11 @@ TEST(Hint, HidesWhenTheStrokeBeginsIsFreeAgainOnTheSameLevelAndPaidOnTheNext) {
     EXPECT_TRUE(UIController::GetPage<UIGame>()->hintVideoBadge->ActiveSelf());
     TapHint();
     world.Frames(1);
-    EXPECT_TRUE(VideoShown()) << "the next level's hint costs a video again";
+    EXPECT_TRUE(DummyVideos::Shown()) << "the next level's hint costs a video again";
 }
 
 TEST(Hint, TheProofItShowsStillEarnsThreeStars) {
-    GameWorld world(DummyVideos());
+    GameWorld world(DummyVideos::Options());
     PlayWithVideoLoaded(world, LEVEL);
     BuyHint(world, true);
     world.Seconds(1.5f);
@@ -188,7 +174,7 @@ TEST(Hint, TheProofItShowsStillEarnsThreeStars) {
 
 TEST(Hint, NoButtonOnALevelWithoutAProof) {
     TestSupport::TemporaryFolder empty;
-    GameWorld world(DummyVideos());
+    GameWorld world(DummyVideos::Options());
     world.Play(LEVEL);
     EXPECT_TRUE(HintButton().GetSceneObject().ActiveSelf()) << "a shipped level has its proof";
 
@@ -198,7 +184,7 @@ TEST(Hint, NoButtonOnALevelWithoutAProof) {
     EXPECT_FALSE(HintButton().GetSceneObject().ActiveSelf());
     TapHint();
     world.Frames(1);
-    EXPECT_FALSE(VideoShown()) << "no video for a hint there is not";
+    EXPECT_FALSE(DummyVideos::Shown()) << "no video for a hint there is not";
     EXPECT_FALSE(Hint().IsGhostShown());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "tests/game/DummyVideos.h"
 #include "tests/game/skinstore/SkinStoreTesting.h"
 #include "tests/support/GameWorld.h"
 #include "velora/ads/AdDummyController.h"
@@ -38,10 +39,8 @@ using SkinStore::SkinStoreController;
 using SkinStore::SkinTab;
 using SkinStore::UISkinItem;
 using SkinStore::UISkinStore;
-using SkinStoreTesting::DummyVideos;
 using SkinStoreTesting::FIRST;
 using SkinStoreTesting::Selected;
-using SkinStoreTesting::VideoPanel;
 using TestSupport::GameWorld;
 
 UISkinStore& Page() {
@@ -239,7 +238,7 @@ TEST(SkinStorePage, ThePreviewDrawsIntoOneTextureForTheWholeRunAndOnlyWhileTheSt
 }
 
 TEST(SkinStorePage, CoinsForAVideoArriveWithTheFlyingCoins) {
-    GameWorld world(DummyVideos());
+    GameWorld world(DummyVideos::Options());
     world.Load(0);
     world.Seconds(1.5f);
     Open(world);
@@ -248,7 +247,7 @@ TEST(SkinStorePage, CoinsForAVideoArriveWithTheFlyingCoins) {
     ASSERT_TRUE(button.GetSceneObject().ActiveInHierarchy());
     TapOn(world, button.GetSceneObject());
     EXPECT_FALSE(button.IsInteractable()) << "one video at a time";
-    VideoPanel().OnRewardButton();
+    DummyVideos::Panel().OnRewardButton();
     world.Frames(2);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0) << "not before the coins reach the balance";
     world.Seconds(3.0f);
@@ -257,7 +256,7 @@ TEST(SkinStorePage, CoinsForAVideoArriveWithTheFlyingCoins) {
 
     world.Seconds(1.5f);
     TapOn(world, button.GetSceneObject());
-    VideoPanel().OnRewardedCloseButton();
+    DummyVideos::Panel().OnRewardedCloseButton();
     world.Seconds(3.0f);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), SkinStoreController::CoinsForAdsAmount())
         << "a video closed early pays nothing";
@@ -265,14 +264,14 @@ TEST(SkinStorePage, CoinsForAVideoArriveWithTheFlyingCoins) {
 }
 
 TEST(SkinStorePage, AVideoAnsweredAfterTheStoreClosedCountsButDrawsNothing) {
-    GameWorld world(DummyVideos());
+    GameWorld world(DummyVideos::Options());
     world.Load(0);
     world.Seconds(1.5f);
     Open(world);
     const std::string id(VideoSkin().id);
     TapOn(world, Item(id).GetSceneObject());
     Close(world);
-    VideoPanel().OnRewardButton();
+    DummyVideos::Panel().OnRewardButton();
     world.Seconds(0.5f);
     const SkinData* skin = nullptr;
     for (const SkinData* product : SkinStoreController::GetProducts(*SkinStoreController::GetTab(0)))

@@ -1,5 +1,6 @@
 #include "content/art/BoatSkin.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/game/DummyVideos.h"
 #include "tests/game/skinstore/SkinStoreTesting.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/TemporaryDataDirectory.h"
@@ -24,10 +25,8 @@ using namespace Velora;
 using SkinStore::SkinData;
 using SkinStore::SkinStoreController;
 using SkinStore::SkinTab;
-using SkinStoreTesting::DummyVideos;
 using SkinStoreTesting::FIRST;
 using SkinStoreTesting::Selected;
-using SkinStoreTesting::VideoPanel;
 using TestSupport::GameWorld;
 
 const SkinData& Skin(const std::string& uniqueId) {
@@ -143,7 +142,7 @@ TEST(SkinStore, AVideoBoatCountsEarnedVideosWhateverTheBalance) {
     for (const Case& c : cases) {
         TestSupport::TemporaryDataDirectory folder;
         {
-            GameWorld world(GameWorld::InCallersDataDirectory{}, DummyVideos());
+            GameWorld world(GameWorld::InCallersDataDirectory{}, DummyVideos::Options());
             CurrenciesController::Set(CurrencyType::Coins, c.balance);
             SaveNow();
             const SkinData& skin = Skin(std::string(videoSkin->id));
@@ -153,9 +152,9 @@ TEST(SkinStore, AVideoBoatCountsEarnedVideosWhateverTheBalance) {
                 EXPECT_FALSE(SkinStoreController::BuyProduct(skin, true, false)) << c.name;
                 world.Frames(1);
                 if (earned)
-                    VideoPanel().OnRewardButton();
+                    DummyVideos::Panel().OnRewardButton();
                 else
-                    VideoPanel().OnRewardedCloseButton();
+                    DummyVideos::Panel().OnRewardedCloseButton();
                 world.Seconds(0.5f);
             }
             EXPECT_EQ(skin.RewardedVideoWatchedAmount(), c.watched) << c.name;

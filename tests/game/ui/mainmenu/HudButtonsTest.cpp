@@ -12,6 +12,7 @@
 #include "game/ui/mainmenu/UISkipLevelButton.h"
 #include "game/ui/mainmenu/UIStoreButton.h"
 #include "game/ui/mainmenu/UIUndoButton.h"
+#include "tests/game/DummyVideos.h"
 #include "tests/support/GameWorld.h"
 #include "velora/ads/AdDummyController.h"
 #include "velora/ads/AdDummyHandler.h"
@@ -47,22 +48,6 @@ template <class T> T& AddButton(GameWorld& world, const char* name) {
 
 template <class T> void Tap(T& widget) {
     widget.Button()->onClick.Raise();
-}
-
-// The game with rewarded videos from the dummy provider, whose panel the test answers.
-Content::GameStartOptions DummyVideos() {
-    Content::GameStartOptions options;
-    options.rewardedVideos = Content::RewardedAdsSource::Dummy;
-    return options;
-}
-
-AdDummyController& VideoPanel() {
-    return *static_cast<AdDummyHandler*>(AdsManager::ActiveModule(AdProvider::Dummy))->Controller();
-}
-
-bool VideoShown() {
-    const Engine::SceneObject* panel = VideoPanel().RewardedVideoPanel();
-    return panel != nullptr && panel->ActiveSelf();
 }
 
 TEST(UndoButton, UndoesOnlyWhileTheLevelIsInPlay) {
@@ -118,7 +103,7 @@ TEST(SkipButton, SkipsOnlyForAWatchedVideoWhileTheSameLevelIsStillInPlay) {
         {"tapped in the main menu", false, none, true, false, 2},
     };
     for (const Case& c : cases) {
-        GameWorld world(DummyVideos());
+        GameWorld world(DummyVideos::Options());
         auto& skip = AddButton<UISkipLevelButton>(world, "Skip");
         world.Load(2);
         // The first video loads a second after the start.
@@ -130,13 +115,13 @@ TEST(SkipButton, SkipsOnlyForAWatchedVideoWhileTheSameLevelIsStillInPlay) {
 
         Tap(skip);
         world.Frames(1);
-        EXPECT_EQ(VideoShown(), c.videoShown) << c.name;
-        if (VideoShown()) {
+        EXPECT_EQ(DummyVideos::Shown(), c.videoShown) << c.name;
+        if (DummyVideos::Shown()) {
             c.whileTheVideoIsUp(world);
             if (c.watched)
-                VideoPanel().OnRewardButton();
+                DummyVideos::Panel().OnRewardButton();
             else
-                VideoPanel().OnRewardedCloseButton();
+                DummyVideos::Panel().OnRewardedCloseButton();
         }
         world.Seconds(1.0f);
         EXPECT_EQ(GameController::CurrentLevelIndex(), c.indexAfter) << c.name;
