@@ -1,5 +1,7 @@
 #pragma once
 
+#include "apps/cli/ExitStatus.h"
+
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -14,4 +16,10 @@ struct CliContext {
     std::ostream& err;
     /// --content-dir, or empty for the folder the game would use.
     std::filesystem::path contentDir;
+
+    /// Says on the error stream what is wrong with the command's input, and gives the status for it.
+    int BadInput(std::string_view command, std::string_view problem) const {
+        err << "tidewatch-cli " << command << ": " << problem << "\n";
+        return ExitStatus::BAD_INPUT;
+    }
 };

@@ -18,11 +18,6 @@ std::string Fixed(float value) {
     return TextTable::Number(value);
 }
 
-int Bad(CliContext& context, const std::string& problem) {
-    context.err << "tidewatch-cli play: " << problem << "\n";
-    return ExitStatus::BAD_INPUT;
-}
-
 void PrintJson(std::ostream& out, const CatalogLevel& level, const std::string& strokeFile,
                const Velora::Tidewatch::LevelStroke& stroke, const StrokeResult& result) {
     nlohmann::ordered_json document;
@@ -78,30 +73,30 @@ int RunPlay(CliContext& context) {
     const Engine::Result<CliArguments> parsed =
         CliArguments::Parse(context.args, {"--stroke", "--expect-stars"}, {"--json"}, 1, 1);
     if (!parsed)
-        return Bad(context, parsed.Error());
+        return context.BadInput("play", parsed.Error());
     const CliArguments& args = parsed.Value();
     const std::optional<std::string> strokeFile = args.Value("--stroke");
     if (!strokeFile)
-        return Bad(context, "--stroke FILE is required");
+        return context.BadInput("play", "--stroke FILE is required");
     int expectedStars = 0;
     if (const std::optional<std::string> stars = args.Value("--expect-stars")) {
         const auto [end, problem] =
             std::from_chars(stars->data(), stars->data() + stars->size(), expectedStars);
         if (problem != std::errc() || end != stars->data() + stars->size() || expectedStars < 1 ||
             expectedStars > 3)
-            return Bad(context, "--expect-stars takes 1, 2 or 3 (got \"" + *stars + "\")");
+            return context.BadInput("play", "--expect-stars takes 1, 2 or 3 (got \"" + *stars + "\")");
     }
 
     const Engine::Result<LevelCatalog> catalog = LevelCatalog::OpenContent(context.contentDir);
     if (!catalog)
-        return Bad(context, catalog.Error());
+        return context.BadInput("play", catalog.Error());
     const Engine::Result<CatalogLevel> level = catalog.Value().Find(args.Positional()[0]);
     if (!level)
-        return Bad(context, level.Error());
+        return context.BadInput("play", level.Error());
     const Engine::Result<Velora::Tidewatch::LevelStroke> stroke =
         Velora::Tidewatch::LevelStrokeFile::Read(*strokeFile);
     if (!stroke)
-        return Bad(context, stroke.Error());
+        return context.BadInput("play", stroke.Error());
 
     StrokeRunner runner;
     const StrokeResult result = runner.Play(level.Value().level, stroke.Value().points);

@@ -28,30 +28,25 @@ std::string TargetName(int target, size_t swimmers) {
     return t < swimmers ? "swimmer " + std::to_string(t + 1) : "coin " + std::to_string(t - swimmers + 1);
 }
 
-int Bad(CliContext& context, const std::string& problem) {
-    context.err << "tidewatch-cli solve: " << problem << "\n";
-    return ExitStatus::BAD_INPUT;
-}
-
 } // namespace
 
 int RunSolve(CliContext& context) {
     const Engine::Result<CliArguments> parsed =
         CliArguments::Parse(context.args, {"--time-limit", "--out"}, {"--json"}, 1, 1);
     if (!parsed)
-        return Bad(context, parsed.Error());
+        return context.BadInput("solve", parsed.Error());
     const CliArguments& args = parsed.Value();
     const Engine::Result<float> limit = TimeLimitArgument::From(args);
     if (!limit)
-        return Bad(context, limit.Error());
+        return context.BadInput("solve", limit.Error());
     const float timeLimit = limit.Value();
     const bool json = args.Has("--json");
     const Engine::Result<LevelCatalog> catalog = LevelCatalog::OpenContent(context.contentDir);
     if (!catalog)
-        return Bad(context, catalog.Error());
+        return context.BadInput("solve", catalog.Error());
     const Engine::Result<CatalogLevel> found = catalog.Value().Find(args.Positional()[0]);
     if (!found)
-        return Bad(context, found.Error());
+        return context.BadInput("solve", found.Error());
     const Velora::Tidewatch::Level& level = found.Value().level;
     const std::string& levelName = found.Value().name;
     std::filesystem::path outPath = args.Value("--out").value_or("");
@@ -71,7 +66,7 @@ int RunSolve(CliContext& context) {
         const Engine::Result<void> written =
             Velora::Tidewatch::LevelStrokeFile::Write(solve.Stroke(levelName), outPath);
         if (!written) {
-            return Bad(context, "cannot write the stroke: " + written.Error());
+            return context.BadInput("solve", "cannot write the stroke: " + written.Error());
         }
     }
     if (json) {

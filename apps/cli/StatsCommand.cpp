@@ -28,11 +28,6 @@ struct Row {
     float difficulty;
 };
 
-int Bad(CliContext& context, const std::string& problem) {
-    context.err << "tidewatch-cli stats: " << problem << "\n";
-    return ExitStatus::BAD_INPUT;
-}
-
 std::string Cell(const char* format, double value) {
     char text[48];
     std::snprintf(text, sizeof text, format, value);
@@ -45,11 +40,11 @@ int RunStats(CliContext& context) {
     const Engine::Result<CliArguments> parsed =
         CliArguments::Parse(context.args, {"--time-limit", "--svg"}, {"--json"}, 0, 1);
     if (!parsed)
-        return Bad(context, parsed.Error());
+        return context.BadInput("stats", parsed.Error());
     const CliArguments& args = parsed.Value();
     const Engine::Result<float> limit = TimeLimitArgument::From(args);
     if (!limit)
-        return Bad(context, limit.Error());
+        return context.BadInput("stats", limit.Error());
     const float timeLimit = limit.Value();
     const bool json = args.Has("--json");
     const std::filesystem::path svgPath = args.Value("--svg").value_or("");
@@ -57,7 +52,7 @@ int RunStats(CliContext& context) {
                                                      ? LevelCatalog::OpenContent(context.contentDir)
                                                      : LevelCatalog::Open(args.Positional()[0]);
     if (!catalog)
-        return Bad(context, "cannot read the levels: " + catalog.Error());
+        return context.BadInput("stats", "cannot read the levels: " + catalog.Error());
     std::ostream& out = context.out;
 
     using Velora::Tidewatch::Solver::DifficultyScore;
@@ -67,7 +62,7 @@ int RunStats(CliContext& context) {
     for (const std::string& name : catalog.Value().PlayOrder()) {
         const Engine::Result<CatalogLevel> found = catalog.Value().Find(name);
         if (!found)
-            return Bad(context, found.Error());
+            return context.BadInput("stats", found.Error());
         const Velora::Tidewatch::Level& level = found.Value().level;
         const ConfirmedSolve solve = ConfirmedSolve::Run(level, timeLimit, runner);
         rows.push_back({name, static_cast<int>(level.CharactersList().size()), DifficultyScore::Coins(level),
@@ -130,7 +125,7 @@ int RunStats(CliContext& context) {
         const Engine::Result<void> written =
             Engine::AtomicFile::WriteFile(svgPath, DifficultyChart::Svg(scores));
         if (!written)
-            return Bad(context, "cannot write the chart: " + written.Error());
+            return context.BadInput("stats", "cannot write the chart: " + written.Error());
     }
     return allSolved ? ExitStatus::OK : ExitStatus::CHECK_FAILED;
 }

@@ -14,7 +14,7 @@ namespace Velora::Tidewatch::Content {
 
 namespace {
 
-constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
+constexpr float FULL_TURN = 2.0f * std::numbers::pi_v<float>;
 constexpr float DEFAULT_RADIUS = 0.5f;
 
 constexpr int SIDES = 8;
@@ -56,7 +56,7 @@ std::shared_ptr<Engine::Mesh> BuildRock(float radius, uint32_t seed) {
     for (size_t r = 0; r < RINGS.size(); ++r) {
         for (size_t s = 0; s < SIDES; ++s) {
             const auto i = static_cast<uint32_t>(r * SIDES + s);
-            const float angle = TAU * (static_cast<float>(s) + 0.7f * (Hash01(seed, i) - 0.5f)) / SIDES;
+            const float angle = FULL_TURN * (static_cast<float>(s) + 0.7f * (Hash01(seed, i) - 0.5f)) / SIDES;
             const float reach = radius * RINGS[r].reach * (0.85f + 0.15f * Hash01(seed + 1u, i));
             const float height = radius * (RINGS[r].height + 0.12f * (Hash01(seed + 2u, i) - 0.5f));
             rings[r][s] = glm::vec3(std::cos(angle) * reach, height, std::sin(angle) * reach);

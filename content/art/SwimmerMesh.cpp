@@ -10,7 +10,7 @@ namespace Velora::Tidewatch::Content {
 
 namespace {
 
-constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
+constexpr float SWIMMER_FULL_TURN = 2.0f * std::numbers::pi_v<float>;
 
 // Ring buoy: 0.7 across, floating with its lower part under water.
 constexpr int RING_SEGMENTS = 16;
@@ -41,13 +41,13 @@ using Corners = std::array<glm::vec3, 4>;
 void AddBuoy(FlatMeshBuilder& builder) {
     auto at = [](int s, int t) {
         // Wrapping the indices makes the last segment end exactly where the first begins.
-        const float u = TAU * static_cast<float>(s % RING_SEGMENTS) / RING_SEGMENTS;
-        const float v = TAU * static_cast<float>(t % TUBE_SIDES) / TUBE_SIDES;
+        const float u = SWIMMER_FULL_TURN * static_cast<float>(s % RING_SEGMENTS) / RING_SEGMENTS;
+        const float v = SWIMMER_FULL_TURN * static_cast<float>(t % TUBE_SIDES) / TUBE_SIDES;
         const float r = RING_RADIUS + TUBE_RADIUS * std::cos(v);
         return glm::vec3(std::cos(u) * r, RING_Y + TUBE_RADIUS * std::sin(v), std::sin(u) * r);
     };
     for (int s = 0; s < RING_SEGMENTS; ++s) {
-        const float u = TAU * (static_cast<float>(s) + 0.5f) / RING_SEGMENTS;
+        const float u = SWIMMER_FULL_TURN * (static_cast<float>(s) + 0.5f) / RING_SEGMENTS;
         const glm::vec3 tubeCentre(std::cos(u) * RING_RADIUS, RING_Y, std::sin(u) * RING_RADIUS);
         const Engine::Color& color = (s / RING_SEGMENTS_PER_BAND) % 2 == 0 ? BUOY_RED : BUOY_WHITE;
         for (int t = 0; t < TUBE_SIDES; ++t) {
@@ -61,7 +61,7 @@ void AddBuoy(FlatMeshBuilder& builder) {
 void AddHead(FlatMeshBuilder& builder, const Engine::Color& cap) {
     auto at = [](int row, int around) {
         const float polar = std::numbers::pi_v<float> * static_cast<float>(row) / HEAD_ROWS;
-        const float azimuth = TAU * static_cast<float>(around % HEAD_AROUND) / HEAD_AROUND;
+        const float azimuth = SWIMMER_FULL_TURN * static_cast<float>(around % HEAD_AROUND) / HEAD_AROUND;
         // The poles are single points, whatever sin(pi) rounds to.
         const float spread = row == 0 || row == HEAD_ROWS ? 0.0f : std::sin(polar);
         return HEAD_CENTRE + HEAD_RADIUS * glm::vec3(spread * std::cos(azimuth), std::cos(polar),

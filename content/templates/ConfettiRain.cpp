@@ -23,14 +23,14 @@ const glm::vec2 STRIP{1180.0f, 40.0f};
 constexpr int32_t PIECES_PER_SECOND = 11;
 constexpr float RAINED_SECONDS = 1.2f;
 
-struct Colours {
+struct ConfettiColours {
     glm::u8vec4 first;
     glm::u8vec4 second;
 };
 // The page's warm orange and gold, a pink, and the sea's turquoise with a leaf green.
-constexpr std::array<Colours, 3> PAIRS{{{{250, 128, 41, 255}, {255, 204, 46, 255}},
-                                        {{237, 77, 115, 255}, {250, 140, 170, 255}},
-                                        {{41, 184, 194, 255}, {115, 204, 89, 255}}}};
+constexpr std::array<ConfettiColours, 3> PAIRS{{{{250, 128, 41, 255}, {255, 204, 46, 255}},
+                                                {{237, 77, 115, 255}, {250, 140, 170, 255}},
+                                                {{41, 184, 194, 255}, {115, 204, 89, 255}}}};
 
 std::shared_ptr<const Engine::Sprite> Piece() {
     auto sprite = std::make_shared<Engine::Sprite>();
@@ -40,7 +40,7 @@ std::shared_ptr<const Engine::Sprite> Piece() {
     return sprite;
 }
 
-std::shared_ptr<UIParticleSettings> Rain(const Colours& colours) {
+std::shared_ptr<UIParticleSettings> Rain(const ConfettiColours& colours) {
     auto s = std::make_shared<UIParticleSettings>();
     s->uiParticleTemplate = {"ConfettiPiece", [](Engine::SceneObject& root) {
                                  Engine::RectTransform::Of(root);
@@ -77,7 +77,7 @@ std::shared_ptr<UIParticleSettings> Rain(const Colours& colours) {
 } // namespace
 
 void BuildConfettiRain(Engine::SceneObject& parent) {
-    for (const Colours& colours : PAIRS) {
+    for (const ConfettiColours& colours : PAIRS) {
         Engine::SceneObject& strip = WindowParts::Child(parent, "ConfettiRain");
         WindowParts::Place(strip, {0.5f, 1.0f}, {0.0f, STRIP.y}, STRIP);
         strip.AddComponent<UIParticleSystem>(Rain(colours));

@@ -16,8 +16,8 @@
 namespace Velora::Tidewatch {
 
 namespace {
-constexpr float ADVANCE_FRACTION = 0.3f;
-constexpr float TURN_FRACTION = 0.3f;
+constexpr float BOAT_ADVANCE_FRACTION = 0.3f;
+constexpr float BOAT_TURN_FRACTION = 0.3f;
 constexpr glm::vec3 NUDGE_FORCE{0.01f, 0.01f, 0.01f};
 const glm::quat NO_ROTATION{1.0f, 0.0f, 0.0f, 0.0f};
 } // namespace
@@ -123,7 +123,7 @@ void BoatBehaviour::FixedUpdate() {
 
     node.LookAt(points[static_cast<size_t>(nextPointIndex)], Engine::Axis::Up);
     const glm::vec3 position = node.Position();
-    node.SetPosition(position + (position + node.Forward() * step - position) * ADVANCE_FRACTION);
+    node.SetPosition(position + (position + node.Forward() * step - position) * BOAT_ADVANCE_FRACTION);
 
     Engine::RigidBody* body = graphicsRB.Get();
     if (body == nullptr)
@@ -135,7 +135,7 @@ void BoatBehaviour::FixedUpdate() {
     if (Engine::SceneObject* pointer = rotationPointerTransform.Get()) {
         Engine::Transform& p = pointer->GetTransform();
         p.LookAt(node.Position() + node.Forward(), Engine::Axis::Up);
-        p.SetRotation(Engine::Math::Lerp(body->Rotation(), p.Rotation(), TURN_FRACTION));
+        p.SetRotation(Engine::Math::Lerp(body->Rotation(), p.Rotation(), BOAT_TURN_FRACTION));
         body->MoveRotation(p.Rotation());
     }
 }

@@ -20,8 +20,8 @@ namespace {
 constexpr float PI = 3.1415927f;
 constexpr float DEG_TO_RAD = 0.017453292f;
 constexpr float FULL_TURN = 6.2831855f;
-constexpr float ADVANCE_FRACTION = 0.3f;
-constexpr float TURN_FRACTION = 0.3f;
+constexpr float OBSTACLE_ADVANCE_FRACTION = 0.3f;
+constexpr float OBSTACLE_TURN_FRACTION = 0.3f;
 constexpr float WAKE_HIDDEN_SECONDS = 0.2f;
 // Far more than any route on a 12 x 20 sea needs; a longer one is a fault of the level or template.
 constexpr float MAX_ROUTE_POINTS = 10000.0f;
@@ -221,8 +221,8 @@ void MovingObstacleBehaviour::FixedUpdate() {
     node.LookAt(pointsList[static_cast<size_t>(nextPointIndex)], Engine::Axis::Up);
     const glm::quat heading = node.Rotation();
     const glm::vec3 position = node.Position();
-    node.SetPosition(position + (position + node.Forward() * step - position) * ADVANCE_FRACTION);
-    node.SetRotation(Engine::Math::Lerp(before, heading, TURN_FRACTION));
+    node.SetPosition(position + (position + node.Forward() * step - position) * OBSTACLE_ADVANCE_FRACTION);
+    node.SetRotation(Engine::Math::Lerp(before, heading, OBSTACLE_TURN_FRACTION));
 }
 
 void MovingObstacleBehaviour::OnDisable() {

@@ -27,7 +27,7 @@
 namespace Velora::Tidewatch {
 
 namespace {
-struct State {
+struct GameControllerState {
     Engine::Ref<GameController> instance;
     std::shared_ptr<SimpleIntSave> levelIndexSave;
     std::shared_ptr<LevelStarsSave> levelStarsSave;
@@ -37,8 +37,8 @@ struct State {
     int32_t unsavedLevelIndex = 0;
 };
 
-State& S() {
-    return Engine::RunState<State>();
+GameControllerState& Game() {
+    return Engine::RunState<GameControllerState>();
 }
 
 // The index grows with every level won or skipped and is never wrapped: it stops at the highest 32-bit
@@ -57,21 +57,21 @@ void CacheComponent(const GameController& holder, Engine::Ref<T>& field, const c
 } // namespace
 
 GameController* GameController::Instance() {
-    return S().instance.Get();
+    return Game().instance.Get();
 }
 
 int32_t GameController::CurrentLevelIndex() {
-    return S().levelIndexSave ? S().levelIndexSave->Value() : S().unsavedLevelIndex;
+    return Game().levelIndexSave ? Game().levelIndexSave->Value() : Game().unsavedLevelIndex;
 }
 
 void GameController::SetCurrentLevelIndex(int32_t value) {
-    if (!S().levelIndexSave) {
-        S().unsavedLevelIndex = value;
+    if (!Game().levelIndexSave) {
+        Game().unsavedLevelIndex = value;
         return;
     }
-    if (S().levelIndexSave->Value() == value)
+    if (Game().levelIndexSave->Value() == value)
         return;
-    S().levelIndexSave->SetValue(value);
+    Game().levelIndexSave->SetValue(value);
     // Written at once in the background, so that a game killed now comes back at this level.
     SaveController::MarkAsSaveIsRequired();
     SaveController::Save(false);
@@ -82,7 +82,7 @@ int32_t GameController::CurrentLevelNumber() {
 }
 
 int32_t GameController::BestStars(int32_t levelIndex) {
-    return S().levelStarsSave ? S().levelStarsSave->Best(levelIndex) : 0;
+    return Game().levelStarsSave ? Game().levelStarsSave->Best(levelIndex) : 0;
 }
 
 bool GameController::IsUnlocked(int32_t levelIndex) {
@@ -90,28 +90,28 @@ bool GameController::IsUnlocked(int32_t levelIndex) {
 }
 
 int32_t GameController::PracticeLevelIndex() {
-    return S().practiceIndex;
+    return Game().practiceIndex;
 }
 
 bool GameController::PlayFromMap(int32_t levelIndex) {
     if (!IsUnlocked(levelIndex))
         return false;
-    S().practiceIndex = levelIndex < CurrentLevelIndex() ? levelIndex : -1;
+    Game().practiceIndex = levelIndex < CurrentLevelIndex() ? levelIndex : -1;
     LoadGame();
     StartGame();
     return true;
 }
 
 void GameController::EndPractice() {
-    S().practiceIndex = -1;
+    Game().practiceIndex = -1;
 }
 
 void GameController::OnCreated() {
-    S().instance = Engine::Ref<GameController>(*this);
+    Game().instance = Engine::Ref<GameController>(*this);
     SaveController::Initialise(false, false, -1.0f);
-    S().levelIndexSave = SaveController::GetSaveObject<SimpleIntSave>("Level Number");
-    S().levelStarsSave = SaveController::GetSaveObject<LevelStarsSave>("Level Stars");
-    S().practiceIndex = -1;
+    Game().levelIndexSave = SaveController::GetSaveObject<SimpleIntSave>("Level Number");
+    Game().levelStarsSave = SaveController::GetSaveObject<LevelStarsSave>("Level Stars");
+    Game().practiceIndex = -1;
     // No level has a negative index: the game would open on an empty sea.
     if (const int32_t stored = CurrentLevelIndex(); stored < 0) {
         Engine::Log::Error("[Game Controller]: stored level index " + std::to_string(stored) +
@@ -181,14 +181,14 @@ void GameController::ShowMainMenu() {
 
 void GameController::LoadGame() {
     LevelController* level = levelController.Get();
-    const int32_t index = S().practiceIndex >= 0 ? S().practiceIndex : CurrentLevelIndex();
+    const int32_t index = Game().practiceIndex >= 0 ? Game().practiceIndex : CurrentLevelIndex();
     const Level* current = levelsDatabase.GetLevelByIndex(index);
     if (level != nullptr && current != nullptr)
         level->LoadLevel(*current);
     // A practice round shows the number of the level played, not of the current one.
     UIPersistent* persistent = UIController::GetPage<UIPersistent>();
-    if (S().practiceIndex >= 0 && persistent != nullptr)
-        persistent->UpdateLevelText(S().practiceIndex + 1);
+    if (Game().practiceIndex >= 0 && persistent != nullptr)
+        persistent->UpdateLevelText(Game().practiceIndex + 1);
     UIController::ShowPage<UIPersistent>();
     ShowMainMenu();
 }
@@ -204,9 +204,9 @@ void GameController::StartGame() {
 }
 
 void GameController::LevelComplete(int32_t starsAmount) {
-    const int32_t practice = S().practiceIndex;
+    const int32_t practice = Game().practiceIndex;
     const int32_t indexBefore = CurrentLevelIndex();
-    LevelStarsSave* stars = S().levelStarsSave.get();
+    LevelStarsSave* stars = Game().levelStarsSave.get();
     // Recorded before the index moves, so that the one write of the new index holds the stars as well.
     const int32_t improved =
         stars != nullptr ? stars->Record(practice >= 0 ? practice : indexBefore, starsAmount) : 0;
@@ -257,7 +257,7 @@ void GameController::OnLevelCompletePanelClosed() {
 
 void GameController::OnReplayButtonPressed() {
     // A practice win left the index where it was: the replay is of the practice level again.
-    if (S().practiceIndex < 0)
+    if (Game().practiceIndex < 0)
         SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), -1));
     CloseAndLoad(typeid(UIComplete), true);
     LoadGame();
@@ -271,7 +271,7 @@ void GameController::OnLevelFailedPanelClosed() {
 
 void GameController::OnSuccessfullySkippedLevel() {
     // Skipping a practice round only ends it: the current level comes back.
-    if (S().practiceIndex < 0)
+    if (Game().practiceIndex < 0)
         SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
     EndPractice();
     CloseAndLoad(typeid(UIGameOver), false);
@@ -283,7 +283,7 @@ void GameController::SkipLevelFromGameplay() {
     if (!IsInPlay())
         return;
     levelController.Get()->StopSimulation(false);
-    if (S().practiceIndex < 0)
+    if (Game().practiceIndex < 0)
         SetCurrentLevelIndex(StepLevelIndex(CurrentLevelIndex(), 1));
     EndPractice();
     CloseAndLoad(typeid(UIGame), false);

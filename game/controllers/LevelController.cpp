@@ -62,7 +62,7 @@ constexpr float DROWN_VOLUME = 0.7f;
 constexpr int ITEM_POOL_SIZE = 3;
 const glm::quat NO_ROTATION{1.0f, 0.0f, 0.0f, 0.0f};
 
-struct State {
+struct LevelControllerState {
     Engine::Ref<LevelController> instance;
     Level currentLevel;
     int32_t totalCoinsPerLevel = 0;
@@ -76,8 +76,8 @@ int32_t Saturated(double value) {
         std::clamp<double>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-State& S() {
-    return Engine::RunState<State>();
+LevelControllerState& Levels() {
+    return Engine::RunState<LevelControllerState>();
 }
 
 template <class T> T* ComponentOf(Engine::SceneObject* object) {
@@ -93,39 +93,39 @@ void ReturnEverything(const std::shared_ptr<Pool>& pool) {
 Engine::Event<const std::vector<glm::vec3>&> LevelController::OnStrokeSailed;
 
 LevelController* LevelController::Instance() {
-    return S().instance.Get();
+    return Levels().instance.Get();
 }
 
 const Level& LevelController::CurrentLevel() {
-    return S().currentLevel;
+    return Levels().currentLevel;
 }
 
 void LevelController::SetCurrentLevel(const Level& level) {
-    S().currentLevel = level;
+    Levels().currentLevel = level;
 }
 
 int32_t LevelController::TotalCoinsPerLevel() {
-    return S().totalCoinsPerLevel;
+    return Levels().totalCoinsPerLevel;
 }
 
 void LevelController::SetTotalCoinsPerLevel(int32_t value) {
-    S().totalCoinsPerLevel = value;
+    Levels().totalCoinsPerLevel = value;
 }
 
 int32_t LevelController::CoinsPickedAmount() {
-    return S().coinsPickedAmount;
+    return Levels().coinsPickedAmount;
 }
 
 void LevelController::SetCoinsPickedAmount(int32_t value) {
-    S().coinsPickedAmount = value;
+    Levels().coinsPickedAmount = value;
 }
 
 bool LevelController::LostToObstacle() {
-    return S().lostToObstacle;
+    return Levels().lostToObstacle;
 }
 
 float LevelController::WaitingTimeLength() {
-    return S().currentLevel.MaxWaitingDuration();
+    return Levels().currentLevel.MaxWaitingDuration();
 }
 
 BoatBehaviour* LevelController::Boat() const {
@@ -145,7 +145,7 @@ TrailBehaviour* LevelController::SecondTrail() const {
 }
 
 void LevelController::Init() {
-    S().instance = Engine::Ref<LevelController>(*this);
+    Levels().instance = Engine::Ref<LevelController>(*this);
     // Held once, so that drawing never allocates.
     strokePoints.reserve(MAX_STROKE_POINTS);
 
@@ -207,8 +207,8 @@ void LevelController::LoadLevel(const Level& level) {
     isResetSimulationAvailable = false;
     SetTotalCoinsPerLevel(0);
     SetCoinsPickedAmount(0);
-    S().lostToObstacle = false;
-    S().rewardMultiplier = 1.0f;
+    Levels().lostToObstacle = false;
+    Levels().rewardMultiplier = 1.0f;
 
     ReturnToPoolAllItems();
     interactablesList.clear();
@@ -423,7 +423,7 @@ void LevelController::OnBoatDrowned() {
         return;
     controller->charactersSavedAmount = 0;
     if (controller->isInputActive || controller->replaying)
-        S().lostToObstacle = true;
+        Levels().lostToObstacle = true;
     controller->CompleteTheLevel();
 }
 
@@ -463,10 +463,10 @@ bool LevelController::StartReplay(std::function<void()> onEnded) {
         return false;
     keptSaved = charactersSavedAmount;
     keptCoins = CoinsPickedAmount();
-    keptLostToObstacle = S().lostToObstacle;
+    keptLostToObstacle = Levels().lostToObstacle;
     StopSimulation(true);
     SetCoinsPickedAmount(0);
-    S().lostToObstacle = false;
+    Levels().lostToObstacle = false;
     replaying = true;
     replayEnded = std::move(onEnded);
     StartSimulation();
@@ -478,13 +478,13 @@ void LevelController::EndReplay() {
     replaying = false;
     replaySaved = charactersSavedAmount;
     replayCoins = CoinsPickedAmount();
-    replaySank = S().lostToObstacle;
+    replaySank = Levels().lostToObstacle;
     StopSimulation(false);
     if (BoatBehaviour* boat = boatBehaviour.Get())
         boat->StopMovement();
     charactersSavedAmount = keptSaved;
     SetCoinsPickedAmount(keptCoins);
-    S().lostToObstacle = keptLostToObstacle;
+    Levels().lostToObstacle = keptLostToObstacle;
     if (std::function<void()> ended = std::move(replayEnded))
         ended();
 }
@@ -498,7 +498,7 @@ void LevelController::OnLevelComplete(int32_t starsAmount) {
 }
 
 void LevelController::OnLevelFailed() {
-    outcomeCall = Tween::DelayedCall(S().lostToObstacle ? sinkingOutcomeDelay : OUTCOME_DELAY, [] {
+    outcomeCall = Tween::DelayedCall(Levels().lostToObstacle ? sinkingOutcomeDelay : OUTCOME_DELAY, [] {
         AudioController::PlaySound(AudioController::Sounds().failed, 1.0f, 1.0f, 0.0f);
         if (GameController* game = GameController::Instance())
             game->LevelFailed();
@@ -508,7 +508,7 @@ void LevelController::OnLevelFailed() {
 int32_t LevelController::RewardCoins() {
     // A redraw brings picked coins back to be picked again: the count may pass the level's coins.
     const int32_t most =
-        Saturated(std::trunc(static_cast<double>(TotalCoinsPerLevel()) * S().rewardMultiplier));
+        Saturated(std::trunc(static_cast<double>(TotalCoinsPerLevel()) * Levels().rewardMultiplier));
     return std::clamp(CoinsPickedAmount(), 0, std::max(most, 0));
 }
 
@@ -518,7 +518,7 @@ void LevelController::ApplyReward() {
 
 void LevelController::MultiplyReward(float multiplier) {
     SetCoinsPickedAmount(Saturated(std::trunc(static_cast<double>(CoinsPickedAmount()) * multiplier)));
-    S().rewardMultiplier *= multiplier;
+    Levels().rewardMultiplier *= multiplier;
 }
 
 void LevelController::OnNewBoatSelected(SkinStore::SkinTab /*tab*/, const SkinStore::SkinData& /*product*/) {

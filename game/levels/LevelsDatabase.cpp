@@ -9,13 +9,13 @@
 namespace Velora::Tidewatch {
 
 namespace {
-struct State {
+struct LevelsDatabaseState {
     LevelsDatabase* instance = nullptr;
 };
 
 // The database in use; a fresh runtime starts without one.
 LevelsDatabase*& Instance() {
-    return Engine::RunState<State>().instance;
+    return Engine::RunState<LevelsDatabaseState>().instance;
 }
 } // namespace
 

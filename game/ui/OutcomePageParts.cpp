@@ -15,7 +15,7 @@
 namespace Velora {
 
 namespace {
-constexpr float FADE_SECONDS = 0.2f;
+constexpr float PAGE_FADE_SECONDS = 0.2f;
 constexpr float PANEL_SECONDS = 0.3f;
 
 Engine::Image* FadeImage(const Engine::Ref<Engine::Button>& blackFade) {
@@ -34,7 +34,7 @@ void OutcomePageParts::ShowBack(const Engine::Ref<Engine::Button>& blackFade,
         Engine::Color color = fade->GetColor();
         color.w = 0.0f;
         fade->SetColor(color);
-        GraphicTweenCases::DOFade(*fade, FADE_ALPHA, FADE_SECONDS);
+        GraphicTweenCases::DOFade(*fade, FADE_ALPHA, PAGE_FADE_SECONDS);
     }
     if (Engine::SceneObject* object = content.Get())
         object->SetActive(false);
@@ -69,7 +69,7 @@ void OutcomePageParts::HideBack(const Engine::Ref<Engine::Button>& blackFade,
         onClosed();
         return;
     }
-    GraphicTweenCases::DOFade(*fade, 0.0f, FADE_SECONDS, 0.5f)->OnComplete(std::move(onClosed));
+    GraphicTweenCases::DOFade(*fade, 0.0f, PAGE_FADE_SECONDS, 0.5f)->OnComplete(std::move(onClosed));
 }
 
 void OutcomePageParts::ScaleOut(Engine::SceneObject& object, float delay) {

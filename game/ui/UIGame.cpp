@@ -15,12 +15,12 @@ namespace Velora {
 
 namespace {
 constexpr float FADED_ALPHA = 0.3f;
-constexpr float FADE_SECONDS = 0.25f;
+constexpr float HUD_FADE_SECONDS = 0.25f;
 constexpr float HIDE_SECONDS = 0.3f;
 
 std::shared_ptr<TweenCase> Fade(const Engine::Ref<Engine::CanvasGroup>& group, float alpha) {
     Engine::CanvasGroup* target = group.Get();
-    return target != nullptr ? UITweenCases::DOFade(*target, alpha, FADE_SECONDS) : nullptr;
+    return target != nullptr ? UITweenCases::DOFade(*target, alpha, HUD_FADE_SECONDS) : nullptr;
 }
 } // namespace
 

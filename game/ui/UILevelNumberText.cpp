@@ -11,14 +11,14 @@
 namespace Velora {
 
 namespace {
-struct State {
+struct LevelNumberState {
     Engine::Ref<UILevelNumberText> instance;
     Engine::Ref<Engine::Text> levelNumberText;
     bool isDisplayed = false;
 };
 
-State& S() {
-    return Engine::RunState<State>();
+LevelNumberState& Numbers() {
+    return Engine::RunState<LevelNumberState>();
 }
 
 std::string Label(const std::string& number) {
@@ -28,31 +28,31 @@ std::string Label(const std::string& number) {
 }
 
 void SetTextEnabled(bool enabled) {
-    if (Engine::Text* text = S().levelNumberText.Get())
+    if (Engine::Text* text = Numbers().levelNumberText.Get())
         text->SetEnabled(enabled);
 }
 } // namespace
 
 UILevelNumberText* UILevelNumberText::Instance() {
-    return S().instance.Get();
+    return Numbers().instance.Get();
 }
 
 Engine::Text* UILevelNumberText::LevelNumberText() {
-    return S().levelNumberText.Get();
+    return Numbers().levelNumberText.Get();
 }
 
 bool UILevelNumberText::IsDisplayed() {
-    return S().isDisplayed;
+    return Numbers().isDisplayed;
 }
 
 void UILevelNumberText::OnCreated() {
-    S().instance = Engine::Ref<UILevelNumberText>(*this);
-    S().levelNumberText = Engine::Ref<Engine::Text>(GetSceneObject().GetComponent<Engine::Text>());
+    Numbers().instance = Engine::Ref<UILevelNumberText>(*this);
+    Numbers().levelNumberText = Engine::Ref<Engine::Text>(GetSceneObject().GetComponent<Engine::Text>());
 }
 
 void UILevelNumberText::Start() {
     Engine::Log::Info("[UI Module] Add level initialization here");
-    if (Engine::Text* text = S().levelNumberText.Get())
+    if (Engine::Text* text = Numbers().levelNumberText.Get())
         text->SetText(Label("X"));
 }
 
@@ -65,7 +65,7 @@ void UILevelNumberText::OnDisable() {
 }
 
 void UILevelNumberText::Show(bool immediately) {
-    State& s = S();
+    LevelNumberState& s = Numbers();
     if (s.isDisplayed)
         return;
     s.isDisplayed = true;
@@ -75,13 +75,13 @@ void UILevelNumberText::Show(bool immediately) {
 }
 
 void UILevelNumberText::Hide(bool immediately) {
-    State& s = S();
+    LevelNumberState& s = Numbers();
     if (!s.isDisplayed)
         return;
     if (immediately)
         s.isDisplayed = false;
     SimpleCallback onCompleted = [] {
-        S().isDisplayed = false;
+        Numbers().isDisplayed = false;
         SetTextEnabled(false);
     };
     if (UILevelNumberText* label = s.instance.Get())

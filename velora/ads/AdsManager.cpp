@@ -62,7 +62,7 @@ std::vector<std::unique_ptr<AdProviderHandler>> MakeAdProviders() {
     return providers;
 }
 
-struct State {
+struct AdsManagerState {
     std::vector<std::unique_ptr<AdProviderHandler>> adProviders = MakeAdProviders();
     std::map<AdProvider, AdProviderHandler*> advertisingActiveModules;
     std::shared_ptr<const AdsSettings> settings;
@@ -85,11 +85,11 @@ struct State {
     void OnRunEnd();
 };
 
-State& S() {
-    return Engine::RunState<State>();
+AdsManagerState& Ads() {
+    return Engine::RunState<AdsManagerState>();
 }
 
-void State::OnRunEnd() {
+void AdsManagerState::OnRunEnd() {
     Engine::MobileAds::Shutdown();
     MainThreadQueue& q = Queue();
     {
@@ -105,7 +105,7 @@ void State::OnRunEnd() {
 }
 
 bool SystemLogs() {
-    const State& s = S();
+    const AdsManagerState& s = Ads();
     return s.settings && s.settings->systemLogs;
 }
 
@@ -121,7 +121,7 @@ void LogWarning(const std::string& text) {
 
 // Missing settings count as every ad type disabled.
 AdProvider ProviderOf(AdType type) {
-    const State& s = S();
+    const AdsManagerState& s = Ads();
     return s.settings ? s.settings->ProviderOf(type) : AdProvider::Disable;
 }
 
@@ -158,7 +158,7 @@ void AddEventExecutor(const AdsManagerInitModule* module) {
 Engine::Routine FirstLoadRoutine(bool (*loadFirstAds)()) {
     co_await Engine::WaitForSeconds{1.0f};
     int32_t attempts = 0;
-    while (!S().isFirstAdLoaded && !loadFirstAds()) {
+    while (!Ads().isFirstAdLoaded && !loadFirstAds()) {
         // Tries without a limit, but the wait between tries stops growing at INIT_ATTEMPTS_AMOUNT seconds.
         co_await Engine::WaitForSeconds{static_cast<float>(attempts + 1)};
         attempts = std::min(attempts + 1, AdsManager::INIT_ATTEMPTS_AMOUNT - 1);
@@ -169,7 +169,7 @@ Engine::Routine FirstLoadRoutine(bool (*loadFirstAds)()) {
 } // namespace
 
 void AdsManager::Initialise(const AdsManagerInitModule* adsManagerInitModule, bool loadOnStart) {
-    State& s = S();
+    AdsManagerState& s = Ads();
     if (s.isModuleInitialised) {
         Engine::Log::Warning("[AdsManager]: Module already exists!");
         return;
@@ -212,7 +212,7 @@ void AdsManager::Initialise(const AdsManagerInitModule* adsManagerInitModule, bo
 
 void AdsManager::InitialiseModules(bool loadAds) {
     std::vector<AdProvider> providers;
-    for (const auto& [provider, handler] : S().advertisingActiveModules)
+    for (const auto& [provider, handler] : Ads().advertisingActiveModules)
         providers.push_back(provider);
     for (AdProvider provider : providers)
         InitialiseModule(provider);
@@ -235,11 +235,11 @@ void AdsManager::InitialiseModule(AdProvider advertisingModule) {
     if (handler->IsInitialising())
         return;
     LogInfo("[AdsManager]: Module " + name + " trying to initialise!");
-    handler->BeginInitialise(S().settings);
+    handler->BeginInitialise(Ads().settings);
 }
 
 void AdsManager::TryToLoadFirstAds() {
-    State& s = S();
+    AdsManagerState& s = Ads();
     if (s.isFirstLoadStarted)
         return;
     s.isFirstLoadStarted = true;
@@ -247,7 +247,7 @@ void AdsManager::TryToLoadFirstAds() {
 }
 
 bool AdsManager::LoadFirstAds() {
-    State& s = S();
+    AdsManagerState& s = Ads();
     if (s.isFirstAdLoaded)
         return true;
     if (!s.settings)
@@ -268,7 +268,7 @@ bool AdsManager::LoadFirstAds() {
 }
 
 void AdsManager::ShowRewardBasedVideo(RewardedVideoCallback callback, bool showErrorMessage) {
-    State& s = S();
+    AdsManagerState& s = Ads();
     s.rewardedVideoCallback = callback;
     s.waitingForRewardVideoCallback = true;
     AdProviderHandler* handler = ReadyRewardedHandler();
@@ -293,7 +293,7 @@ bool AdsManager::IsRewardBasedVideoLoaded() {
 }
 
 void AdsManager::ShowInterstitial(InterstitialCallback callback, bool /*ignoreConditions*/) {
-    S().interstitalCallback = std::move(callback);
+    Ads().interstitalCallback = std::move(callback);
     ExecuteInterstitialCallback(false);
 }
 
@@ -352,7 +352,7 @@ void AdsManager::OnProviderAdClosed(AdProvider advertisingModule, AdType adverti
 }
 
 void AdsManager::ExecuteRewardVideoCallback(bool result) {
-    State& s = S();
+    AdsManagerState& s = Ads();
     if (!s.rewardedVideoCallback || !s.waitingForRewardVideoCallback)
         return;
     CallEventInMainThread([result] { DeliverRewardVideoResult(result); });
@@ -363,16 +363,16 @@ void AdsManager::ExecuteRewardVideoCallback(bool result) {
 void AdsManager::DeliverRewardVideoResult(bool result) {
     // The callback pending now receives the answer, and only once: a show that replaced the answered one
     // before this drain takes this answer, and its own later answer finds nobody waiting.
-    RewardedVideoCallback callback = std::move(S().rewardedVideoCallback);
-    S().rewardedVideoCallback = nullptr;
+    RewardedVideoCallback callback = std::move(Ads().rewardedVideoCallback);
+    Ads().rewardedVideoCallback = nullptr;
     if (callback)
         callback(result);
 }
 
 void AdsManager::ExecuteInterstitialCallback(bool result) {
     // Taken now, so that each request is answered once with its own callback.
-    InterstitialCallback callback = std::move(S().interstitalCallback);
-    S().interstitalCallback = nullptr;
+    InterstitialCallback callback = std::move(Ads().interstitalCallback);
+    Ads().interstitalCallback = nullptr;
     if (callback)
         CallEventInMainThread([callback = std::move(callback), result] { callback(result); });
 }
@@ -383,7 +383,7 @@ void AdsManager::SetGDPR(bool state) {
     // again. A failed write is logged by the store.
     (void)Engine::PreferenceStore::Save();
     std::vector<AdProvider> providers;
-    for (const auto& [provider, handler] : S().advertisingActiveModules)
+    for (const auto& [provider, handler] : Ads().advertisingActiveModules)
         providers.push_back(provider);
     for (AdProvider provider : providers) {
         AdProviderHandler* handler = ActiveModule(provider);
@@ -419,13 +419,13 @@ bool AdsManager::IsModuleInititalized(AdProvider advertisingModule) {
 }
 
 AdProviderHandler* AdsManager::ActiveModule(AdProvider advertisingModule) {
-    const auto& modules = S().advertisingActiveModules;
+    const auto& modules = Ads().advertisingActiveModules;
     const auto it = modules.find(advertisingModule);
     return it != modules.end() ? it->second : nullptr;
 }
 
 void AdsManager::SetAdOnScreen(bool onScreen) {
-    State& s = S();
+    AdsManagerState& s = Ads();
     if (s.isAdOnScreen == onScreen)
         return;
     s.isAdOnScreen = onScreen;
@@ -438,19 +438,19 @@ void AdsManager::SetAdOnScreen(bool onScreen) {
 }
 
 bool AdsManager::IsAdOnScreen() {
-    return S().isAdOnScreen;
+    return Ads().isAdOnScreen;
 }
 
 std::shared_ptr<const AdsSettings> AdsManager::Settings() {
-    return S().settings;
+    return Ads().settings;
 }
 
 const AdsManagerInitModule* AdsManager::InitModule() {
-    return S().initModule;
+    return Ads().initModule;
 }
 
 bool AdsManager::IsFirstAdLoaded() {
-    return S().isFirstAdLoaded;
+    return Ads().isFirstAdLoaded;
 }
 
 } // namespace Velora

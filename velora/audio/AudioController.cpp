@@ -21,7 +21,7 @@ Engine::Event<float> AudioController::OnVolumeChanged;
 Engine::Event<bool> AudioController::OnVibrationChanged;
 
 namespace {
-struct State {
+struct AudioState {
     AudioController* instance = nullptr;
     bool vibrationState = false;
     float volume = 1.0f;
@@ -38,8 +38,8 @@ struct State {
     }
 };
 
-State& S() {
-    return Engine::RunState<State>();
+AudioState& Audio() {
+    return Engine::RunState<AudioState>();
 }
 
 void Remember(std::vector<Engine::Ref<Engine::AudioSource>>& list, Engine::AudioSource& source) {
@@ -49,12 +49,12 @@ void Remember(std::vector<Engine::Ref<Engine::AudioSource>>& list, Engine::Audio
 } // namespace
 
 AudioController::~AudioController() {
-    if (S().instance == this)
-        S().instance = nullptr;
+    if (Audio().instance == this)
+        Audio().instance = nullptr;
 }
 
 void AudioController::Initialise(const AudioSettings* settings, Engine::SceneObject& target) {
-    State& s = S();
+    AudioState& s = Audio();
     if (s.instance != nullptr) {
         Engine::Log::Info("[Audio Controller]: Module already exists!");
         return;
@@ -85,7 +85,7 @@ Engine::Routine AudioController::MinDelayCleanup() {
     for (;;) {
         co_await Engine::WaitForSeconds{0.1f};
         const float now = Engine::Time::TimeSinceLevelLoad();
-        auto& queue = S().minDelayQueue;
+        auto& queue = Audio().minDelayQueue;
         queue.erase(std::remove_if(queue.begin(), queue.end(),
                                    [now](const AudioMinDelayData& d) { return d.enableTime <= now; }),
                     queue.end());
@@ -93,7 +93,7 @@ Engine::Routine AudioController::MinDelayCleanup() {
 }
 
 void AudioController::CreateAudioListener() {
-    State& s = S();
+    AudioState& s = Audio();
     if (s.audioListener)
         return;
     Engine::Runtime& runtime = Engine::Runtime::Get();
@@ -137,7 +137,7 @@ void AudioController::PlaySound(const AudioClipRef& clip, float volumePercentage
         Engine::Log::Error("[AudioController]: Audio clip is null");
         return;
     }
-    State& s = S();
+    AudioState& s = Audio();
     if (minDelay > 0.0f) {
         const int32_t hash = ClipHash(clip);
         const bool held = std::any_of(s.minDelayQueue.begin(), s.minDelayQueue.end(),
@@ -155,8 +155,8 @@ void AudioController::PlayMusic(const AudioClipRef& clip, float volumePercentage
         Engine::Log::Error("[AudioController]: Audio clip is null");
         return;
     }
-    if (S().instance != nullptr)
-        S().instance->Play(clip, volumePercentage, 1.0f, AudioType::Music);
+    if (Audio().instance != nullptr)
+        Audio().instance->Play(clip, volumePercentage, 1.0f, AudioType::Music);
 }
 
 void AudioController::Play(const AudioClipRef& clip, float volumePercentage, float pitch, AudioType type) {
@@ -170,14 +170,14 @@ void AudioController::Play(const AudioClipRef& clip, float volumePercentage, flo
 }
 
 void AudioController::PlayRandomMusic() {
-    const auto& clips = S().musicAudioClips;
+    const auto& clips = Audio().musicAudioClips;
     if (clips.empty())
         return;
     PlayMusic(clips[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))], 1.0f);
 }
 
 void AudioController::SetVolume(float volume) {
-    State& s = S();
+    AudioState& s = Audio();
     s.volume = volume;
     PrefsSettings::SetFloat(PrefsSettings::Key::Volume, volume);
     if (s.instance != nullptr) {
@@ -191,7 +191,7 @@ void AudioController::SetVolume(float volume) {
 }
 
 float AudioController::GetVolume() {
-    return S().volume;
+    return Audio().volume;
 }
 
 bool AudioController::IsAudioModuleEnabled() {
@@ -199,34 +199,34 @@ bool AudioController::IsAudioModuleEnabled() {
 }
 
 void AudioController::SetVibrationState(bool vibrationState) {
-    S().vibrationState = vibrationState;
+    Audio().vibrationState = vibrationState;
     PrefsSettings::SetBool(PrefsSettings::Key::Vibration, vibrationState);
     OnVibrationChanged.Raise(vibrationState);
 }
 
 bool AudioController::IsVibrationEnabled() {
-    return S().vibrationState;
+    return Audio().vibrationState;
 }
 bool AudioController::IsVibrationModuleEnabled() {
     return PrefsSettings::GetBool(PrefsSettings::Key::Vibration);
 }
 const Velora::Sounds& AudioController::Sounds() {
-    return S().sounds;
+    return Audio().sounds;
 }
 const Velora::Music& AudioController::Music() {
-    return S().music;
+    return Audio().music;
 }
 const std::vector<AudioClipRef>& AudioController::MusicAudioClips() {
-    return S().musicAudioClips;
+    return Audio().musicAudioClips;
 }
 Engine::AudioListener* AudioController::AudioListener() {
-    return S().audioListener.Get();
+    return Audio().audioListener.Get();
 }
 size_t AudioController::SourcesCount() {
-    return S().instance != nullptr ? S().instance->audioSources.size() : 0;
+    return Audio().instance != nullptr ? Audio().instance->audioSources.size() : 0;
 }
 size_t AudioController::MinDelayQueueSize() {
-    return S().minDelayQueue.size();
+    return Audio().minDelayQueue.size();
 }
 
 } // namespace Velora

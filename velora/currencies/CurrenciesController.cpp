@@ -16,7 +16,7 @@ Engine::Event<> CurrenciesController::onModuleInitialised;
 
 namespace {
 
-struct State {
+struct CurrenciesState {
     Engine::Ref<CurrenciesController> currenciesController;
     std::vector<std::shared_ptr<Currency>> currencies;
     std::map<CurrencyType, size_t> currenciesLink;
@@ -36,8 +36,8 @@ struct State {
     }
 };
 
-State& S() {
-    return Engine::RunState<State>();
+CurrenciesState& Wallet() {
+    return Engine::RunState<CurrenciesState>();
 }
 
 std::string SaveName(CurrencyType type) {
@@ -52,7 +52,7 @@ int32_t Clamped(int64_t value) {
 } // namespace
 
 void CurrenciesController::Initialise() {
-    State& s = S();
+    CurrenciesState& s = Wallet();
     if (s.isInitialised)
         return;
     s.currenciesController = this;
@@ -86,15 +86,15 @@ void CurrenciesController::Initialise() {
 }
 
 bool CurrenciesController::IsInitialised() {
-    return S().isInitialised;
+    return Wallet().isInitialised;
 }
 
 const std::vector<std::shared_ptr<Currency>>& CurrenciesController::Currencies() {
-    return S().currencies;
+    return Wallet().currencies;
 }
 
 std::shared_ptr<Currency> CurrenciesController::GetCurrency(CurrencyType currencyType) {
-    const State& s = S();
+    const CurrenciesState& s = Wallet();
     const auto it = s.currenciesLink.find(currencyType);
     if (it == s.currenciesLink.end()) {
         Engine::Log::Error(std::string(LOG_PREFIX) + "Currency with type " +
@@ -137,7 +137,7 @@ void CurrenciesController::Substract(CurrencyType currencyType, int32_t amount) 
 
 CurrenciesController::GlobalCallbackId
 CurrenciesController::SubscribeGlobalCallback(CurrencyChangeDelegate callback) {
-    State& s = S();
+    CurrenciesState& s = Wallet();
     const GlobalCallbackId id = ++s.lastGlobalCallback;
     auto& handlers = s.globalCallbacks[id];
     for (const auto& currency : s.currencies)
@@ -146,7 +146,7 @@ CurrenciesController::SubscribeGlobalCallback(CurrencyChangeDelegate callback) {
 }
 
 void CurrenciesController::UnsubscribeGlobalCallback(GlobalCallbackId id) {
-    State& s = S();
+    CurrenciesState& s = Wallet();
     const auto it = s.globalCallbacks.find(id);
     if (it == s.globalCallbacks.end())
         return;
@@ -158,7 +158,7 @@ void CurrenciesController::UnsubscribeGlobalCallback(GlobalCallbackId id) {
 void CurrenciesController::InvokeOrSubcrtibe(SimpleCallback callback) {
     if (!callback)
         return;
-    if (S().isInitialised) {
+    if (Wallet().isInitialised) {
         callback();
         return;
     }

@@ -34,14 +34,14 @@ constexpr float GATHER_TIME = 0.5f;
 constexpr float GATHERED_SCALE = 0.3f;
 constexpr float PITCH_STEP = 0.01f;
 
-struct State {
+struct FloatingCloudState {
     FloatingCloud* floatingCloud = nullptr;
     std::unordered_map<int32_t, std::shared_ptr<FloatingCloud::Data>> floatingCloudLink;
     std::vector<std::shared_ptr<FloatingCloud::Animation>> activeClouds;
 };
 
-State& S() {
-    return Engine::RunState<State>();
+FloatingCloudState& Clouds() {
+    return Engine::RunState<FloatingCloudState>();
 }
 
 void SetAlpha(Engine::Graphic& graphic, float alpha) {
@@ -66,18 +66,18 @@ FloatingCloud::FloatingCloud(std::vector<Data> floatingCloudCases, Engine::Ref<E
     : floatingCloudCases(std::move(floatingCloudCases)), floatingText(std::move(floatingText)) {}
 
 FloatingCloud::~FloatingCloud() {
-    if (S().floatingCloud == this)
-        S().floatingCloud = nullptr;
+    if (Clouds().floatingCloud == this)
+        Clouds().floatingCloud = nullptr;
 }
 
 void FloatingCloud::Initialise() {
-    S().floatingCloud = this;
+    Clouds().floatingCloud = this;
     for (const Data& data : floatingCloudCases)
         Register(data);
 }
 
 void FloatingCloud::Clear() {
-    State& s = S();
+    FloatingCloudState& s = Clouds();
     for (const auto& cloud : s.activeClouds)
         cloud->TweenCaseCollection()->Kill();
     s.activeClouds.clear();
@@ -94,7 +94,7 @@ void FloatingCloud::RegisterCase(const FloatingCloudSettings& settings) {
 }
 
 void FloatingCloud::Register(Data data) {
-    State& s = S();
+    FloatingCloudState& s = Clouds();
     const int32_t hash = StringToHash(data.name);
     if (s.floatingCloudLink.count(hash) != 0) {
         Engine::Log::Error("Cloud " + data.name + " already registered!");
@@ -111,12 +111,12 @@ int32_t FloatingCloud::StringToHash(std::string_view name) {
 }
 
 const std::vector<std::shared_ptr<FloatingCloud::Animation>>& FloatingCloud::ActiveClouds() {
-    return S().activeClouds;
+    return Clouds().activeClouds;
 }
 
 std::shared_ptr<const FloatingCloud::Data> FloatingCloud::GetCase(int32_t hash) {
-    const auto it = S().floatingCloudLink.find(hash);
-    return it != S().floatingCloudLink.end() ? it->second : nullptr;
+    const auto it = Clouds().floatingCloudLink.find(hash);
+    return it != Clouds().floatingCloudLink.end() ? it->second : nullptr;
 }
 
 void FloatingCloud::SpawnCurrency(std::string_view key, Engine::RectTransform& rectTransform,
@@ -129,7 +129,7 @@ void FloatingCloud::SpawnCurrency(std::string_view key, Engine::RectTransform& r
 void FloatingCloud::SpawnCurrency(int32_t hash, Engine::RectTransform& rectTransform,
                                   Engine::RectTransform& targetTransform, int32_t elementsAmount,
                                   std::string_view text, SimpleCallback onCurrencyHittedTarget) {
-    State& s = S();
+    FloatingCloudState& s = Clouds();
     const auto it = s.floatingCloudLink.find(hash);
     if (it == s.floatingCloudLink.end()) {
         Engine::Log::Error("Cloud with hash " + std::to_string(hash) + " isn't registered!");
@@ -162,7 +162,7 @@ std::shared_ptr<TweenCase> FloatingCloud::Animation::Add(std::shared_ptr<TweenCa
 void FloatingCloud::Animation::Start() {
     Data& data = *floatingCloudData;
     // Earlier clouds of this case lose their elements, which are handed out again below.
-    for (const auto& cloud : S().activeClouds)
+    for (const auto& cloud : Clouds().activeClouds)
         if (cloud.get() != this && cloud->floatingCloudData == floatingCloudData)
             cloud->ReleaseElements();
     data.pool->ReturnToPoolEverything();
@@ -307,7 +307,7 @@ void FloatingCloud::Animation::ReleaseElements() {
 
 void FloatingCloud::Animation::Finish() {
     isFinished = true;
-    auto& clouds = S().activeClouds;
+    auto& clouds = Clouds().activeClouds;
     clouds.erase(std::remove_if(clouds.begin(), clouds.end(),
                                 [this](const auto& cloud) { return cloud.get() == this; }),
                  clouds.end());

@@ -14,7 +14,7 @@
 namespace Velora {
 
 namespace {
-struct State {
+struct InitialiserState {
     // The initialiser whose creation step ran; a later one never replaces it.
     Engine::Ref<Initialiser> live;
     bool isInitialised = false;
@@ -26,15 +26,15 @@ struct State {
     Engine::Ref<Engine::SceneObject> sceneObject;
 };
 
-State& S() {
-    return Engine::RunState<State>();
+InitialiserState& Initialisers() {
+    return Engine::RunState<InitialiserState>();
 }
 } // namespace
 
 void Initialiser::OnCreated() {
     screenSettings.Initialise();
 
-    State& s = S();
+    InitialiserState& s = Initialisers();
     if (s.isInitialised)
         return;
     s.isInitialised = true;
@@ -57,7 +57,7 @@ void Initialiser::Start() {
 
 void Initialiser::OnDestroy() {
     // Only the initialiser that did the work takes the flag with it; a second one going changes nothing.
-    State& s = S();
+    InitialiserState& s = Initialisers();
     if (s.live.Get() == this) {
         s.isInitialised = false;
         s.live.Reset();
@@ -70,7 +70,7 @@ void Initialiser::OnApplicationFocus(bool hasFocus) {
 }
 
 void Initialiser::Initialise(bool loadingScene) {
-    State& s = S();
+    InitialiserState& s = Initialisers();
     if (s.isStartInitialized)
         return;
     s.isStartInitialized = true;
@@ -81,28 +81,28 @@ void Initialiser::Initialise(bool loadingScene) {
 }
 
 bool Initialiser::IsModuleInitialised(std::type_index moduleType) {
-    const std::shared_ptr<const ProjectInitSettings>& settings = S().initSettings;
+    const std::shared_ptr<const ProjectInitSettings>& settings = Initialisers().initSettings;
     return settings && settings->HasModule(moduleType);
 }
 
 bool Initialiser::IsInititalized() {
-    return S().isInitialised;
+    return Initialisers().isInitialised;
 }
 
 bool Initialiser::IsStartInitialized() {
-    return S().isStartInitialized;
+    return Initialisers().isStartInitialized;
 }
 
 std::shared_ptr<const ProjectInitSettings> Initialiser::InitSettings() {
-    return S().initSettings;
+    return Initialisers().initSettings;
 }
 
 Engine::Canvas* Initialiser::SystemCanvas() {
-    return S().systemCanvas.Get();
+    return Initialisers().systemCanvas.Get();
 }
 
 Engine::SceneObject* Initialiser::InitialiserSceneObject() {
-    return S().sceneObject.Get();
+    return Initialisers().sceneObject.Get();
 }
 
 } // namespace Velora

@@ -14,7 +14,7 @@ Engine::Event<float, const std::string&> GameLoading::OnLoading;
 Engine::Event<> GameLoading::OnLoadingFinished;
 
 namespace {
-struct State {
+struct LoadingState {
     std::shared_ptr<Engine::AsyncOperation> loadingOperation;
     bool isReadyToHide = false;
     bool manualControlMode = false;
@@ -27,8 +27,8 @@ struct State {
     }
 };
 
-State& S() {
-    return Engine::RunState<State>();
+LoadingState& Loading() {
+    return Engine::RunState<LoadingState>();
 }
 
 void Finish(const SimpleCallback& onSceneLoaded) {
@@ -42,12 +42,12 @@ void Finish(const SimpleCallback& onSceneLoaded) {
 Engine::Routine LoadingRoutine(bool loadScene, SimpleCallback onSceneLoaded) {
     float startTime = 0.0f;
     if (loadScene) {
-        S().isReadyToHide = false;
+        Loading().isReadyToHide = false;
         startTime = Engine::Time::RealtimeSinceStartup();
     }
 
-    for (size_t i = 0; i < S().loadingTasks.size(); ++i) {
-        const std::shared_ptr<LoadingTask> task = S().loadingTasks[i];
+    for (size_t i = 0; i < Loading().loadingTasks.size(); ++i) {
+        const std::shared_ptr<LoadingTask> task = Loading().loadingTasks[i];
         for (;;) {
             if (!task->IsActive())
                 task->Activate();
@@ -79,24 +79,24 @@ Engine::Routine LoadingRoutine(bool loadScene, SimpleCallback onSceneLoaded) {
         if (operation)
             operation->SetAllowSceneActivation(false);
     }
-    S().loadingOperation = operation;
+    Loading().loadingOperation = operation;
 
     while (!((operation == nullptr || operation->IsDone()) &&
              Engine::Time::RealtimeSinceStartup() >= finishTime)) {
         co_await Engine::NextFrame{};
-        GameLoading::OnLoading.Raise(1.0f, S().loadingMessage);
+        GameLoading::OnLoading.Raise(1.0f, Loading().loadingMessage);
         if (operation != nullptr && operation->Progress() >= 0.9f)
             operation->SetAllowSceneActivation(true);
     }
 
-    if (S().manualControlMode) {
+    if (Loading().manualControlMode) {
         Tween::DelayedCall(GameLoading::MANUAL_CONTROL_CHECK_DELAY, [] {
-            if (!S().isReadyToHide)
+            if (!Loading().isReadyToHide)
                 Engine::Log::Error(
                     "[Loading]: Seems like you forget to call MarkAsReadyToHide method to finish "
                     "the loading process.");
         });
-        while (!S().isReadyToHide)
+        while (!Loading().isReadyToHide)
             co_await Engine::NextFrame{};
     }
 
@@ -109,15 +109,15 @@ Engine::Routine LoadingRoutine(bool loadScene, SimpleCallback onSceneLoaded) {
 
 void GameLoading::AddTask(std::shared_ptr<LoadingTask> loadingTask) {
     if (loadingTask)
-        S().loadingTasks.push_back(std::move(loadingTask));
+        Loading().loadingTasks.push_back(std::move(loadingTask));
 }
 
 const std::vector<std::shared_ptr<LoadingTask>>& GameLoading::LoadingTasks() {
-    return S().loadingTasks;
+    return Loading().loadingTasks;
 }
 
 void GameLoading::SetLoadingMessage(std::string message) {
-    State& s = S();
+    LoadingState& s = Loading();
     s.loadingMessage = std::move(message);
     OnLoading.Raise(s.loadingOperation ? s.loadingOperation->Progress() : 0.0f, s.loadingMessage);
 }
@@ -132,27 +132,27 @@ void GameLoading::SimpleLoad(SimpleCallback onSceneLoaded) {
 }
 
 void GameLoading::MarkAsReadyToHide() {
-    S().isReadyToHide = true;
+    Loading().isReadyToHide = true;
 }
 
 void GameLoading::EnableManualControlMode() {
-    S().manualControlMode = true;
+    Loading().manualControlMode = true;
 }
 
 bool GameLoading::IsReadyToHide() {
-    return S().isReadyToHide;
+    return Loading().isReadyToHide;
 }
 
 bool GameLoading::ManualControlMode() {
-    return S().manualControlMode;
+    return Loading().manualControlMode;
 }
 
 const std::string& GameLoading::LoadingMessage() {
-    return S().loadingMessage;
+    return Loading().loadingMessage;
 }
 
 Engine::AsyncOperation* GameLoading::LoadingOperation() {
-    return S().loadingOperation.get();
+    return Loading().loadingOperation.get();
 }
 
 } // namespace Velora

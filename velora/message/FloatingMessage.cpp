@@ -18,17 +18,17 @@
 namespace Velora {
 
 namespace {
-struct State {
+struct FloatingMessageState {
     Engine::Ref<FloatingMessage> instance;
 };
 
-State& S() {
-    return Engine::RunState<State>();
+FloatingMessageState& Messages() {
+    return Engine::RunState<FloatingMessageState>();
 }
 } // namespace
 
 void FloatingMessage::Initialise() {
-    S().instance = Engine::Ref<FloatingMessage>(this);
+    Messages().instance = Engine::Ref<FloatingMessage>(this);
     Engine::Text* text = floatingText.Get();
     if (text == nullptr || textButton)
         return;
@@ -46,7 +46,7 @@ void FloatingMessage::Initialise() {
 }
 
 void FloatingMessage::ShowMessage(std::string_view message, float timeMultiplier) {
-    if (FloatingMessage* window = S().instance.Get()) {
+    if (FloatingMessage* window = Messages().instance.Get()) {
         window->Show(message, timeMultiplier);
         return;
     }
@@ -56,7 +56,7 @@ void FloatingMessage::ShowMessage(std::string_view message, float timeMultiplier
 }
 
 FloatingMessage* FloatingMessage::Instance() {
-    return S().instance.Get();
+    return Messages().instance.Get();
 }
 
 void FloatingMessage::OnPanelClick() {
@@ -67,8 +67,8 @@ void FloatingMessage::OnPanelClick() {
 void FloatingMessage::OnDestroy() {
     TweenExtensions::KillActive(animationTweenCase);
     TweenExtensions::KillActive(resizeTweenCase);
-    if (S().instance.Get() == this)
-        S().instance.Reset();
+    if (Messages().instance.Get() == this)
+        Messages().instance.Reset();
 }
 
 void FloatingMessage::Show(std::string_view message, float timeMultiplier) {

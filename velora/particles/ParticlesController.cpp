@@ -16,15 +16,15 @@ namespace Velora {
 namespace {
 constexpr int CHECK_FRAMES = 5;
 
-struct State {
+struct ParticlesRegistryState {
     std::map<int32_t, std::shared_ptr<Particle>> registerParticles;
     std::vector<std::shared_ptr<ParticleCase>> activeParticles;
     int32_t activeParticlesCount = 0;
     std::vector<std::shared_ptr<ParticleCase>> delayedParticles;
 };
 
-State& Registry() {
-    return Engine::RunState<State>();
+ParticlesRegistryState& Registry() {
+    return Engine::RunState<ParticlesRegistryState>();
 }
 
 bool Remove(std::vector<std::shared_ptr<ParticleCase>>& list, const ParticleCase* entry) {
@@ -40,7 +40,7 @@ void StartDelayed(const std::weak_ptr<ParticleCase>& pending) {
     std::shared_ptr<ParticleCase> started = pending.lock();
     if (!started || started->IsPutAway())
         return;
-    State& s = Registry();
+    ParticlesRegistryState& s = Registry();
     Remove(s.delayedParticles, started.get());
     if (Engine::ParticleSystem* system = started->ParticleSystem())
         system->Play();
@@ -66,7 +66,7 @@ Engine::Routine ParticlesController::WatchRoutine() {
 
 int32_t ParticlesController::RegisterParticle(const std::shared_ptr<Particle>& particle) {
     const int32_t key = GetHash(particle->ParticleName());
-    State& s = Registry();
+    ParticlesRegistryState& s = Registry();
     if (s.registerParticles.contains(key)) {
         Engine::Log::Error("[Particle Controller]: Particle with name " + particle->ParticleName() +
                            " already register!");
@@ -83,7 +83,7 @@ int32_t ParticlesController::RegisterParticle(const std::string& particleName,
 }
 
 std::shared_ptr<ParticleCase> ParticlesController::PlayParticle(std::string_view particleName, float delay) {
-    const State& s = Registry();
+    const ParticlesRegistryState& s = Registry();
     const auto found = s.registerParticles.find(GetHash(particleName));
     if (found == s.registerParticles.end()) {
         Engine::Log::Error("[Particles System]: Particle with type " + std::string(particleName) +
@@ -94,7 +94,7 @@ std::shared_ptr<ParticleCase> ParticlesController::PlayParticle(std::string_view
 }
 
 std::shared_ptr<ParticleCase> ParticlesController::PlayParticle(int32_t particleHash, float delay) {
-    const State& s = Registry();
+    const ParticlesRegistryState& s = Registry();
     const auto found = s.registerParticles.find(particleHash);
     if (found == s.registerParticles.end()) {
         Engine::Log::Error("[Particles System]: Particle with hash " + std::to_string(particleHash) +
@@ -121,7 +121,7 @@ std::shared_ptr<ParticleCase> ParticlesController::ActivateParticle(const std::s
         guard = &object.AddComponent<ParticleInstanceGuard>();
     guard->watched = playing;
 
-    State& s = Registry();
+    ParticlesRegistryState& s = Registry();
     if (delayed) {
         std::weak_ptr<ParticleCase> pending = playing;
         playing->delayedStart = Tween::DelayedCall(delay, [pending] { StartDelayed(pending); });
@@ -138,7 +138,7 @@ int32_t ParticlesController::GetHash(std::string_view particleName) {
 }
 
 void ParticlesController::Clear() {
-    State& s = Registry();
+    ParticlesRegistryState& s = Registry();
     // Taken out first: putting a case away must not walk a list that is being emptied.
     std::vector<std::shared_ptr<ParticleCase>> delayed = std::move(s.delayedParticles);
     s.delayedParticles.clear();
@@ -159,7 +159,7 @@ void ParticlesController::Clear() {
 void ParticlesController::PutAway(const std::shared_ptr<ParticleCase>& particleCase) {
     if (!particleCase)
         return;
-    State& s = Registry();
+    ParticlesRegistryState& s = Registry();
     if (Remove(s.delayedParticles, particleCase.get()) && particleCase->delayedStart)
         particleCase->delayedStart->Kill();
     if (Remove(s.activeParticles, particleCase.get()))
@@ -168,7 +168,7 @@ void ParticlesController::PutAway(const std::shared_ptr<ParticleCase>& particleC
 }
 
 void ParticlesController::CheckParticles() {
-    State& s = Registry();
+    ParticlesRegistryState& s = Registry();
     for (size_t i = s.activeParticles.size(); i-- > 0;) {
         if (i >= s.activeParticles.size())
             continue;

@@ -11,7 +11,7 @@
 namespace Velora {
 
 namespace {
-struct State {
+struct RingEffectState {
     Engine::Ref<RingEffectController> ringEffectController;
 };
 } // namespace
@@ -22,7 +22,7 @@ RingEffectController::RingEffectController(Engine::Template ringTemplate, Engine
 RingEffectController::~RingEffectController() = default;
 
 void RingEffectController::OnCreated() {
-    Engine::RunState<State>().ringEffectController = this;
+    Engine::RunState<RingEffectState>().ringEffectController = this;
     ringEffectPool =
         std::make_unique<Pool>(PoolSettings(ringEffectTemplate.name, ringEffectTemplate, 1, true));
     // The first ring is made up front; without a pool manager yet, the first spawn makes it.
@@ -30,7 +30,7 @@ void RingEffectController::OnCreated() {
 }
 
 RingEffectController* RingEffectController::Instance() {
-    return Engine::RunState<State>().ringEffectController.Get();
+    return Engine::RunState<RingEffectState>().ringEffectController.Get();
 }
 
 std::shared_ptr<RingEffectCase> RingEffectController::SpawnEffect(const glm::vec3& position, float targetSize,

@@ -12,7 +12,7 @@
 namespace Velora {
 
 namespace {
-struct Active {
+struct ActivePrefsSettings {
     PrefsSettings* settings = nullptr;
 };
 
@@ -22,7 +22,7 @@ struct Fallback {
 };
 
 PrefsSettings*& ActiveSettings() {
-    return Engine::RunState<Active>().settings;
+    return Engine::RunState<ActivePrefsSettings>().settings;
 }
 
 // The settings in use; a write before Initialise lands in the fallback, which a fresh runtime must not see.

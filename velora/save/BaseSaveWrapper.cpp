@@ -7,12 +7,12 @@
 namespace Velora {
 
 namespace {
-struct Active {
+struct ActiveSaveWrapper {
     std::shared_ptr<BaseSaveWrapper> wrapper;
 };
 
 std::shared_ptr<BaseSaveWrapper>& ActiveSlot() {
-    return Engine::RunState<Active>().wrapper;
+    return Engine::RunState<ActiveSaveWrapper>().wrapper;
 }
 
 std::shared_ptr<BaseSaveWrapper> PlatformDefault() {

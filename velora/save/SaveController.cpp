@@ -17,7 +17,7 @@ Engine::Event<> SaveController::OnSaveLoaded;
 
 namespace {
 
-struct State {
+struct SaveControllerState {
     std::optional<GlobalSave> globalSave;
     bool isSaveLoaded = false;
     bool isSaveRequired = false;
@@ -27,8 +27,8 @@ struct State {
     void OnRunEnd();
 };
 
-State& S() {
-    return Engine::RunState<State>();
+SaveControllerState& Saves() {
+    return Engine::RunState<SaveControllerState>();
 }
 
 // Outlives the record it writes: the thread is joined when the runtime shuts down, or at exit at the latest.
@@ -37,7 +37,7 @@ SaveWriter& Writer() {
     return writer;
 }
 
-void State::OnRunEnd() {
+void SaveControllerState::OnRunEnd() {
     Writer().Stop();
     SaveController::OnSaveLoaded.Clear();
 }
@@ -67,7 +67,7 @@ Engine::Routine AutoSave() {
 } // namespace
 
 void SaveController::Initialise(bool useAutoSave, bool clearSave, float overrideTime) {
-    State& s = S();
+    SaveControllerState& s = Saves();
     Serializer::Initialise();
     const float time = ClockOr(overrideTime);
 
@@ -95,7 +95,7 @@ void SaveController::Initialise(bool useAutoSave, bool clearSave, float override
 }
 
 GlobalSave* SaveController::LoadedSave() {
-    State& s = S();
+    SaveControllerState& s = Saves();
     if (!s.isSaveLoaded) {
         Engine::Log::Error("Save controller has not been initialized");
         return nullptr;
@@ -104,15 +104,15 @@ GlobalSave* SaveController::LoadedSave() {
 }
 
 void SaveController::MarkAsSaveIsRequired() {
-    S().isSaveRequired = true;
+    Saves().isSaveRequired = true;
 }
 
 bool SaveController::IsSaveRequired() {
-    return S().isSaveRequired || Writer().LastWriteFailed();
+    return Saves().isSaveRequired || Writer().LastWriteFailed();
 }
 
 bool SaveController::Save(bool forceSave) {
-    State& s = S();
+    SaveControllerState& s = Saves();
     // The changes of a failed background write are still to be written.
     if (Writer().LastWriteFailed())
         s.isSaveRequired = true;
@@ -138,21 +138,21 @@ void SaveController::WaitForWrites() {
 }
 
 bool SaveController::IsSaveLoaded() {
-    return S().isSaveLoaded;
+    return Saves().isSaveLoaded;
 }
 
 float SaveController::GameTime() {
-    const State& s = S();
+    const SaveControllerState& s = Saves();
     return s.isSaveLoaded ? s.globalSave->GameTime() : 0.0f;
 }
 
 GlobalSave::DateTime SaveController::LastExitTime() {
-    const State& s = S();
+    const SaveControllerState& s = Saves();
     return s.isSaveLoaded ? s.globalSave->LastExitTime() : GlobalSave::DateTime::min();
 }
 
 void SaveController::UpdateTime(float time) {
-    State& s = S();
+    SaveControllerState& s = Saves();
     if (s.isSaveLoaded)
         s.globalSave->SetTime(time);
 }

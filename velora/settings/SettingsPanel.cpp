@@ -12,18 +12,18 @@
 namespace Velora {
 
 namespace {
-struct State {
+struct SettingsPanelState {
     Engine::Ref<SettingsPanel> instance;
     bool isPanelActive = false;
 };
 
-State& S() {
-    return Engine::RunState<State>();
+SettingsPanelState& Settings() {
+    return Engine::RunState<SettingsPanelState>();
 }
 } // namespace
 
 SettingsPanel* SettingsPanel::Instance() {
-    return S().instance.Get();
+    return Settings().instance.Get();
 }
 
 UIScaleAnimation* SettingsPanel::MainRect() {
@@ -32,11 +32,11 @@ UIScaleAnimation* SettingsPanel::MainRect() {
 }
 
 bool SettingsPanel::IsPanelActive() {
-    return S().isPanelActive;
+    return Settings().isPanelActive;
 }
 
 void SettingsPanel::OnCreated() {
-    S().instance = Engine::Ref<SettingsPanel>(*this);
+    Settings().instance = Engine::Ref<SettingsPanel>(*this);
     // Missing entries are passed over here as everywhere else.
     for (const SettingsButtonInfo& info : settingsButtonsInfo)
         if (SettingsButtonBase* button = info.SettingsButton())
@@ -53,8 +53,8 @@ void SettingsPanel::OnDisable() {
 }
 
 void SettingsPanel::OnDestroy() {
-    if (S().instance.Get() == this)
-        S().instance.Reset();
+    if (Settings().instance.Get() == this)
+        Settings().instance.Reset();
 }
 
 void SettingsPanel::InitPositions() {
@@ -134,17 +134,17 @@ void SettingsPanel::Hide(bool immediately) {
 }
 
 void SettingsPanel::ShowPanel(bool immediately) {
-    if (S().isPanelActive)
+    if (Settings().isPanelActive)
         return;
-    S().isPanelActive = true;
+    Settings().isPanelActive = true;
     if (UIScaleAnimation* root = MainRect())
         root->Show(1.1f, 0.5f, 0.0f, immediately);
 }
 
 void SettingsPanel::HidePanel(bool immediately) {
-    if (!S().isPanelActive)
+    if (!Settings().isPanelActive)
         return;
-    S().isPanelActive = false;
+    Settings().isPanelActive = false;
     if (SettingsPanel* panel = Instance())
         panel->Hide(immediately);
     if (UIScaleAnimation* root = MainRect())

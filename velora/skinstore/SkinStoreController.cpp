@@ -18,7 +18,7 @@ namespace Velora::SkinStore {
 SkinStoreController::ProductDelegate SkinStoreController::OnProductSelected;
 
 namespace {
-struct State {
+struct SkinStoreState {
     Engine::Ref<SkinStoreController> instance;
     // Each tab with skins and its skins, as indices into the database, once Init has run.
     std::vector<SkinsDatabase::TabProducts> products;
@@ -29,12 +29,12 @@ struct State {
 };
 
 // The scene's store; a fresh runtime starts without one, and without this run's listeners.
-State& S() {
-    return Engine::RunState<State>();
+SkinStoreState& Shop() {
+    return Engine::RunState<SkinStoreState>();
 }
 
 SkinStoreController* Store() {
-    return S().instance.Get();
+    return Shop().instance.Get();
 }
 
 // The first real skin of a tab type, taking its tabs in tabs order, that passes the test. Both the default
@@ -44,7 +44,7 @@ std::optional<size_t> FindProduct(const SkinsDatabase& db, SkinTab type, const T
     for (size_t t = 0; t < db.tabs.size(); ++t) {
         if (db.tabs[t].type != type)
             continue;
-        for (const SkinsDatabase::TabProducts& tab : S().products) {
+        for (const SkinsDatabase::TabProducts& tab : Shop().products) {
             if (tab.first != t)
                 continue;
             for (size_t p : tab.second)
@@ -76,7 +76,7 @@ void RedrawStorePage() {
 }
 
 void OnTabClicked(const TabData& tab) {
-    State& s = S();
+    SkinStoreState& s = Shop();
     const SkinStoreController* store = s.instance.Get();
     if (store == nullptr)
         return;
@@ -116,7 +116,7 @@ void OnVideoEarned(const std::string& uniqueId, bool select) {
 } // namespace
 
 void SkinStoreController::Init() {
-    State& s = S();
+    SkinStoreState& s = Shop();
     s.products.clear();
     s.selected.clear();
     s.selectedTab.reset();
@@ -162,7 +162,7 @@ bool SkinStoreController::SelectProduct(const SkinData& product) {
     }
     if (db.SetSelectedId(*type, product.uniqueId))
         SaveController::MarkAsSaveIsRequired();
-    S().selected[*type] = *index;
+    Shop().selected[*type] = *index;
     RedrawStorePage();
     OnProductSelected.Raise(*type, product);
     return true;
@@ -200,7 +200,7 @@ bool SkinStoreController::BuyProduct(const SkinData& product, bool select, bool 
 }
 
 void SkinStoreController::OnCreated() {
-    S().instance = Engine::Ref<SkinStoreController>(*this);
+    Shop().instance = Engine::Ref<SkinStoreController>(*this);
 }
 
 const SkinData* SkinStoreController::GetSelectedProductData(SkinTab tab) {
@@ -210,7 +210,7 @@ const SkinData* SkinStoreController::GetSelectedProductData(SkinTab tab) {
         return nullptr;
     }
     const SkinsDatabase& db = store->database;
-    const std::map<SkinTab, size_t>& selected = S().selected;
+    const std::map<SkinTab, size_t>& selected = Shop().selected;
     if (const auto chosen = selected.find(tab);
         chosen != selected.end() && chosen->second < db.products.size())
         return &db.products[chosen->second];
@@ -247,7 +247,7 @@ std::vector<const SkinData*> SkinStoreController::GetProducts(const TabData& tab
     if (store == nullptr)
         return found;
     const SkinsDatabase& db = store->database;
-    for (const SkinsDatabase::TabProducts& entry : S().products)
+    for (const SkinsDatabase::TabProducts& entry : Shop().products)
         if (db.tabs[entry.first].uniqueId == tab.uniqueId) {
             for (size_t p : entry.second)
                 found.push_back(&db.products[p]);
@@ -264,7 +264,7 @@ const TabData* SkinStoreController::GetTab(int32_t tabId) {
 }
 
 const TabData* SkinStoreController::SelectedTabData() {
-    const std::optional<size_t> tab = S().selectedTab;
+    const std::optional<size_t> tab = Shop().selectedTab;
     return tab ? GetTab(static_cast<int32_t>(*tab)) : nullptr;
 }
 

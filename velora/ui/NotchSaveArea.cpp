@@ -12,7 +12,7 @@ namespace Velora {
 
 namespace {
 
-struct State {
+struct NotchState {
     Engine::Ref<NotchSaveArea> notchSaveArea;
     std::vector<Engine::Ref<Engine::RectTransform>> registeredTransforms;
     Engine::PixelRect lastSafeArea;
@@ -20,22 +20,22 @@ struct State {
     Engine::ScreenOrientation lastOrientation = Engine::ScreenOrientation::AutoRotation;
 };
 
-State& S() {
-    return Engine::RunState<State>();
+NotchState& Notch() {
+    return Engine::RunState<NotchState>();
 }
 
 } // namespace
 
 void NotchSaveArea::Initialise() {
-    S().notchSaveArea = Engine::Ref<NotchSaveArea>(this);
+    Notch().notchSaveArea = Engine::Ref<NotchSaveArea>(this);
     for (const Engine::Ref<Engine::RectTransform>& panel : safePanels)
-        S().registeredTransforms.push_back(panel);
+        Notch().registeredTransforms.push_back(panel);
     Refresh(false);
 }
 
 void NotchSaveArea::RegisterRectTransform(Engine::RectTransform& rectTransform) {
-    S().registeredTransforms.emplace_back(rectTransform);
-    if (NotchSaveArea* fitter = S().notchSaveArea.Get())
+    Notch().registeredTransforms.emplace_back(rectTransform);
+    if (NotchSaveArea* fitter = Notch().notchSaveArea.Get())
         fitter->Refresh(true);
 }
 
@@ -44,7 +44,7 @@ void NotchSaveArea::Refresh(bool forceRefresh) {
     const Engine::PixelRect safeArea = platform.SafeArea();
     const glm::ivec2 screen = platform.ScreenSize();
     const Engine::ScreenOrientation orientation = platform.Orientation();
-    State& s = S();
+    NotchState& s = Notch();
     if (safeArea == s.lastSafeArea && screen == s.lastScreenSize && orientation == s.lastOrientation &&
         !forceRefresh)
         return;
@@ -54,7 +54,7 @@ void NotchSaveArea::Refresh(bool forceRefresh) {
 }
 
 void NotchSaveArea::ApplySafeArea(Engine::PixelRect area) {
-    State& s = S();
+    NotchState& s = Notch();
     s.lastSafeArea = area;
     const glm::ivec2 screen = s.lastScreenSize;
     if (!conformX) {
@@ -80,13 +80,13 @@ void NotchSaveArea::ApplySafeArea(Engine::PixelRect area) {
 
 std::vector<Engine::RectTransform*> NotchSaveArea::RegisteredTransforms() {
     std::vector<Engine::RectTransform*> panels;
-    for (const Engine::Ref<Engine::RectTransform>& panel : S().registeredTransforms)
+    for (const Engine::Ref<Engine::RectTransform>& panel : Notch().registeredTransforms)
         panels.push_back(panel.Get());
     return panels;
 }
 
 Engine::PixelRect NotchSaveArea::LastSafeArea() {
-    return S().lastSafeArea;
+    return Notch().lastSafeArea;
 }
 
 } // namespace Velora

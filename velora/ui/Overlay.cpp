@@ -20,14 +20,14 @@ namespace {
 
 constexpr int TEMP_OVERLAY_SORTING_ORDER = 999;
 
-struct State {
+struct OverlayState {
     // A panel authored on the page manager's child, or the one made when there is none.
     Engine::Ref<IOverlayPanel> authoredPanel;
     std::unique_ptr<DummyOverlayPanel> dummyPanel;
 };
 
-State& S() {
-    return Engine::RunState<State>();
+OverlayState& Overlays() {
+    return Engine::RunState<OverlayState>();
 }
 
 std::unique_ptr<DummyOverlayPanel> MakeTemporaryPanel(UIController& uiController) {
@@ -52,7 +52,7 @@ std::unique_ptr<DummyOverlayPanel> MakeTemporaryPanel(UIController& uiController
 } // namespace
 
 void Overlay::Initialise(UIController& uiController) {
-    State& s = S();
+    OverlayState& s = Overlays();
     s.authoredPanel = Engine::Ref<IOverlayPanel>();
     s.dummyPanel.reset();
     for (Engine::Transform* child : uiController.GetTransform().Children()) {
@@ -100,7 +100,7 @@ void Overlay::Clear() {
 }
 
 IOverlayPanel* Overlay::OverlayPanel() {
-    State& s = S();
+    OverlayState& s = Overlays();
     if (IOverlayPanel* panel = s.authoredPanel.Get())
         return panel;
     return s.dummyPanel.get();

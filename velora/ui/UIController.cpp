@@ -29,7 +29,7 @@ Engine::Event<IPopupWindow&, bool> UIController::OnPoupWindowStateChanged;
 
 namespace {
 
-struct State {
+struct UIControllerState {
     Engine::Ref<UIController> uiController;
     std::vector<Engine::Ref<UIPage>> pages;
     std::unordered_map<std::type_index, Engine::Ref<UIPage>> pagesLink;
@@ -47,13 +47,13 @@ struct State {
     }
 };
 
-State& S() {
-    return Engine::RunState<State>();
+UIControllerState& Interface() {
+    return Engine::RunState<UIControllerState>();
 }
 
 UIPage* Find(const std::type_info& pageType) {
-    const auto it = S().pagesLink.find(std::type_index(pageType));
-    return it != S().pagesLink.end() ? it->second.Get() : nullptr;
+    const auto it = Interface().pagesLink.find(std::type_index(pageType));
+    return it != Interface().pagesLink.end() ? it->second.Get() : nullptr;
 }
 
 void LogMissing(const std::type_info& pageType) {
@@ -68,7 +68,7 @@ void SetInput(UIPage& page, bool state) {
 } // namespace
 
 void UIController::Initialise(const std::type_info& gamePageType) {
-    State& s = S();
+    UIControllerState& s = Interface();
     s.uiController = Engine::Ref<UIController>(this);
     s.mainCanvas = Engine::Ref<Engine::Canvas>(GetComponent<Engine::Canvas>());
     s.canvasScaler = Engine::Ref<Engine::CanvasScaler>(GetComponent<Engine::CanvasScaler>());
@@ -140,7 +140,7 @@ void UIController::HidePage(const std::type_info& pageType, SimpleCallback onPag
             onPageClosed();
         return;
     }
-    S().localPageClosedCallback = std::move(onPageClosed);
+    Interface().localPageClosedCallback = std::move(onPageClosed);
     SetInput(*page, false);
     page->PlayHideAnimation();
 }
@@ -151,7 +151,7 @@ UIPage* UIController::GetPage(const std::type_info& pageType) {
 
 std::vector<UIPage*> UIController::Pages() {
     std::vector<UIPage*> live;
-    for (const Engine::Ref<UIPage>& page : S().pages)
+    for (const Engine::Ref<UIPage>& page : Interface().pages)
         if (UIPage* p = page.Get())
             live.push_back(p);
     return live;
@@ -165,14 +165,14 @@ void UIController::OnPageClosed(UIPage& page) {
     page.DisableCanvas();
     OnPageClosedEvent.Raise(page, std::type_index(typeid(page)));
     // Taken out of the slot before it runs, so that a page hidden from inside it keeps its own callback.
-    SimpleCallback callback = std::move(S().localPageClosedCallback);
-    S().localPageClosedCallback = nullptr;
+    SimpleCallback callback = std::move(Interface().localPageClosedCallback);
+    Interface().localPageClosedCallback = nullptr;
     if (callback)
         callback();
 }
 
 void UIController::ResetPages() {
-    if (S().uiController.Get() == nullptr)
+    if (Interface().uiController.Get() == nullptr)
         return;
     for (UIPage* page : Pages())
         if (page->IsPageDisplayed())
@@ -188,12 +188,12 @@ void UIController::OnPopupWindowClosed(IPopupWindow& popupWindow) {
 }
 
 void UIController::SetGameUIInputState(bool state) {
-    if (UIPage* page = S().gamePage.Get())
+    if (UIPage* page = Interface().gamePage.Get())
         SetInput(*page, state);
 }
 
 glm::vec3 UIController::FixUIElementToWorld(const Engine::Transform& target, const glm::vec3& offset) {
-    Engine::Camera* camera = S().mainCamera.Get();
+    Engine::Camera* camera = Interface().mainCamera.Get();
     if (camera == nullptr)
         camera = Engine::Camera::Main();
     if (camera == nullptr)
@@ -209,23 +209,23 @@ glm::vec3 UIController::FixUIElementToWorld(const Engine::Transform& target, con
 }
 
 bool UIController::IsTablet() {
-    return S().isTablet;
+    return Interface().isTablet;
 }
 
 Engine::Canvas* UIController::MainCanvas() {
-    return S().mainCanvas.Get();
+    return Interface().mainCanvas.Get();
 }
 
 Engine::CanvasScaler* UIController::CanvasScaler() {
-    return S().canvasScaler.Get();
+    return Interface().canvasScaler.Get();
 }
 
 void UIController::SetCanvasScaler(Engine::CanvasScaler* value) {
-    S().canvasScaler = Engine::Ref<Engine::CanvasScaler>(value);
+    Interface().canvasScaler = Engine::Ref<Engine::CanvasScaler>(value);
 }
 
 UIPage* UIController::GamePage() {
-    return S().gamePage.Get();
+    return Interface().gamePage.Get();
 }
 
 void UIController::OnDestroy() {

@@ -9,25 +9,25 @@ namespace Velora::Tidewatch::Solver {
 
 namespace {
 
-glm::vec2 Across(glm::vec2 heading) {
+glm::vec2 SideOf(glm::vec2 heading) {
     return {heading.y, -heading.x};
 }
 
 // Whether a circle meets a box given by centre, unit heading (its long axis) and half extents.
 bool BoxMeetsCircle(glm::vec2 centre, glm::vec2 heading, glm::vec2 half, glm::vec2 point, float radius) {
     const glm::vec2 d = point - centre;
-    const glm::vec2 local{glm::dot(d, Across(heading)), glm::dot(d, heading)};
+    const glm::vec2 local{glm::dot(d, SideOf(heading)), glm::dot(d, heading)};
     const glm::vec2 nearest = glm::clamp(local, -half, half);
     return glm::distance(local, nearest) < radius;
 }
 
 float Reach(glm::vec2 half, glm::vec2 heading, glm::vec2 axis) {
-    return half.x * std::abs(glm::dot(Across(heading), axis)) + half.y * std::abs(glm::dot(heading, axis));
+    return half.x * std::abs(glm::dot(SideOf(heading), axis)) + half.y * std::abs(glm::dot(heading, axis));
 }
 
 // Separating axes of two boxes in the plane.
 bool BoxesMeet(glm::vec2 ca, glm::vec2 ha, glm::vec2 halfA, glm::vec2 cb, glm::vec2 hb, glm::vec2 halfB) {
-    const glm::vec2 axes[4] = {ha, Across(ha), hb, Across(hb)};
+    const glm::vec2 axes[4] = {ha, SideOf(ha), hb, SideOf(hb)};
     const glm::vec2 d = cb - ca;
     for (const glm::vec2& axis : axes)
         if (std::abs(glm::dot(d, axis)) > Reach(halfA, ha, axis) + Reach(halfB, hb, axis))

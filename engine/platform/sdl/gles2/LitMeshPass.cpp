@@ -8,7 +8,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_SOURCE = R"(#version 100
+constexpr const char* MESH_VERTEX_SOURCE = R"(#version 100
 attribute vec3 a_position;
 attribute vec3 a_normal;
 attribute vec4 a_color;
@@ -39,7 +39,7 @@ bool LitMeshPass::Compile() {
     if (compileTried)
         return program.IsValid();
     compileTried = true;
-    if (!program.Build("lit mesh", VERTEX_SOURCE, {"a_position", "a_normal", "a_color"}, dialect))
+    if (!program.Build("lit mesh", MESH_VERTEX_SOURCE, {"a_position", "a_normal", "a_color"}, dialect))
         return false;
     modelMatrix = program.Uniform("u_model");
     normalMatrix = program.Uniform("u_normalMatrix");

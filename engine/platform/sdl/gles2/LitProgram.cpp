@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* FRAGMENT_SOURCE = R"(#version 100
+constexpr const char* LIT_FRAGMENT_SOURCE = R"(#version 100
 precision mediump float;
 varying lowp vec4 v_color;
 void main() {
@@ -18,7 +18,7 @@ void main() {
 
 bool LitProgram::Build(std::string_view name, std::string_view vertexSource,
                        std::initializer_list<const char*> attributes, ShaderDialect dialect) {
-    if (!program.Build(name, vertexSource, FRAGMENT_SOURCE, attributes, dialect))
+    if (!program.Build(name, vertexSource, LIT_FRAGMENT_SOURCE, attributes, dialect))
         return false;
     viewProjection = program.Uniform("u_viewProjection");
     lightDirection = program.Uniform("u_lightDirection");

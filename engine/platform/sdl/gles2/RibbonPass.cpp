@@ -11,7 +11,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_SOURCE = R"(#version 100
+constexpr const char* RIBBON_VERTEX_SOURCE = R"(#version 100
 attribute vec3 a_position;
 attribute vec4 a_color;
 attribute vec2 a_edge;
@@ -25,7 +25,7 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT_SOURCE = R"(#version 100
+constexpr const char* RIBBON_FRAGMENT_SOURCE = R"(#version 100
 precision mediump float;
 varying lowp vec4 v_color;
 varying mediump vec2 v_edge;
@@ -165,8 +165,8 @@ bool RibbonPass::Compile() {
     if (compileTried)
         return program.IsValid();
     compileTried = true;
-    if (!program.Build("ribbon", VERTEX_SOURCE, FRAGMENT_SOURCE, {"a_position", "a_color", "a_edge"},
-                       dialect))
+    if (!program.Build("ribbon", RIBBON_VERTEX_SOURCE, RIBBON_FRAGMENT_SOURCE,
+                       {"a_position", "a_color", "a_edge"}, dialect))
         return false;
     viewProjection = program.Uniform("u_viewProjection");
     return true;

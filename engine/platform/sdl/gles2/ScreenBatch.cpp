@@ -15,7 +15,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_BODY = R"(
+constexpr const char* SCREEN_VERTEX_BODY = R"(
 attribute vec2 a_position;
 attribute vec2 a_uv;
 attribute vec4 a_color;
@@ -30,7 +30,7 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT_BODY = R"(
+constexpr const char* SCREEN_FRAGMENT_BODY = R"(
 uniform sampler2D u_atlas;
 varying vec2 v_uv;
 varying vec4 v_color;
@@ -42,7 +42,7 @@ void main() {
 
 // The two short forms: text reads the atlas and has no outline; shapes take the atlas's white block,
 // which reads as one, so they leave the texture out.
-constexpr const char* TEXT_FRAGMENT_BODY = R"(
+constexpr const char* SCREEN_TEXT_FRAGMENT_BODY = R"(
 uniform sampler2D u_atlas;
 varying vec2 v_uv;
 varying vec4 v_color;
@@ -51,14 +51,14 @@ void main() {
 }
 )";
 
-constexpr const char* BOX_FRAGMENT_BODY = R"(
+constexpr const char* SCREEN_BOX_FRAGMENT_BODY = R"(
 varying vec4 v_color;
 void main() {
     gl_FragColor = vec4(v_color.rgb, v_color.a * ShapeCoverage());
 }
 )";
 
-constexpr const char* FLAT_FRAGMENT_BODY = R"(
+constexpr const char* SCREEN_FLAT_FRAGMENT_BODY = R"(
 varying vec4 v_color;
 void main() {
     gl_FragColor = v_color;
@@ -66,7 +66,7 @@ void main() {
 )";
 
 // A texture's own colours, tinted.
-constexpr const char* TEXTURE_FRAGMENT_BODY = R"(
+constexpr const char* SCREEN_TEXTURE_FRAGMENT_BODY = R"(
 uniform sampler2D u_atlas;
 varying vec2 v_uv;
 varying vec4 v_color;
@@ -91,13 +91,14 @@ bool ScreenBatch::Init(ShaderDialect dialect, std::shared_ptr<const FontAtlas> f
     vertices.reserve(static_cast<size_t>(MAX_QUADS) * 4 * FLOATS_PER_VERTEX);
     // A run holds at least one quad, so a page that alternates shaders more than the last allocates nothing.
     runs.reserve(MAX_QUADS);
-    const std::string vertexSource = ShapeMask::ComposeVertex(VERTEX_BODY);
+    const std::string vertexSource = ShapeMask::ComposeVertex(SCREEN_VERTEX_BODY);
     const auto attributes = {"a_position", "a_uv",   "a_color",   "a_local",
                              "a_shape",    "a_fill", "a_feather", "a_form"};
-    const std::string fragments[] = {
-        ShapeMask::ComposeFragment(FRAGMENT_BODY), ShapeMask::ComposeBoxFragment(BOX_FRAGMENT_BODY),
-        ShapeMask::ComposeBoxFragment(TEXT_FRAGMENT_BODY), ShapeMask::ComposeBoxFragment(FLAT_FRAGMENT_BODY),
-        ShapeMask::ComposeBoxFragment(TEXTURE_FRAGMENT_BODY)};
+    const std::string fragments[] = {ShapeMask::ComposeFragment(SCREEN_FRAGMENT_BODY),
+                                     ShapeMask::ComposeBoxFragment(SCREEN_BOX_FRAGMENT_BODY),
+                                     ShapeMask::ComposeBoxFragment(SCREEN_TEXT_FRAGMENT_BODY),
+                                     ShapeMask::ComposeBoxFragment(SCREEN_FLAT_FRAGMENT_BODY),
+                                     ShapeMask::ComposeBoxFragment(SCREEN_TEXTURE_FRAGMENT_BODY)};
     static constexpr std::string_view NAMES[] = {"screen batch", "screen batch boxes", "screen batch text",
                                                  "screen batch flat", "screen batch textures"};
     // Without a short form its quads take the full one, which draws everything.

@@ -12,7 +12,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_SOURCE = R"(#version 100
+constexpr const char* SEA_VERTEX_SOURCE = R"(#version 100
 attribute vec4 a_corners;
 attribute vec3 a_corner2;
 uniform mat4 u_viewProjection;
@@ -212,7 +212,7 @@ bool SeaPass::Compile() {
     if (compileTried)
         return program.IsValid();
     compileTried = true;
-    if (!program.Build("sea", VERTEX_SOURCE, {"a_corners", "a_corner2"}, dialect))
+    if (!program.Build("sea", SEA_VERTEX_SOURCE, {"a_corners", "a_corner2"}, dialect))
         return false;
     time = program.Uniform("u_time");
     waves = program.Uniform("u_waves");

@@ -13,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_BODY = R"(
+constexpr const char* SHAPE_VERTEX_BODY = R"(
 attribute vec3 a_position;
 attribute vec4 a_color;
 uniform mat4 u_viewProjection;
@@ -25,7 +25,7 @@ void main() {
 }
 )";
 
-constexpr const char* FRAGMENT_BODY = R"(
+constexpr const char* SHAPE_FRAGMENT_BODY = R"(
 varying vec4 v_color;
 void main() {
     gl_FragColor = vec4(v_color.rgb, v_color.a * ShapeCoverage());
@@ -44,9 +44,10 @@ bool WorldShapePass::Compile() {
     if (compileTried)
         return program.IsValid();
     compileTried = true;
-    if (!program.Build(
-            "world shapes", ShapeMask::ComposeVertex(VERTEX_BODY), ShapeMask::ComposeFragment(FRAGMENT_BODY),
-            {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather", "a_form"}, dialect))
+    if (!program.Build("world shapes", ShapeMask::ComposeVertex(SHAPE_VERTEX_BODY),
+                       ShapeMask::ComposeFragment(SHAPE_FRAGMENT_BODY),
+                       {"a_position", "a_color", "a_local", "a_shape", "a_fill", "a_feather", "a_form"},
+                       dialect))
         return false;
     viewProjectionUniform = program.Uniform("u_viewProjection");
     return true;
