@@ -25,6 +25,8 @@ function(tidewatch_header_check)
     endforeach()
   endforeach()
   add_library(tidewatch_header_check OBJECT ${units})
+  # Each header is compiled alone, never merged with others into one unit.
+  set_target_properties(tidewatch_header_check PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(tidewatch_header_check PRIVATE tidewatch_content nlohmann_json::nlohmann_json)
   if(TARGET GTest::gtest)
     target_link_libraries(tidewatch_header_check PRIVATE GTest::gtest GTest::gmock)
