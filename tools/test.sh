@@ -25,6 +25,10 @@ ctest --preset release -j "$jobs"
 echo "== asan (${SECONDS} s in) =="
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
+# CTest starts the tests that took longest last time first; the release run's times stand in for a
+# first run here, so the soak does not start last and run alone on one core at the end.
+mkdir -p build/asan/Testing/Temporary
+cp build/release/Testing/Temporary/CTestCostData.txt build/asan/Testing/Temporary/
 ctest --preset asan -j "$jobs" -E 'ScriptedRun\.(LevelsOneToThree|AnyWindowShape)'
 
 # Only the suites holding threaded tests are built under ThreadSanitizer (tests/CMakeLists.txt lists
