@@ -3,6 +3,8 @@
 // Each case runs 300 frames and prints its median and 95th percentile, so the game's frame report can be
 // read against the floor the machine sets (bench/render_budget.sh runs the game the same way).
 //   tidewatch_fill_floor [WIDTHxHEIGHT]
+#include "bench/support/GameGlAttributes.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengles2.h>
 
@@ -128,11 +130,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fill floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    AskForTheGamesGlContext();
     SDL_Window* window = SDL_CreateWindow("fill floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                           height, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
