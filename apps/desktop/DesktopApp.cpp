@@ -2,12 +2,12 @@
 
 #include "apps/desktop/ContentFault.h"
 #include "apps/desktop/FrameReport.h"
+#include "apps/desktop/GameSea.h"
 #include "apps/desktop/GameSprites.h"
 #include "apps/desktop/ScriptPlayer.h"
 #include "apps/desktop/StrokeRecorder.h"
 #include "content/ContentDirectory.h"
 #include "content/ads/AdVideoPresenter.h"
-#include "content/art/SeaColours.h"
 #include "engine/adnetwork/MobileAds.h"
 #include "engine/audio/Mixer.h"
 #include "engine/diagnostics/AllocationCounter.h"
@@ -45,20 +45,6 @@ constexpr double AD_VIDEO_SECONDS = 5.0;
 using Clock = std::chrono::steady_clock;
 
 enum class Command { None, Retry, NextLevel, Quit };
-
-// The sea in the game's own palette.
-Engine::SeaStyle GameSea() {
-    using Colours = Velora::Tidewatch::Content::SeaColours;
-    Engine::SeaStyle sea;
-    sea.deep = Colours::SEA_DEEP;
-    sea.shallow = Colours::SEA;
-    sea.foam = Colours::FOAM;
-    sea.waveHeight = Colours::WAVE_HEIGHT;
-    sea.level = Colours::WATER_LEVEL;
-    sea.foamStart = Colours::FOAM_START;
-    sea.foamEnd = Colours::FOAM_END;
-    return sea;
-}
 
 // The stand-in network as the command line asks, its videos shown on screen. The runtime exists and has run
 // no frame yet; the network forgets all of it when the runtime shuts down.
@@ -100,18 +86,6 @@ glm::vec2 ResolvePosition(const ScriptPosition& position, glm::ivec2 screen) {
     return glm::vec2(camera->WorldToScreenPoint({position.value.x, 0.0f, position.value.y}));
 }
 
-std::string Describe(const LevelOutcome& outcome) {
-    switch (outcome.state) {
-    case LevelOutcome::State::Won:
-        return "won with " + std::to_string(outcome.stars) + (outcome.stars == 1 ? " star" : " stars");
-    case LevelOutcome::State::Lost:
-        return "lost";
-    case LevelOutcome::State::Playing:
-        break;
-    }
-    return "still being played";
-}
-
 // Prints whether each expectation held; true when all did.
 bool CheckExpectations(const Script& script, const LevelOutcome& outcome) {
     bool held = true;
@@ -123,7 +97,7 @@ bool CheckExpectations(const Script& script, const LevelOutcome& outcome) {
         if (e.won && e.stars > 0)
             expected += " " + std::to_string(e.stars);
         const std::string line = "[Script]: expect " + expected + " (line " + std::to_string(e.line) +
-                                 "): " + (ok ? "held" : "failed") + ", the level was " + Describe(outcome);
+                                 "): " + (ok ? "held" : "failed") + ", the level was " + outcome.Describe();
         if (ok)
             Engine::Log::Info(line);
         else
@@ -278,7 +252,8 @@ void Session::RunFrame(double now, float dt) {
     game.AfterFrame();
     const LevelOutcome current = game.Outcome();
     if (current.state != outcome.state && current.state != LevelOutcome::State::Playing)
-        Engine::Log::Info("[Desktop]: level " + std::to_string(game.LevelNumber()) + " " + Describe(current));
+        Engine::Log::Info("[Desktop]: level " + std::to_string(game.LevelNumber()) + " " +
+                          current.Describe());
     outcome = current;
     const long long allocationsBefore = Engine::AllocationCounter::Count();
     renderer->Draw(platform.ScreenSize(), static_cast<float>(Engine::Time::UnscaledTime()));

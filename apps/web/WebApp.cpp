@@ -1,10 +1,10 @@
 #include "apps/web/WebApp.h"
 
+#include "apps/desktop/GameSea.h"
 #include "apps/desktop/GameSprites.h"
 #include "apps/web/WebPage.h"
 #include "content/ContentDirectory.h"
 #include "content/ads/AdVideoPresenter.h"
-#include "content/art/SeaColours.h"
 #include "engine/adnetwork/MobileAds.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/sdl/gles2/SceneRenderer.h"
@@ -25,21 +25,6 @@ constexpr float FIRST_FRAME = 1.0f / 60.0f;
 constexpr float LONGEST_FRAME = 0.25f;
 // How long the stand-in network's rewarded video plays before its reward, as on the desktop.
 constexpr double AD_VIDEO_SECONDS = 5.0;
-
-Engine::SeaStyle GameSea() {
-    using Colours = Velora::Tidewatch::Content::SeaColours;
-    Engine::SeaStyle sea;
-    sea.deep = Colours::SEA_DEEP;
-    sea.shallow = Colours::SEA;
-    sea.foam = Colours::FOAM;
-    return sea;
-}
-
-std::string Describe(const LevelOutcome& outcome) {
-    if (outcome.state == LevelOutcome::State::Lost)
-        return "lost";
-    return "won with " + std::to_string(outcome.stars) + (outcome.stars == 1 ? " star" : " stars");
-}
 
 } // namespace
 
@@ -109,7 +94,7 @@ bool WebApp::Frame(double nowSeconds) {
     game.AfterFrame();
     const LevelOutcome current = game.Outcome();
     if (current.state != outcome.state && current.state != LevelOutcome::State::Playing)
-        Engine::Log::Info("[Web]: level " + std::to_string(game.LevelNumber()) + " " + Describe(current));
+        Engine::Log::Info("[Web]: level " + std::to_string(game.LevelNumber()) + " " + current.Describe());
     outcome = current;
     if (!levelReported && game.LevelNumber() > 0) {
         levelReported = true;
