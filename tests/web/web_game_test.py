@@ -276,6 +276,15 @@ def play(phone):
     print("ok: hiding the page reaches the game", flush=True)
 
 
+def check_licenses(site):
+    path = os.path.join(site, "licenses.txt")
+    text = open(path, encoding="utf-8").read() if os.path.isfile(path) else ""
+    for work, mark in [("the font", "Bitstream Vera"), ("SDL2", "Sam Lantinga"), ("GLM", "G-Truc"),
+                       ("JSON for Modern C++", "Niels Lohmann"), ("stb", "Sean Barrett"),
+                       ("Emscripten", "The Emscripten Authors")]:
+        check(mark in text, f"licenses.txt carries the terms of {work}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", required=True, help="the web build's page folder")
@@ -293,6 +302,7 @@ def main():
     profile = tempfile.mkdtemp(prefix="tidewatch-web-")
     browser = devtools.Browser(args.chromium, profile)
     try:
+        check_licenses(args.site)
         play(Phone(browser, f"http://127.0.0.1:{server.server_port}/", args.shots))
         print(f"passed; screenshots in {args.shots}")
         return 0
