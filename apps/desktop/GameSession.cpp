@@ -64,7 +64,7 @@ void GameSession::ReportLoad() {
     if (!loaded)
         return;
     levelNumber = index + 1;
-    Engine::Log::Info("[Desktop]: level " + std::to_string(levelNumber));
+    Engine::Log::Info(logHost + ": level " + std::to_string(levelNumber));
 }
 
 LevelOutcome GameSession::Outcome() const {

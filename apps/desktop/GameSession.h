@@ -6,6 +6,8 @@
 #include "content/scenes/GameStartOptions.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace Engine {
 class Platform;
@@ -15,6 +17,9 @@ class Platform;
 /// and the desktop's keys to play a level again or go on to the next.
 class GameSession {
 public:
+    /// host names the program in the session's log lines: "[Desktop]", "[Web]".
+    explicit GameSession(std::string host = "[Desktop]") : logHost(std::move(host)) {}
+
     /// Starts the game on the back-end as the options say; level (from 1) picks the level to start with,
     /// 0 the saved one.
     void Start(Engine::Platform& platform, int level,
@@ -37,9 +42,11 @@ public:
 private:
     // Loads a level by index over the main menu, leaving the outcome pages alone (none is up).
     void Reload(int levelIndex);
-    // Logs "[Desktop]: level N" when a level was loaded: under another index, or as an outcome page closed.
+    // Logs "[Desktop]: level N" (the host's name first) when a level was loaded: under another index, or
+    // as an outcome page closed.
     void ReportLoad();
 
+    std::string logHost;
     std::unique_ptr<Velora::Tidewatch::Content::GameRuntime> game;
     RewardedSkip skip;
     /// A level index to load after the first frame, or -1.

@@ -32,7 +32,7 @@ private:
 
     Engine::WebPlatform platform;
     std::unique_ptr<Engine::SceneRenderer> renderer;
-    GameSession game;
+    GameSession game{"[Web]"};
     LevelOutcome outcome;
     double previousSeconds = 0.0;
     long long frames = 0;

@@ -257,8 +257,8 @@ def play(phone):
           "the save and the preferences are in IndexedDB")
     since = phone.load("reload", False)
     browser.pump(0.5)
-    check(not any("[Desktop]: level 1" in text for _, text in browser.console[since:]) and
-          any("[Desktop]: level 2" in text for _, text in browser.console[since:]),
+    check(not any("[Web]: level 1" in text for _, text in browser.console[since:]) and
+          any("[Web]: level 2" in text for _, text in browser.console[since:]),
           "reload: the game resumes at level 2")
     resumed = phone.shot("5-reloaded")
     # The consent panel would fill the middle with white; the loading screen has only its title and boat there.
