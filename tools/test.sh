@@ -31,11 +31,24 @@ mkdir -p build/asan/Testing/Temporary
 cp build/release/Testing/Temporary/CTestCostData.txt build/asan/Testing/Temporary/
 ctest --preset asan -j "$jobs" -E 'ScriptedRun\.(LevelsOneToThree|AnyWindowShape)'
 
+# SDL2 for the web is mostly configure checks run one at a time: it is built beside the TSan build,
+# which keeps the other cores busy, and waited for before the threaded tests run, so their timing is not
+# shared with it.
+mkdir -p build
+bash tools/web-sdl2.sh >build/web-sdl2.log 2>&1 &
+web_sdl2=$!
+
 # Only the suites holding threaded tests are built under ThreadSanitizer (tests/CMakeLists.txt lists
 # which tests carry the label); a suite that gains some joins this list.
 echo "== tsan (threads) (${SECONDS} s in) =="
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target tests_engine tests_velora tests_content tests_desktop
+if ! wait "$web_sdl2"; then
+  cat build/web-sdl2.log
+  echo "SDL2 for the web failed to build" >&2
+  exit 1
+fi
+cat build/web-sdl2.log
 ctest --preset tsan -j "$jobs" -L threads
 
 # The game built for the browser and played there by touch. Run directly rather than through CTest, so a

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build/web/site and serves it on 127.0.0.1 (the port is printed).
-# Installs what it needs from Debian (emscripten, chromium for the browser test, SDL2's source package);
-# SDL2 is built for the web once, into build/web-sdl2, and kept there for later runs.
+# Installs what it needs from Debian (chromium for the browser test; tools/web-sdl2.sh installs emscripten
+# and builds SDL2 for the web once, into build/web-sdl2, kept there for later runs).
 #   bash tools/web.sh [--no-serve] [--port N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,12 +19,13 @@ while [ $# -gt 0 ]; do
 done
 
 bash tools/setup.sh
+bash tools/web-sdl2.sh
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 missing=()
-for p in emscripten chromium dpkg-dev python3; do
+for p in chromium python3; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -35,27 +36,6 @@ fi
 # emscripten's JavaScript tools find Debian's node modules only through this.
 export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
-
-sdl=build/web-sdl2
-if [ ! -f "$sdl/install/lib/libSDL2.a" ]; then
-  echo "== SDL2 for the web (once) (${SECONDS} s in) =="
-  # SDL2 from Debian's own source package (emscripten's -sUSE_SDL=2 would download it).
-  if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package: libsdl2'; then
-    . /etc/os-release
-    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      "$VERSION_CODENAME" "$VERSION_CODENAME" | $sudo tee /etc/apt/sources.list.d/tidewatch-deb-src.sources >/dev/null
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  fi
-  rm -rf "$sdl"
-  mkdir -p "$sdl"
-  (cd "$sdl" && apt-get source -q --download-only libsdl2 && dpkg-source -x --no-check ./libsdl2_*.dsc src >/dev/null)
-  # Built for threads, as the game is: shared memory needs every object to be.
-  emcmake cmake -S "$sdl/src" -B "$sdl/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSDL_SHARED=OFF \
-    -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=ON -DCMAKE_C_FLAGS=-pthread \
-    -DCMAKE_INSTALL_PREFIX="$PWD/$sdl/install" >"$sdl/configure.log"
-  cmake --build "$sdl/build" -j "$jobs"
-  cmake --install "$sdl/build" >/dev/null
-fi
 
 echo "== the game for the web (${SECONDS} s in) =="
 cmake --preset web >/dev/null
